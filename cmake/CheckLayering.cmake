@@ -1,0 +1,15 @@
+# Fails the build when a layer reaches upwards or a library type leaks out of the engine.
+function(check_folder folder regex message)
+  file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" hits REGEX "${regex}")
+    if(hits)
+      message(FATAL_ERROR "${file}: ${message}: ${hits}")
+    endif()
+  endforeach()
+endfunction()
+
+check_folder(engine "#include *[\"<](Valtrane|Scripts)/" "the engine includes a layer above it")
+check_folder(Valtrane "#include *[\"<]Scripts/" "the framework includes the game")
+check_folder(Valtrane "#include *[<\"](SDL|box2d/|sqlite3|curl/)" "only the engine may include platform libraries")
+check_folder(Scripts "#include *[<\"](SDL|box2d/|sqlite3|curl/)" "only the engine may include platform libraries")

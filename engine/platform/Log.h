@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The three levels of the log console.
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string message;
+};
+
+// The log console. Every line goes to standard error as "[info] ", "[warning] " or
+// "[error] " followed by the message exactly. Safe to call from any thread.
+namespace Log {
+void Write(LogLevel level, std::string_view message);
+void Info(std::string_view message);
+void Warning(std::string_view message);
+void Error(std::string_view message);
+
+// Lines below this level are not printed (captures still see them). Default: Info.
+void SetPrintLevel(LogLevel level);
+}  // namespace Log
+
+// Records every line written while it lives; for tests and tools. Captures nest.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> Lines() const;
+    // Lines of this level, in order.
+    std::vector<std::string> Messages(LogLevel level) const;
+    // How many lines of this level start with the prefix.
+    std::size_t CountStartingWith(LogLevel level, std::string_view prefix) const;
+    void Clear();
+
+private:
+    friend void Log::Write(LogLevel, std::string_view);
+    void Record(LogLevel level, std::string_view message);
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace engine
