@@ -1,0 +1,130 @@
+#include "engine/core/ComponentType.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::vector<std::unique_ptr<ComponentType>> types;
+    std::map<std::string, ComponentType*, std::less<>> byName;
+    std::map<std::type_index, ComponentType*> byType;
+};
+
+Registry& TheRegistry() {
+    static Registry* registry = new Registry;
+    return *registry;
+}
+
+template <std::size_t N>
+bool ReadFloats(float (&to)[N], const nlohmann::json& value) {
+    if (!value.is_array() || value.size() != N) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!value[i].is_number()) return false;
+        to[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+}  // namespace
+
+void CloneMap::Add(const Object& source, Object& copy) {
+    pairs_.emplace_back(&source, &copy);
+}
+
+Object* CloneMap::Find(const Object* source) const {
+    for (const auto& [from, to] : pairs_)
+        if (from == source) return to;
+    return nullptr;
+}
+
+bool ReadValue(bool& to, const nlohmann::json& value) {
+    if (!value.is_boolean()) return false;
+    to = value.get<bool>();
+    return true;
+}
+
+bool ReadValue(std::string& to, const nlohmann::json& value) {
+    if (!value.is_string()) return false;
+    to = value.get<std::string>();
+    return true;
+}
+
+bool ReadValue(float& to, const nlohmann::json& value) {
+    if (!value.is_number()) return false;
+    to = value.get<float>();
+    return true;
+}
+
+bool ReadValue(double& to, const nlohmann::json& value) {
+    if (!value.is_number()) return false;
+    to = value.get<double>();
+    return true;
+}
+
+bool ReadValue(Vec2& to, const nlohmann::json& value) {
+    float v[2];
+    if (!ReadFloats(v, value)) return false;
+    to = {v[0], v[1]};
+    return true;
+}
+
+bool ReadValue(Vec3& to, const nlohmann::json& value) {
+    float v[3];
+    if (!ReadFloats(v, value)) return false;
+    to = {v[0], v[1], v[2]};
+    return true;
+}
+
+bool ReadValue(Quat& to, const nlohmann::json& value) {
+    float v[4];  // x, y, z, w
+    if (!ReadFloats(v, value)) return false;
+    to = Quat(v[3], v[0], v[1], v[2]);
+    return true;
+}
+
+bool ReadValue(Color& to, const nlohmann::json& value) {
+    float v[4];
+    if (!ReadFloats(v, value)) return false;
+    to = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+const FieldInfo* ComponentType::FindField(std::string_view name) const {
+    for (const FieldInfo& field : fields_)
+        if (field.name == name) return &field;
+    return nullptr;
+}
+
+void ComponentType::CopyFields(Component& to, const Component& from, const CloneMap& map) const {
+    for (const FieldInfo& field : fields_) field.copy(to, from, map);
+}
+
+ComponentType& ComponentRegistry::Add(ComponentType type) {
+    Registry& registry = TheRegistry();
+    // Registering again starts the type afresh, so registration code may run more than once.
+    if (auto it = registry.byType.find(type.Type()); it != registry.byType.end()) {
+        *it->second = std::move(type);
+        return *it->second;
+    }
+    registry.types.push_back(std::make_unique<ComponentType>(std::move(type)));
+    ComponentType* added = registry.types.back().get();
+    registry.byName[added->Name()] = added;
+    registry.byType[added->Type()] = added;
+    return *added;
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) {
+    const Registry& registry = TheRegistry();
+    auto it = registry.byName.find(name);
+    return it == registry.byName.end() ? nullptr : it->second;
+}
+
+const ComponentType* ComponentRegistry::Find(std::type_index type) {
+    const Registry& registry = TheRegistry();
+    auto it = registry.byType.find(type);
+    return it == registry.byType.end() ? nullptr : it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/core/Destroy.h"
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/internal/Destruction.h"
+#include "engine/core/internal/Lifecycle.h"
+
+namespace engine {
+namespace {
+
+struct Request {
+    ObjectId id;
+    Object* object;
+    bool isSceneObject;
+};
+
+std::vector<Request>& Requests() {
+    static auto* requests = new std::vector<Request>;
+    return *requests;
+}
+
+}  // namespace
+
+void Destruction::Request(SceneObject& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    Requests().push_back({object.Id(), &object, true});
+}
+
+void Destruction::Request(Component& component) {
+    if (component.destroyRequested_) return;
+    component.destroyRequested_ = true;
+    Requests().push_back({component.Id(), &component, false});
+}
+
+void Destruction::Now(SceneObject& object) {
+    if (object.tearingDown_ || (object.IsDetached() && !object.Parent())) return;
+    object.tearingDown_ = true;
+    Lifecycle::TearDown(object);
+    // Lifecycle calls may have moved the object; it is freed from wherever it is now.
+    std::unique_ptr<SceneObject> owned = object.DetachFromOwner();
+}
+
+void Destruction::Now(Component& component) {
+    if (component.tearingDown_) return;
+    component.tearingDown_ = true;
+    Lifecycle::TearDown(component);
+    std::unique_ptr<Component> owned = component.Owner().DetachComponent(component);
+}
+
+void Destruction::RunRequests() {
+    auto& requests = Requests();
+    // Lifecycle calls may ask for more; those are taken in the same pass.
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto request = requests[i];
+        if (!Object::IsAlive(request.id)) continue;
+        if (request.isSceneObject)
+            Now(*static_cast<SceneObject*>(request.object));
+        else
+            Now(*static_cast<Component*>(request.object));
+    }
+    requests.clear();
+}
+
+void Destruction::Reset() {
+    Requests().clear();
+}
+
+void Destroy(SceneObject* object) {
+    if (object) Destruction::Request(*object);
+}
+
+void Destroy(Component* component) {
+    if (component) Destruction::Request(*component);
+}
+
+void DestroyImmediate(SceneObject* object) {
+    if (object) Destruction::Now(*object);
+}
+
+void DestroyImmediate(Component* component) {
+    if (component) Destruction::Now(*component);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/core/LayoutRect.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+const LayoutRect* LayoutRect::ParentRect() const {
+    SceneObject* parent = Owner().Parent();
+    return parent ? parent->Layout() : nullptr;
+}
+
+Vec2 LayoutRect::Size() const {
+    const LayoutRect* parent = ParentRect();
+    Vec2 parentSize = parent ? parent->Size() : Vec2(0, 0);
+    return (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
+}
+
+Rect LayoutRect::LocalRect() const {
+    Vec2 size = Size();
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vec2 LayoutRect::AnchorReference() const {
+    const LayoutRect* parent = ParentRect();
+    if (!parent) return {0, 0};
+    Rect area = parent->LocalRect();
+    Vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+    return {area.x + anchor.x * area.width, area.y + anchor.y * area.height};
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// An axis-aligned rectangle in the parent's layout rectangle, as UI layouts describe it.
+// Anchors and pivot are fractions (0..1, (0,0) at the bottom left); anchored position and
+// size delta are layout units. The rectangle's size is the distance between its anchors in the
+// parent plus the size delta; its pivot sits at the anchored position from the anchor point.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;  // bottom-left corner and size
+};
+
+class LayoutRect : public Component {
+public:
+    Vec2 AnchorMin() const { return anchorMin_; }
+    Vec2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMin(Vec2 anchor) { anchorMin_ = anchor; }
+    void SetAnchorMax(Vec2 anchor) { anchorMax_ = anchor; }
+    Vec2 Pivot() const { return pivot_; }
+    void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+    Vec2 AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
+    Vec2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
+
+    // The rectangle's size in layout units.
+    Vec2 Size() const;
+    float Width() const { return Size().x; }
+    float Height() const { return Size().y; }
+    // The rectangle in its own local space (the pivot is the origin).
+    Rect LocalRect() const;
+    // The point in the parent's local space from which the anchored position is measured.
+    Vec2 AnchorReference() const;
+
+private:
+    const LayoutRect* ParentRect() const;
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{0, 0};
+    Vec2 sizeDelta_{100, 100};
+};
+
+}  // namespace engine

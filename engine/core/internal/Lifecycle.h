@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// The one place that orders the lifecycle calls of components. Internal to the engine.
+class Lifecycle {
+public:
+    // Announces creation, enabling and disabling to every component of the subtree whose state
+    // changed; parents before children, components in the order they were added.
+    static void Refresh(SceneObject& root);
+    static void Refresh(Component& component);
+    // Calls the destruction side of the lifecycle on a subtree (children first, components in
+    // reverse order) without freeing anything.
+    static void TearDown(SceneObject& root);
+    static void TearDown(Component& component);
+
+    static void RunStarts();
+    static void RunFrames();
+    // Drops the places of destroyed components; at the end of a frame.
+    static void Compact();
+    static std::size_t CreatedCount();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/loop/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct Clocks {
+    float delta = 0;
+    float unscaledDelta = 0;
+    double gameTime = 0;
+    double realTime = 0;
+    float scale = 1;
+    std::uint64_t frames = 0;
+};
+
+Clocks& TheClocks() {
+    static Clocks clocks;
+    return clocks;
+}
+
+}  // namespace
+
+float Time::DeltaTime() {
+    return TheClocks().delta;
+}
+float Time::UnscaledDeltaTime() {
+    return TheClocks().unscaledDelta;
+}
+double Time::GameTime() {
+    return TheClocks().gameTime;
+}
+double Time::RealTimeSinceStartup() {
+    return TheClocks().realTime;
+}
+float Time::TimeScale() {
+    return TheClocks().scale;
+}
+void Time::SetTimeScale(float scale) {
+    TheClocks().scale = std::max(scale, 0.0f);
+}
+std::uint64_t Time::FrameCount() {
+    return TheClocks().frames;
+}
+
+void Time::BeginFrame(float unscaledDeltaSeconds) {
+    Clocks& clocks = TheClocks();
+    clocks.unscaledDelta = std::max(unscaledDeltaSeconds, 0.0f);
+    clocks.delta = clocks.unscaledDelta * clocks.scale;
+    clocks.gameTime += clocks.delta;
+    clocks.realTime += clocks.unscaledDelta;
+    ++clocks.frames;
+}
+
+void Time::Reset() {
+    TheClocks() = Clocks{};
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The clocks of the frame loop. Game time is scaled by the time scale; real time is not.
+// Both advance only when the frame loop runs a frame, so a headless run with a fixed frame
+// step is exactly repeatable.
+class Time {
+public:
+    // Seconds between the physics steps.
+    static constexpr float FixedDeltaTime = 0.02f;
+
+    // Scaled seconds of the current frame.
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    // Scaled seconds since start-up.
+    static double GameTime();
+    // Unscaled seconds since start-up.
+    static double RealTimeSinceStartup();
+    static float TimeScale();
+    // A negative scale counts as 0.
+    static void SetTimeScale(float scale);
+    // Frames begun since start-up.
+    static std::uint64_t FrameCount();
+
+    // Called by the frame loop at the start of each frame.
+    static void BeginFrame(float unscaledDeltaSeconds);
+    // Back to the state at start-up.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The engine's shared random generator. The same seed gives the same draws on every platform
+// (the generator and the bounded draws are our own, not the standard library's distributions).
+// Main thread only.
+class Random {
+public:
+    static void Seed(std::uint64_t seed);
+    // A uniform integer from the smaller bound up to, but not including, the larger one;
+    // equal bounds give that value.
+    static int Range(int a, int b);
+    // A uniform integer from min to max, both included.
+    static int RangeInclusive(int min, int max);
+    // A uniform float in [min, max].
+    static float Range(float min, float max);
+    // A uniform float in [0, 1].
+    static float Value();
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// One prepared SQLite statement, finalized on destruction. Internal to the engine.
+// A failure to prepare or bind is kept and returned by the next Step(), so callers check once.
+class SqliteStatement {
+public:
+    // `database` must outlive the statement.
+    SqliteStatement(sqlite3* database, std::string_view sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Parameters are numbered from 1, as in "?1". Texts are copied.
+    SqliteStatement& Bind(int index, std::int64_t value);
+    SqliteStatement& Bind(int index, double value);
+    SqliteStatement& Bind(int index, std::string_view text);
+
+    // An SQLite result code: SQLITE_ROW while rows come, SQLITE_DONE at the end, else an error.
+    int Step();
+
+    // Columns of the current row, numbered from 0.
+    std::int64_t ColumnInt(int index) const;
+    double ColumnDouble(int index) const;
+    std::string ColumnText(int index) const;
+
+private:
+    void Keep(int result);
+
+    sqlite3_stmt* statement_ = nullptr;
+    int failure_ = 0;
+};
+
+}  // namespace engine
