@@ -1,0 +1,80 @@
+#include "Scripts/Data/GameData.h"
+
+#include "engine/storage/Preferences.h"
+
+namespace {
+
+engine::KeyValueStore& Store() {
+    return engine::Preferences::Store();
+}
+
+// Switches are texts compared exactly: only `on` reads as set.
+bool ReadSwitch(const std::string& key, const char* fallback, const char* on) {
+    return Store().GetString(key, fallback) == on;
+}
+
+}  // namespace
+
+GameData::GameData()
+    : sizeArr{85, 85, 90, 95, 100, 100, 120, 130, 140, 150},
+      chipsArr{2, 4, 8, 16, 32, 64, 128, 256, 512, 1024},
+      commonW(720) {}
+
+bool GameData::Initialize() {
+    Init();
+    return true;
+}
+
+void GameData::Init() {
+    gold = Store().GetInt(GoldKey, 0);
+    money = Store().GetFloat(MoneyKey, 0);
+    besttScore = Store().GetInt(BestScoreKey, 0);
+    totalChipValue = Store().GetInt(TotalChipValueKey, 2);
+    currentScore = 0;
+    currentGoalChipValue = 2;
+    _forcePower = -350;
+    itemRadii.clear();
+    for (std::size_t i = 0; i < chipsArr.size(); ++i)
+        itemRadii.push_back({static_cast<float>(sizeArr[i]), chipsArr[i]});
+}
+
+void GameData::Gold(std::int32_t value) {
+    gold = value;
+    Store().SetInt(GoldKey, value);
+}
+
+void GameData::Money(float value) {
+    money = value;
+    Store().SetFloat(MoneyKey, value);
+}
+
+void GameData::BestScore(std::int32_t value) {
+    besttScore = value;
+    Store().SetInt(BestScoreKey, value);
+}
+
+void GameData::TotalChipValue(std::int32_t value) {
+    totalChipValue = value;
+    Store().SetInt(TotalChipValueKey, value);
+}
+
+bool GameData::AudioValue() const {
+    return ReadSwitch(AudioValueKey, "on", "on");
+}
+void GameData::AudioValue(bool value) {
+    Store().SetString(AudioValueKey, value ? "on" : "off");
+}
+
+bool GameData::VibrationValue() const {
+    return ReadSwitch(VibrationValueKey, "on", "on");
+}
+void GameData::VibrationValue(bool value) {
+    Store().SetString(VibrationValueKey, value ? "on" : "off");
+}
+
+bool GameData::IsNature() const {
+    return ReadSwitch(IsNatureKey, "y", "y");
+}
+void GameData::IsNature(bool value) {
+    Store().SetString(IsNatureKey, value ? "y" : "n");
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Scripts/Data/ItemRadius.h"
+#include "Valtrane/Framework/Singleton/Singleton.h"
+
+// The player's state: balances, best score, the last merged value and three switches live in
+// the key-value store and are written through by their setters; the score, goal chip and drop
+// force belong to the current run; the chip table is fixed.
+class GameData : public Singleton<GameData> {
+public:
+    GameData();
+
+    bool Initialize() override;
+    void UnInitialize() override {}
+    // Loads the stored values and builds the chip list.
+    void Init();
+
+    std::int32_t Gold() const { return gold; }
+    void Gold(std::int32_t value);
+    float Money() const { return money; }
+    void Money(float value);
+    std::int32_t BestScore() const { return besttScore; }
+    void BestScore(std::int32_t value);
+    std::int32_t TotalChipValue() const { return totalChipValue; }
+    void TotalChipValue(std::int32_t value);
+
+    // Switches are read from and written to the store on every use, without a field.
+    bool AudioValue() const;
+    void AudioValue(bool value);
+    bool VibrationValue() const;
+    void VibrationValue(bool value);
+    bool IsNature() const;
+    void IsNature(bool value);
+
+    std::int32_t CurrentScore() const { return currentScore; }
+    void CurrentScore(std::int32_t value) { currentScore = value; }
+    std::int32_t CurrentGoalChipValue() const { return currentGoalChipValue; }
+    void CurrentGoalChipValue(std::int32_t value) { currentGoalChipValue = value; }
+
+    std::int32_t gold = 0;
+    float money = 0;
+    std::int32_t besttScore = 0;
+    std::int32_t totalChipValue = 0;
+    std::int32_t currentScore = 0;
+    std::int32_t currentGoalChipValue = 0;
+    // Force of a drop along the vertical axis; negative pushes down.
+    float _forcePower = 0;
+    std::array<std::int32_t, 10> sizeArr;
+    std::array<std::int32_t, 10> chipsArr;
+    // Width of the reference layout in layout units.
+    float commonW;
+    std::vector<ItemRadius> itemRadii;
+
+private:
+    static inline const std::string GoldKey = "GoldKey";
+    static inline const std::string MoneyKey = "MoneyKey";
+    static inline const std::string BestScoreKey = "BestScoreKey";
+    static inline const std::string TotalChipValueKey = "TotalChipValueKey";
+    static inline const std::string AudioValueKey = "AudioValueKey";
+    static inline const std::string VibrationValueKey = "VibrationValueKey";
+    static inline const std::string IsNatureKey = "IsNatureKey";
+};

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "Scripts/Data/GameData.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class GameDataTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override { engine::Preferences::OpenFile(folder.File("store.sqlite")); }
+    engine::KeyValueStore& Store() { return engine::Preferences::Store(); }
+    testing_support::TempFolder folder;
+};
+
+TEST_F(GameDataTest, FreshStoreReadsTheDefaults) {
+    GameData* data = GameData::GetInstance();
+    EXPECT_EQ(data->Gold(), 0);
+    EXPECT_EQ(data->Money(), 0.0f);
+    EXPECT_EQ(data->BestScore(), 0);
+    EXPECT_EQ(data->TotalChipValue(), 2);
+    EXPECT_EQ(data->CurrentScore(), 0);
+    EXPECT_EQ(data->CurrentGoalChipValue(), 2);
+    EXPECT_EQ(data->_forcePower, -350.0f);
+    EXPECT_TRUE(data->AudioValue());
+    EXPECT_TRUE(data->VibrationValue());
+    EXPECT_TRUE(data->IsNature());
+}
+
+TEST_F(GameDataTest, ChipTablePairsSizesWithValues) {
+    const auto& radii = GameData::GetInstance()->itemRadii;
+    ASSERT_EQ(radii.size(), 10u);
+    EXPECT_EQ(radii[0].size, 85.0f);
+    EXPECT_EQ(radii[0].chipValue, 2);
+    EXPECT_EQ(radii[6].size, 120.0f);
+    EXPECT_EQ(radii[6].chipValue, 128);
+    EXPECT_EQ(radii[9].size, 150.0f);
+    EXPECT_EQ(radii[9].chipValue, 1024);
+    EXPECT_EQ(GameData::GetInstance()->commonW, 720.0f);
+}
+
+TEST_F(GameDataTest, SwitchesCompareTheStoredTextExactly) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        bool audio, vibration, nature;
+    };
+    const Case cases[] = {
+        {"AudioValueKey", "On", false, true, true},
+        {"AudioValueKey", "1", false, true, true},
+        {"AudioValueKey", "off", false, true, true},
+        {"VibrationValueKey", "on ", true, false, true},
+        {"IsNatureKey", "Y", true, true, false},
+        {"IsNatureKey", "n", true, true, false},
+    };
+    GameData* data = GameData::GetInstance();
+    for (const Case& c : cases) {
+        Store().DeleteAll();
+        Store().SetString(c.key, c.stored);
+        EXPECT_EQ(data->AudioValue(), c.audio) << c.key << "=" << c.stored;
+        EXPECT_EQ(data->VibrationValue(), c.vibration) << c.key << "=" << c.stored;
+        EXPECT_EQ(data->IsNature(), c.nature) << c.key << "=" << c.stored;
+    }
+}
+
+TEST_F(GameDataTest, SettersWriteThroughToTheFileAtOnce) {
+    GameData* data = GameData::GetInstance();
+    data->Gold(12);
+    data->Money(2.5f);
+    data->BestScore(340);
+    data->TotalChipValue(64);
+    data->AudioValue(false);
+    data->VibrationValue(false);
+    data->IsNature(false);
+
+    // A second connection to the same file sees every value while the first is still open.
+    auto other = engine::KeyValueStore::Open(folder.File("store.sqlite"));
+    EXPECT_EQ(other->GetInt("GoldKey"), 12);
+    EXPECT_EQ(other->GetFloat("MoneyKey"), 2.5f);
+    EXPECT_EQ(other->GetInt("BestScoreKey"), 340);
+    EXPECT_EQ(other->GetInt("TotalChipValueKey"), 64);
+    EXPECT_EQ(other->GetString("AudioValueKey"), "off");
+    EXPECT_EQ(other->GetString("VibrationValueKey"), "off");
+    EXPECT_EQ(other->GetString("IsNatureKey"), "n");
+    EXPECT_FALSE(data->AudioValue()) << "switches are read back from the store";
+}
+
+TEST_F(GameDataTest, RunValuesStartAfreshWhateverIsStored) {
+    Store().SetInt("BestScoreKey", 99);
+    Store().SetInt("TotalChipValueKey", 256);
+    GameData* data = GameData::GetInstance();
+    data->CurrentScore(50);
+    data->CurrentGoalChipValue(128);
+    data->Init();
+    EXPECT_EQ(data->BestScore(), 99);
+    EXPECT_EQ(data->TotalChipValue(), 256);
+    EXPECT_EQ(data->CurrentScore(), 0);
+    EXPECT_EQ(data->CurrentGoalChipValue(), 2);
+    EXPECT_EQ(data->itemRadii.size(), 10u) << "the chip list is built anew, not appended";
+}
+
+}  // namespace
