@@ -72,6 +72,7 @@ void ResetEngine() {
     Destruction::Reset();
     RoutineScheduler::Reset();
     Lifecycle::Compact();
+    ForEachSystem([](FrameSystem& system) { system.OnEngineReset(); });
     TheLoop().fixedTimeOwed = 0;
     Time::Reset();
 }

@@ -14,6 +14,8 @@ public:
     virtual void AfterFrame() {}
     // Once the frame's destruction is done: drawing.
     virtual void Render() {}
+    // Called by ResetEngine once everything else is torn down: drop all state of the session.
+    virtual void OnEngineReset() {}
 };
 
 // The frame loop. One frame, in order: the clocks advance; background scene loads; systems'
@@ -31,8 +33,8 @@ public:
     static void RemoveSystem(FrameSystem& system);
 };
 
-// Tears down every scene, component, routine and pending request and resets the clocks;
-// the engine is then as at start-up. Systems stay registered.
+// Tears down every scene, component, routine and pending request, lets every system drop its
+// state and resets the clocks; the engine is then as at start-up. Systems stay registered.
 void ResetEngine();
 
 }  // namespace engine
