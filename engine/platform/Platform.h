@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+// Brings SDL up and down for the process. Headless runs use SDL's dummy video and audio
+// drivers: no window and no sound device, with the same engine underneath.
+class Platform {
+public:
+    // False (with one error line) when SDL cannot start.
+    static bool Start(bool headless);
+    static void Stop();
+    static bool IsHeadless();
+    // Handles pending system events; false once the user asked to quit.
+    static bool PumpEvents();
+    // Seconds from a monotonic clock, for pacing windowed frames.
+    static double Now();
+};
+
+}  // namespace engine
