@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "Scripts/Data/GameData.h"
 #include "engine/storage/Preferences.h"
@@ -84,6 +90,42 @@ TEST_F(GameDataTest, SettersWriteThroughToTheFileAtOnce) {
     EXPECT_EQ(other->GetString("VibrationValueKey"), "off");
     EXPECT_EQ(other->GetString("IsNatureKey"), "n");
     EXPECT_FALSE(data->AudioValue()) << "switches are read back from the store";
+}
+
+std::string SqliteCommand(const std::string& file, const std::string& query) {
+    const std::string command = "sqlite3 '" + file + "' \"" + query + "\" 2>&1";
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+TEST_F(GameDataTest, AWrittenValueIsInTheFileWhileRunningAndSurvivesKill) {
+    const std::string file = folder.File("killed.sqlite");
+    int written[2];
+    ASSERT_EQ(::pipe(written), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::Preferences::OpenFile(file);
+        GameData::GetInstance()->BestScore(4096);
+        char done = 1;
+        (void)!::write(written[1], &done, 1);
+        ::pause();  // killed here, with the store still open
+        ::_exit(0);
+    }
+    char done = 0;
+    ASSERT_EQ(::read(written[0], &done, 1), 1);
+    EXPECT_EQ(SqliteCommand(file, "SELECT value FROM entries WHERE key='BestScoreKey'"), "4096\n")
+        << "visible to another process while the game runs";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    auto reopened = engine::KeyValueStore::Open(file);
+    EXPECT_TRUE(reopened->IsPersistent());
+    EXPECT_EQ(reopened->GetInt("BestScoreKey"), 4096);
 }
 
 TEST_F(GameDataTest, RunValuesStartAfreshWhateverIsStored) {
