@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Mask.h"
+#include "Paint.h"
+
+// A premultiplied float RGBA image that everything is composited into before it is written.
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void fill(const Mask& coverage, const Paint& paint);
+    void fill(const Shape& shape, const Paint& paint);
+    // Cuts a hole: coverage 1 leaves nothing behind.
+    void erase(const Mask& coverage);
+    void draw(const Canvas& source, int x, int y, float opacity = 1.0f);
+    Canvas resized(int width, int height) const;
+    Canvas cropped(int x, int y, int width, int height) const;
+    Mask coverage() const;
+
+    // Written with straight alpha; see straightColours() for what empty pixels get.
+    void savePng(const std::string& path) const;
+
+private:
+    std::vector<float> straightColours() const;
+    float* texel(int x, int y) { return &texels_[(std::size_t(y) * width_ + x) * 4]; }
+    const float* texel(int x, int y) const { return &texels_[(std::size_t(y) * width_ + x) * 4]; }
+
+    int width_;
+    int height_;
+    std::vector<float> texels_;
+};

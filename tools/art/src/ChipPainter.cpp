@@ -1,0 +1,225 @@
+#include "ChipPainter.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr int kTopValue = 1024;
+
+// Radii and spans as fractions of the chip's side.
+constexpr float kDiscRadius = 0.48f;
+constexpr float kRimWidth = 0.021f;
+constexpr float kFaceRadius = 0.375f;
+constexpr float kNumberMaxWidth = 0.64f;
+constexpr float kNumberMaxHeight = 0.40f;
+constexpr float kLongNumberNarrowing = 0.88f;
+
+struct Geometry {
+    float size;
+    Vec center;
+    float disc;
+    float face;
+    float rimMiddle;
+};
+
+Geometry geometryOf(const Canvas& canvas) {
+    const float s = float(canvas.width());
+    return {
+        s, {s / 2, s / 2}, s * kDiscRadius, s * kFaceRadius, s * (kDiscRadius + kFaceRadius) / 2};
+}
+
+}  // namespace
+
+Rgba ChipPainter::colorOf(int value) {
+    switch (value) {
+        case 2:
+            return Rgba::hex(0x2EC4C9);
+        case 4:
+            return Rgba::hex(0x4CCB5A);
+        case 8:
+            return Rgba::hex(0xF7C531);
+        case 16:
+            return Rgba::hex(0xFF9A2E);
+        case 32:
+            return Rgba::hex(0xFF5F3D);
+        case 64:
+            return Rgba::hex(0xFF4F8B);
+        case 128:
+            return Rgba::hex(0xB257E8);
+        case 256:
+            return Rgba::hex(0x3F86F2);
+        case 512:
+            return Rgba::hex(0x4B45C9);
+        case 1024:
+            return Rgba::hex(0xFFB81C);
+        default:
+            throw std::invalid_argument("no chip for " + std::to_string(value));
+    }
+}
+
+Canvas ChipPainter::paint(int value, int size) const {
+    Canvas canvas(size, size);
+    const Palette palette = Palette::from(colorOf(value));
+    paintDisc(canvas, palette);
+    const Geometry g = geometryOf(canvas);
+    if (value == kTopValue) {
+        paintSunburst(canvas);
+        paintSparkleRing(canvas);
+        const Box number = paintNumber(canvas, value, palette, g.center.y + g.size * 0.06f);
+        paintCrown(canvas, number.y0 - g.size * 0.012f);
+    } else {
+        paintRimDashes(canvas);
+        paintNumber(canvas, value, palette, g.center.y);
+    }
+    return canvas;
+}
+
+void ChipPainter::paintDisc(Canvas& canvas, const Palette& palette) const {
+    const Geometry g = geometryOf(canvas);
+    const int n = canvas.width();
+    const float top = g.center.y - g.disc;
+    const float bottom = g.center.y + g.disc;
+
+    canvas.fill(shape::circle(g.center, g.disc), paint::solid(palette.outline));
+    const Shape rim = shape::circle(g.center, g.disc - g.size * kRimWidth);
+    canvas.fill(rim,
+                paint::vertical({{0.0f, palette.light}, {0.5f, palette.base}, {1.0f, palette.dark}},
+                                top, bottom));
+
+    // The face sits a step lower than the rim: a dark groove and a shadow along its top.
+    canvas.fill(shape::circle(g.center, g.face + g.size * 0.012f),
+                paint::solid(palette.outline.withAlpha(0.55f)));
+    const Mask face = Mask::of(n, n, shape::circle(g.center, g.face));
+    canvas.fill(face, paint::vertical({{0.0f, palette.base.lighter(0.12f)},
+                                       {1.0f, palette.base.lighter(0.05f)}},
+                                      g.center.y - g.face, g.center.y + g.face));
+    const Mask recess = face.innerEdge(g.size * 0.03f, g.size * 0.012f);
+    canvas.fill(recess, paint::solid(palette.dark.withAlpha(0.5f)));
+    const Mask lowerLip = face.innerEdge(-g.size * 0.02f, g.size * 0.008f);
+    canvas.fill(lowerLip, paint::solid(palette.light.withAlpha(0.45f)));
+
+    // Soft sheen over the upper half, as from a light above.
+    const Shape sheen = shape::intersected(
+        shape::ellipse({g.center.x, top + g.disc * 0.5f}, {g.disc * 0.72f, g.disc * 0.42f}), rim);
+    canvas.fill(sheen, paint::vertical({{0.0f, Rgba::white(0.5f)}, {1.0f, Rgba::white(0.0f)}}, top,
+                                       top + g.disc * 0.92f));
+}
+
+void ChipPainter::paintRimDashes(Canvas& canvas) const {
+    const Geometry g = geometryOf(canvas);
+    const float width = (g.disc - g.face) * 0.34f;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = kPi / 8 + float(i) * kPi / 4;
+        canvas.fill(shape::arc(g.center, g.rimMiddle, width, angle, kPi / 22),
+                    paint::solid(Rgba::white(0.32f)));
+    }
+}
+
+void ChipPainter::paintSparkleRing(Canvas& canvas) const {
+    const Geometry g = geometryOf(canvas);
+    for (int i = 0; i < 12; ++i) {
+        const float angle = float(i) * kPi / 6 - kPi / 2;
+        const Vec at = g.center + Vec{std::cos(angle), std::sin(angle)} * g.rimMiddle;
+        const float reach = g.size * (i % 2 == 0 ? 0.046f : 0.03f);
+        canvas.fill(
+            shape::circle(at, reach * 1.2f),
+            paint::radial({{0.0f, Rgba::hex(0xFFF6C0, 0.85f)}, {1.0f, Rgba::hex(0xFFF6C0, 0.0f)}},
+                          at, reach * 1.2f));
+        canvas.fill(shape::polygon(shape::starPoints(at, 4, reach, reach * 0.26f, 0)),
+                    paint::solid(Rgba::white()));
+    }
+}
+
+void ChipPainter::paintSunburst(Canvas& canvas) const {
+    const Geometry g = geometryOf(canvas);
+    const Shape face = shape::circle(g.center, g.face);
+    constexpr int kRays = 12;
+    for (int i = 0; i < kRays; ++i) {
+        const float from = float(i) * 2 * kPi / kRays;
+        const float to = from + kPi / kRays;
+        const Shape wedge =
+            shape::polygon({g.center, g.center + Vec{std::cos(from), std::sin(from)} * g.size,
+                            g.center + Vec{std::cos(to), std::sin(to)} * g.size});
+        canvas.fill(shape::intersected(wedge, face),
+                    paint::radial({{0.0f, Rgba::white(0.0f)}, {1.0f, Rgba::white(0.22f)}}, g.center,
+                                  g.face));
+    }
+}
+
+void ChipPainter::paintCrown(Canvas& canvas, float bottom) const {
+    const Geometry g = geometryOf(canvas);
+    const float half = g.size * 0.13f;
+    const float height = g.size * 0.1f;
+    const float band = g.size * 0.03f;
+    const float x = g.center.x;
+    const float top = bottom - band - height;
+    const Vec tips[] = {
+        {x - half * 1.05f, top + height * 0.1f}, {x, top}, {x + half * 1.05f, top + height * 0.1f}};
+    const Shape points = shape::polygon({{x - half, bottom - band},
+                                         tips[0],
+                                         {x - half * 0.5f, top + height * 0.58f},
+                                         tips[1],
+                                         {x + half * 0.5f, top + height * 0.58f},
+                                         tips[2],
+                                         {x + half, bottom - band}});
+    const Shape base =
+        shape::roundedBox({x - half, bottom - band * 1.3f, x + half, bottom}, band * 0.4f);
+    const Shape crown = shape::grown(shape::united(points, base), g.size * 0.005f);
+    const Palette gold = Palette::from(colorOf(kTopValue));
+    canvas.fill(shape::grown(crown, g.size * 0.016f), paint::solid(gold.outline));
+    canvas.fill(crown, paint::vertical({{0.0f, Rgba::hex(0xFFFBE6)}, {1.0f, Rgba::hex(0xFFD54A)}},
+                                       top, bottom));
+    for (const Vec& tip : tips) {
+        canvas.fill(shape::circle(tip, g.size * 0.024f), paint::solid(gold.outline));
+        canvas.fill(shape::circle(tip, g.size * 0.016f), paint::solid(Rgba::white()));
+    }
+    canvas.fill(shape::circle({x, bottom - band * 0.65f}, g.size * 0.014f),
+                paint::solid(Rgba::hex(0xFF4F6B)));
+}
+
+Box ChipPainter::paintNumber(Canvas& canvas, int value, const Palette& palette,
+                             float centerY) const {
+    const Geometry g = geometryOf(canvas);
+    const std::string digits = std::to_string(value);
+    const float maxWidth = g.size * kNumberMaxWidth;
+    const float maxHeight = g.size * kNumberMaxHeight;
+    // Long numbers are narrowed a little so they can stay tall enough to read.
+    const float narrowing = digits.size() >= 3 ? kLongNumberNarrowing : 1.0f;
+    const auto renderAt = [&](int size) {
+        const int outline = std::max(3, int(float(size) * 0.085f + 0.5f));
+        std::vector<Mask> layers = fonts_.text(digits, size, {outline});
+        layers[1] = layers[1].withSmallHolesFilled(outline * outline / 2);
+        const int width = int(std::lround(float(layers[0].width()) * narrowing));
+        for (Mask& layer : layers) layer = layer.resized(width, layer.height());
+        return layers;
+    };
+
+    // Render once to learn the proportions, then walk the size down until it fits.
+    int size = int(g.size * 0.5f);
+    std::vector<Mask> layers = renderAt(size);
+    const float fit =
+        std::min(maxWidth / float(layers[1].width()), maxHeight / float(layers[1].height()));
+    size = int(float(size) * fit) + 2;
+    do {
+        layers = renderAt(size--);
+    } while (float(layers[1].width()) > maxWidth || float(layers[1].height()) > maxHeight);
+
+    // Whole-pixel placement keeps the glyph edges as crisp as the font rendered them.
+    const int n = canvas.width();
+    const int left = int(std::lround(g.center.x - float(layers[1].width()) / 2));
+    const int top = int(std::lround(centerY - float(layers[1].height()) / 2));
+    const Mask fill = layers[0].cropped(-left, -top, n, n);
+    const Mask outline = layers[1].cropped(-left, -top, n, n);
+    const Mask shadow = outline.shifted(0, g.size * 0.022f).blurred(g.size * 0.008f);
+    canvas.fill(shadow, paint::solid(palette.outline.darker(0.35f).withAlpha(0.55f)));
+    canvas.fill(outline, paint::solid(palette.outline));
+    const Box box{float(left), float(top), float(left + layers[1].width()),
+                  float(top + layers[1].height())};
+    canvas.fill(fill, paint::vertical({{0.0f, Rgba::white()}, {1.0f, Rgba::hex(0xE9EDF5)}}, box.y0,
+                                      box.y1));
+    return box;
+}

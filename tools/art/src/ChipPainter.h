@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Canvas.h"
+#include "FontLibrary.h"
+#include "Palette.h"
+
+// The numbered discs the player drops and merges.
+class ChipPainter {
+public:
+    explicit ChipPainter(const FontLibrary& fonts) : fonts_(fonts) {}
+
+    static constexpr int kValues[] = {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024};
+    static Rgba colorOf(int value);
+
+    // A disc filling a size x size square up to a 2% margin.
+    Canvas paint(int value, int size) const;
+
+private:
+    void paintDisc(Canvas& canvas, const Palette& palette) const;
+    void paintRimDashes(Canvas& canvas) const;
+    void paintSparkleRing(Canvas& canvas) const;
+    void paintSunburst(Canvas& canvas) const;
+    void paintCrown(Canvas& canvas, float bottom) const;
+    Box paintNumber(Canvas& canvas, int value, const Palette& palette, float centerY) const;
+
+    const FontLibrary& fonts_;
+};

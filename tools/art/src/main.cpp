@@ -1,0 +1,91 @@
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "Atlas.h"
+#include "ChipPainter.h"
+#include "EffectPainter.h"
+#include "IconPainter.h"
+#include "LogoPainter.h"
+#include "PanelPainter.h"
+#include "PlayfieldPainter.h"
+#include "PreviewSheet.h"
+
+namespace {
+
+Atlas themeAtlas(const ChipPainter& chips) {
+    Atlas atlas(1400);
+    for (int value : ChipPainter::kValues)
+        atlas.add(std::to_string(value), chips.paint(value, 256));
+    return atlas;
+}
+
+void addSliced(Atlas& atlas, std::string name, WidgetPainter::Sliced sliced) {
+    atlas.add(std::move(name), std::move(sliced.image), sliced.border);
+}
+
+Atlas uiAtlas(const LogoPainter& logo) {
+    Atlas atlas(1224);
+    atlas.add("background", PlayfieldPainter::background(540, 960));
+    addSliced(atlas, "container", PanelPainter::container());
+    addSliced(atlas, "wall", PlayfieldPainter::wall());
+    addSliced(atlas, "floor", PlayfieldPainter::floor());
+    atlas.add("deadline", PlayfieldPainter::deadline());
+    atlas.add("aimline", PlayfieldPainter::aimLine());
+    addSliced(atlas, "topbar", PanelPainter::topBar());
+    addSliced(atlas, "panel", PanelPainter::panel());
+    addSliced(atlas, "button_green", WidgetPainter::button(Rgba::hex(0x4CCB5A)));
+    addSliced(atlas, "button_red", WidgetPainter::button(Rgba::hex(0xFF5A4E)));
+    addSliced(atlas, "button_blue", WidgetPainter::button(Rgba::hex(0x3F9CF2)));
+    addSliced(atlas, "button_yellow", WidgetPainter::button(Rgba::hex(0xFFC531)));
+    atlas.add("button_round", WidgetPainter::roundButton(Rgba::hex(0x3F9CF2)));
+    atlas.add("icon_settings", IconPainter::settings(96));
+    atlas.add("icon_close", IconPainter::close(96));
+    atlas.add("icon_sound", IconPainter::sound(96));
+    atlas.add("icon_vibration", IconPainter::vibration(96));
+    atlas.add("switch_on", WidgetPainter::toggle(true));
+    atlas.add("switch_off", WidgetPainter::toggle(false));
+    atlas.add("goal_slot", PanelPainter::goalSlot());
+    addSliced(atlas, "score_box", PanelPainter::scoreBox());
+    addSliced(atlas, "bar_back", WidgetPainter::barBack());
+    addSliced(atlas, "bar_fill", WidgetPainter::barFill());
+    atlas.add("logo", logo.paint(600, 200));
+    atlas.add("star", IconPainter::star(64));
+    return atlas;
+}
+
+int run(const std::filesystem::path& resources, const std::string& previewPath) {
+    const FontLibrary fonts;
+    const ChipPainter chips(fonts);
+    const Atlas theme = themeAtlas(chips);
+    const Atlas ui = uiAtlas(LogoPainter(fonts, chips));
+    const Canvas particle = EffectPainter::particle(64);
+    const Canvas ring = EffectPainter::ring(256);
+
+    const auto sprites = resources / "Texture" / "SpriteAltas";
+    theme.write(sprites, "theme");
+    ui.write(sprites, "ui");
+    std::filesystem::create_directories(resources / "Effects");
+    particle.savePng((resources / "Effects" / "FX_Boom_particle.png").string());
+    ring.savePng((resources / "Effects" / "FX_Boom_ring.png").string());
+
+    if (!previewPath.empty())
+        PreviewSheet(ui, theme, particle, ring).compose().savePng(previewPath);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--preview")) {
+        std::fprintf(stderr, "usage: %s <assets/Resources folder> [--preview <png>]\n", argv[0]);
+        return 2;
+    }
+    try {
+        return run(argv[1], argc == 4 ? argv[3] : "");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "art generation failed: %s\n", e.what());
+        return 1;
+    }
+}
