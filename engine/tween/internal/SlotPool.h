@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace engine {
+
+// Records in reusable slots, each slot with a generation so a stale key finds nothing.
+// A removed record stays in place until ReleaseRemoved, so code that is walking the records
+// (and calls callbacks that remove some) never sees its record vanish or its slot reused.
+// A deque keeps records in place while new ones are added. Internal to the tween module.
+template <class Record>
+class SlotPool {
+public:
+    struct Key {
+        std::uint32_t slot;
+        std::uint32_t generation;
+    };
+
+    Key Add(Record record) {
+        std::uint32_t slot;
+        if (free_.empty()) {
+            slot = static_cast<std::uint32_t>(slots_.size());
+            slots_.emplace_back();
+        } else {
+            slot = free_.back();
+            free_.pop_back();
+        }
+        Slot& entry = slots_[slot];
+        entry.record = std::move(record);
+        entry.state = State::Live;
+        return {slot, entry.generation};
+    }
+
+    // The live record with this key, or nullptr.
+    Record* Find(std::uint32_t slot, std::uint32_t generation) {
+        if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
+        return FindLive(slot);
+    }
+
+    Record* FindLive(std::uint32_t slot) {
+        if (slot >= slots_.size() || slots_[slot].state != State::Live) return nullptr;
+        return &slots_[slot].record;
+    }
+
+    bool IsLive(std::uint32_t slot) const {
+        return slot < slots_.size() && slots_[slot].state == State::Live;
+    }
+
+    // The record no longer counts as live; its slot is freed by ReleaseRemoved.
+    void Remove(std::uint32_t slot) {
+        if (!IsLive(slot)) return;
+        slots_[slot].state = State::Removed;
+        removed_.push_back(slot);
+    }
+
+    void ReleaseRemoved() {
+        for (std::uint32_t slot : removed_) {
+            Release(slot);
+            free_.push_back(slot);
+        }
+        removed_.clear();
+    }
+
+    // Every record goes; keys handed out so far stay stale.
+    void Clear() {
+        removed_.clear();
+        free_.clear();
+        for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
+            if (slots_[slot].state != State::Free) Release(slot);
+            free_.push_back(slot);
+        }
+    }
+
+private:
+    enum class State : std::uint8_t { Free, Live, Removed };
+    struct Slot {
+        Record record;
+        std::uint32_t generation = 1;
+        State state = State::Free;
+    };
+
+    void Release(std::uint32_t slot) {
+        Slot& entry = slots_[slot];
+        entry.record = Record{};
+        entry.state = State::Free;
+        ++entry.generation;
+    }
+
+    std::deque<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> removed_;
+};
+
+}  // namespace engine
