@@ -1,1 +1,25 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+
+int main(int argc, char** argv) {
+    const ParsedCommandLine parsed =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "tumbrelix: " << parsed.error << "\n"
+                  << "Try 'tumbrelix --help' for more information.\n";
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << "tumbrelix " << TUMBRELIX_VERSION << "\n";
+        return 0;
+    }
+    return RunGame(parsed.options);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "Valtrane/Framework/Singleton/MonoSingleton.h"
+#include "Valtrane/Framework/TimerSystem/TimerData.h"
+
+// Runs callbacks after a delay, once or again and again: time tasks count milliseconds of game
+// time, frame tasks count frames. Called once per frame by the frame loop. A task is called at
+// most once a frame; one that fell behind stays due and catches up one call per frame.
+class TimerCenter : public MonoSingleton<TimerCenter> {
+public:
+    // The id of the new task, or 0 (nothing added) for an empty handler.
+    std::int32_t AddTimeTask(std::int64_t interval, CallBack<> handler, std::int32_t times = 1);
+    std::int32_t AddFrameTask(std::int32_t interval, CallBack<> handler, std::int32_t times = 1);
+    // Cancels the task with that id, of either kind; true when a record with it was found.
+    bool RemoveTimerTask(std::int32_t id);
+
+    bool Initialize() override { return true; }
+    void UnInitialize() override;
+    void OnFrame() override;
+
+    const std::vector<TimerData>& TimeTasks() const { return mTimeTasks; }
+    const std::vector<TimerData>& FrameTasks() const { return mFrameTasks; }
+
+private:
+    std::int32_t GetTaskID();
+    static bool Remove(std::vector<TimerData>& list, std::int32_t id);
+    // One pass over a list; true when it met a dead record.
+    static bool Pass(std::vector<TimerData>& list, std::int64_t delta, const char* failure);
+
+    std::int32_t mCurrentTaskID = 0;
+    std::mutex obj;
+    std::vector<TimerData> mTimeTasks;
+    std::vector<TimerData> mFrameTasks;
+};

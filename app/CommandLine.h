@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a tool asked for on the command line.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    // Frames of 1/60 s to run before exiting; none: until the window closes.
+    std::optional<long long> frames;
+    // Searched before the built-in resource folder.
+    std::optional<std::string> resources;
+    // The key-value store file; none: the per-user preference folder.
+    std::optional<std::string> store;
+    std::optional<std::uint64_t> seed;
+};
+
+// The outcome of reading the arguments: options, or a message for a mistake.
+struct ParsedCommandLine {
+    Options options;
+    std::string error;  // empty when the arguments are fine
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Scripts/Data/ConfigData.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+std::string Record(const std::string& maxChip, const std::string& goal,
+                   const std::string& extra = "") {
+    return R"({"maxChip":)" + maxChip + R"(,"goal":)" + goal +
+           R"(,"goalMin":250,"goalMax":1,"2":1,"4":2,"8":3,"16":4,"32":5,"64":6,"128":7,"256":8,"512":9,"1024":10)" +
+           extra + "}";
+}
+
+class ConfigDataTest : public ::testing::Test {
+protected:
+    const InstanceData& Table() { return config.instanceData(); }
+    ConfigData config;
+    LogCapture log;
+};
+
+TEST_F(ConfigDataTest, ReadsRecordsByMaxChipWithWeightsInTableOrder) {
+    config.Load("[" + Record("32", "64") + "]");
+    ConfigItem item;
+    ASSERT_TRUE(Table().TryGetValue(32, item));
+    EXPECT_EQ(item.goal, 64);
+    EXPECT_EQ(item.goalMin, 250);
+    EXPECT_EQ(item.goalMax, 1);
+    EXPECT_EQ(*item.list, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ConfigDataTest, DigitStringsReadLikeNumbers) {
+    config.Load(R"([{"maxChip":"8","goal":" 16 ","goalMin":"+300","goalMax":"-1","2":"5","4":"0",)"
+                R"("8":"0","16":"0","32":"0","64":"0","128":"0","256":"0","512":"0","1024":"0"}])");
+    ConfigItem item;
+    ASSERT_TRUE(Table().TryGetValue(8, item));
+    EXPECT_EQ(item.goal, 16);
+    EXPECT_EQ(item.goalMin, 300);
+    EXPECT_EQ(item.goalMax, -1);
+    EXPECT_EQ((*item.list)[0], 5);
+}
+
+TEST_F(ConfigDataTest, ABadRecordIsLoggedOnceAndSkipped) {
+    const std::string lacksGoalMax =
+        R"({"maxChip":4,"goal":8,"goalMin":1,"2":1,"4":1,"8":1,"16":1,"32":1,"64":1,"128":1,"256":1,"512":1,"1024":1})";
+    config.Load("[" + Record("2", "4") + "," + lacksGoalMax + "," + Record("8", "16") + "]");
+    EXPECT_EQ(Table().configData.size(), 2u);
+    EXPECT_EQ(log.CountStartingWith(LogLevel::Error, "config xlsx is wrong "), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    ConfigItem item;
+    EXPECT_FALSE(Table().TryGetValue(4, item));
+}
+
+TEST_F(ConfigDataTest, MembersThatAreNotDecimalInt32sAreErrors) {
+    const char* bad[] = {"2.5",     R"("")",  "true",     "null", "2147483648",
+                         R"("7a")", R"("-")", R"("1 2")", "[1]"};
+    for (const char* value : bad) {
+        LogCapture local;
+        config.Load("[" + Record("2", value) + "]");
+        EXPECT_TRUE(Table().configData.empty()) << value;
+        EXPECT_EQ(local.CountStartingWith(LogLevel::Error, "config xlsx is wrong "), 1u) << value;
+    }
+}
+
+TEST_F(ConfigDataTest, RepeatedMaxChipKeepsTheFirstRecord) {
+    config.Load("[" + Record("8", "16") + "," + Record("8", "99") + "]");
+    ConfigItem item;
+    ASSERT_TRUE(Table().TryGetValue(8, item));
+    EXPECT_EQ(item.goal, 16);
+    EXPECT_EQ(log.CountStartingWith(LogLevel::Error, "config xlsx is wrong "), 1u);
+}
+
+TEST_F(ConfigDataTest, ObjectMembersAreRecordsInDocumentOrder) {
+    // "z" comes first in the document: a reader that sorted member names would keep "a".
+    config.Load(R"({"z":)" + Record("8", "16") + R"(,"a":)" + Record("8", "99") + "," + R"("m":)" +
+                Record("4", "8") + "}");
+    ConfigItem item;
+    ASSERT_TRUE(Table().TryGetValue(8, item));
+    EXPECT_EQ(item.goal, 16);
+    EXPECT_TRUE(Table().TryGetValue(4, item));
+}
+
+TEST_F(ConfigDataTest, TextThatIsNoListLeavesAnEmptyTable) {
+    for (const char* text : {"not json at all", "42", R"("text")", "[1, 2"}) {
+        config.Load(text);
+        ConfigItem item;
+        EXPECT_FALSE(Table().TryGetValue(2, item)) << text;
+    }
+    EXPECT_EQ(log.CountStartingWith(LogLevel::Error, "config xlsx is wrong "), 0u);
+}
+
+TEST_F(ConfigDataTest, NonObjectRecordsAreSkipped) {
+    config.Load("[5, " + Record("2", "4") + "]");
+    EXPECT_EQ(Table().configData.size(), 1u);
+    EXPECT_EQ(log.CountStartingWith(LogLevel::Error, "config xlsx is wrong "), 1u);
+}
+
+TEST_F(ConfigDataTest, LookingUpAnAbsentValueLogsNothing) {
+    config.Load("[" + Record("2", "4") + "]");
+    ConfigItem item;
+    EXPECT_FALSE(Table().TryGetValue(1024, item));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
