@@ -1,0 +1,67 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+
+#include "engine/audio/internal/MixerChannels.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+enum class DeviceState { Closed, Open, Failed };
+
+DeviceState state = DeviceState::Closed;
+
+// Starts SDL audio on a driver (nullptr: the one SDL_AUDIODRIVER or SDL picks) and the mixer
+// on it; on failure SDL's error says why and nothing is left half open.
+bool OpenOn(const char* driver) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!started) return false;
+    if (Mix_OpenAudio(AudioDevice::Frequency, AUDIO_S16SYS, AudioDevice::OutputChannels,
+                      AudioDevice::ChunkSamples) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(AudioDevice::MixingChannels);
+    Mix_ChannelFinished(&MixerChannels::OnChannelFinished);
+    return true;
+}
+
+}  // namespace
+
+bool AudioDevice::Open() {
+    if (state != DeviceState::Closed) return state == DeviceState::Open;
+    if (OpenOn(nullptr)) {
+        state = DeviceState::Open;
+        return true;
+    }
+    const std::string reason = SDL_GetError();
+    if (OpenOn("dummy")) {
+        Log::Warning("no sound device (" + reason + "); sound plays silently");
+        state = DeviceState::Open;
+        return true;
+    }
+    Log::Warning("no sound device (" + reason + "); sound is off");
+    state = DeviceState::Failed;
+    return false;
+}
+
+bool AudioDevice::IsOpen() {
+    return state == DeviceState::Open;
+}
+
+void AudioDevice::Close() {
+    if (state == DeviceState::Open) {
+        MixerChannels::Shared().StopAll();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    state = DeviceState::Closed;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/audio/SoundClip.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/resources/ResourceStore.h"
+
+namespace engine {
+namespace {
+
+// Seconds of a chunk in the format the device was opened with.
+float ChunkSeconds(const Mix_Chunk& chunk) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    const int bytesPerSecond =
+        frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    return static_cast<float>(chunk.alen) / static_cast<float>(bytesPerSecond);
+}
+
+}  // namespace
+
+std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<unsigned char> bytes,
+                                                std::string name) {
+    if (bytes.empty() || !AudioDevice::Open()) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
+    if (!chunk) return nullptr;
+    return std::shared_ptr<SoundClip>(new SoundClip(chunk, std::move(name), ChunkSeconds(*chunk)));
+}
+
+SoundClip::SoundClip(Mix_Chunk* chunk, std::string name, float lengthSeconds)
+    : chunk_(chunk), name_(std::move(name)), lengthSeconds_(lengthSeconds) {}
+
+SoundClip::~SoundClip() {
+    Mix_FreeChunk(chunk_);
+}
+
+void FieldTraits<std::shared_ptr<SoundClip>>::Read(std::shared_ptr<SoundClip>& to,
+                                                   const nlohmann::json& value,
+                                                   TemplateContext& context) {
+    if (value.is_null()) return to.reset();
+    if (!value.is_string()) return context.Fail("a sound clip must be a path: " + value.dump());
+    const std::string path = value.get<std::string>();
+    to = ResourceStore::Shared().LoadSoundClip(path);
+    if (!to) context.Fail("missing sound clip " + path);
+}
+
+}  // namespace engine
