@@ -9,7 +9,9 @@ SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) {
                             nullptr));
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
 
 SqliteStatement& SqliteStatement::Bind(int index, std::int64_t value) {
     if (failure_ == SQLITE_OK) Keep(sqlite3_bind_int64(statement_, index, value));
@@ -31,6 +33,10 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
 int SqliteStatement::Step() {
     if (failure_ != SQLITE_OK) return failure_;
     return sqlite3_step(statement_);
+}
+
+bool SqliteStatement::ColumnIsNull(int index) const {
+    return sqlite3_column_type(statement_, index) == SQLITE_NULL;
 }
 
 std::int64_t SqliteStatement::ColumnInt(int index) const {

@@ -28,6 +28,7 @@ public:
     int Step();
 
     // Columns of the current row, numbered from 0.
+    bool ColumnIsNull(int index) const;
     std::int64_t ColumnInt(int index) const;
     double ColumnDouble(int index) const;
     std::string ColumnText(int index) const;

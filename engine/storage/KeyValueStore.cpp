@@ -1,0 +1,150 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/platform/Log.h"
+#include "engine/storage/internal/DamagedFile.h"
+#include "engine/storage/internal/KeyValueTable.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPrefix = "KeyValueStore: ";
+constexpr std::string_view kMemoryOnly = "; keeping values in memory only for this run";
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+void LogError(const std::string& message) {
+    Log::Error(std::string(kPrefix) + message);
+}
+
+std::string CouldNot(const std::string& action, const std::string& problem) {
+    return "could not " + action + " (" + problem + ")";
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<KeyValueTable> table,
+                             bool persistent)
+    : path_(std::move(path)), table_(std::move(table)), persistent_(persistent) {}
+
+KeyValueStore::~KeyValueStore() = default;
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
+    SqliteError failure;
+    if (auto table = KeyValueTable::OpenFile(path, failure))
+        return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, std::move(table), true));
+    if (failure.IsDamage()) return StartOverAfterDamage(path, failure.message);
+    LogError("cannot use " + Quoted(path) + " (" + failure.message + ")" +
+             std::string(kMemoryOnly));
+    return MemoryStandIn(path);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
+    return MemoryStandIn({});
+}
+
+// A fresh file at the path rather than memory alone: progress made from now on is kept across
+// runs, and the damaged bytes stay next to it for recovery.
+std::unique_ptr<KeyValueStore> KeyValueStore::StartOverAfterDamage(const std::string& path,
+                                                                   const std::string& damage) {
+    std::string report = Quoted(path) + " is damaged (" + damage + ")";
+    std::string moveFailure;
+    const std::string aside = DamagedFile::MoveAside(path, moveFailure);
+    if (aside.empty()) {
+        LogError(report + " and cannot be moved aside (" + moveFailure + ")" +
+                 std::string(kMemoryOnly));
+        return MemoryStandIn(path);
+    }
+    report += "; moved it to " + Quoted(aside);
+    SqliteError failure;
+    if (auto table = KeyValueTable::OpenFile(path, failure)) {
+        LogError(report + " and started an empty store in its place");
+        return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, std::move(table), true));
+    }
+    LogError(report + ", but cannot start a new one there (" + failure.message + ")" +
+             std::string(kMemoryOnly));
+    return MemoryStandIn(path);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::MemoryStandIn(const std::string& path) {
+    return std::unique_ptr<KeyValueStore>(
+        new KeyValueStore(path, KeyValueTable::InMemory(), false));
+}
+
+template <typename Value>
+Value KeyValueStore::Read(std::string_view key, Value fallback) const {
+    StoredValue value = std::move(fallback);
+    if (auto failure = table_->Read(key, value))
+        ReportFailure(CouldNot("read " + Quoted(key), failure->message));
+    return std::get<Value>(std::move(value));
+}
+
+template <typename Value>
+void KeyValueStore::Save(std::string_view key, Value value) {
+    const StoredValue stored = std::move(value);
+    Modify("save " + Quoted(key), [&](KeyValueTable& table) { return table.Write(key, stored); });
+}
+
+// After a failed write the file keeps what it had, and the rest of the run works on a copy in
+// memory: reads see every change, and the file is never left with some later changes but not
+// the failed one.
+template <typename Change>
+void KeyValueStore::Modify(const std::string& action, Change change) {
+    std::optional<SqliteError> failure = change(*table_);
+    if (failure && persistent_) {
+        ReportFailure(CouldNot(action + " in " + Quoted(path_), failure->message) +
+                      "; keeping values in memory only for the rest of this run");
+        table_ = table_->CopyToMemory();
+        persistent_ = false;
+        failure = change(*table_);
+    }
+    if (failure) ReportFailure(CouldNot(action, failure->message));
+}
+
+std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t fallback) const {
+    return Read(key, fallback);
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+    return Read(key, fallback);
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+    return Read(key, std::string(fallback));
+}
+
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    Save(key, value);
+}
+
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Save(key, value);
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Save(key, std::string(value));
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    bool found = false;
+    if (auto failure = table_->Contains(key, found))
+        ReportFailure(CouldNot("look up " + Quoted(key), failure->message));
+    return found;
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    Modify("delete " + Quoted(key), [&](KeyValueTable& table) { return table.Erase(key); });
+}
+
+void KeyValueStore::DeleteAll() {
+    Modify("delete all keys", [](KeyValueTable& table) { return table.EraseAll(); });
+}
+
+void KeyValueStore::ReportFailure(const std::string& message) const {
+    if (failureReported_) return;
+    failureReported_ = true;
+    LogError(message);
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/storage/internal/KeyValueTable.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <filesystem>
+#include <type_traits>
+
+#include "engine/storage/internal/SqliteStatement.h"
+
+namespace engine {
+namespace {
+
+// The write transaction finds out now, not at the first Set, that another process holds the
+// file or that it cannot be written.
+constexpr const char* kCreate =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+    " value);"
+    "COMMIT;";
+constexpr std::string_view kRead = "SELECT value FROM entries WHERE key = ?1 AND kind = ?2";
+constexpr std::string_view kContains = "SELECT 1 FROM entries WHERE key = ?1";
+constexpr std::string_view kWrite =
+    "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)";
+constexpr std::string_view kErase = "DELETE FROM entries WHERE key = ?1";
+constexpr std::string_view kEraseAll = "DELETE FROM entries";
+
+// The numbers are in files already written: never renumber.
+enum class Kind : std::int64_t { Int = 1, Float = 2, Text = 3 };
+
+std::int64_t KindOf(const StoredValue& value) {
+    constexpr std::array kKindOfAlternative{Kind::Int, Kind::Float, Kind::Text};
+    static_assert(kKindOfAlternative.size() == std::variant_size_v<StoredValue>);
+    return static_cast<std::int64_t>(kKindOfAlternative[value.index()]);
+}
+
+void BindValue(SqliteStatement& statement, int index, const StoredValue& value) {
+    std::visit(
+        [&](const auto& held) {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::string>)
+                statement.Bind(index, std::string_view(held));
+            else if constexpr (std::is_same_v<Held, float>)
+                statement.Bind(index, static_cast<double>(held));
+            else
+                statement.Bind(index, static_cast<std::int64_t>(held));
+        },
+        value);
+}
+
+void TakeColumn(const SqliteStatement& statement, int index, StoredValue& value) {
+    std::visit(
+        [&](auto& held) {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::string>)
+                held = statement.ColumnText(index);
+            else if constexpr (std::is_same_v<Held, float>)
+                held = static_cast<float>(statement.ColumnDouble(index));
+            else
+                held = static_cast<std::int32_t>(statement.ColumnInt(index));
+        },
+        value);
+}
+
+// A row or the end is success; anything else is the connection's last error.
+std::optional<SqliteError> FailureOf(int stepResult, const SqliteConnection& connection) {
+    if (stepResult == SQLITE_ROW || stepResult == SQLITE_DONE) return std::nullopt;
+    return connection.LastError();
+}
+
+std::optional<SqliteError> CreateParentFolders(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    if (error) return SqliteError{SQLITE_CANTOPEN, "cannot make its folder: " + error.message()};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<KeyValueTable> KeyValueTable::OpenFile(const std::string& path,
+                                                       SqliteError& failure) {
+    if (auto problem = CreateParentFolders(path)) {
+        failure = *problem;
+        return nullptr;
+    }
+    std::unique_ptr<SqliteConnection> connection = SqliteConnection::OpenFile(path, failure);
+    if (!connection) return nullptr;
+    std::unique_ptr<KeyValueTable> table(new KeyValueTable(std::move(connection)));
+    if (auto problem = table->CreateIfMissing()) {
+        failure = *problem;
+        return nullptr;
+    }
+    return table;
+}
+
+std::unique_ptr<KeyValueTable> KeyValueTable::InMemory() {
+    std::unique_ptr<KeyValueTable> table(new KeyValueTable(SqliteConnection::OpenMemory()));
+    table->CreateIfMissing();
+    return table;
+}
+
+std::unique_ptr<KeyValueTable> KeyValueTable::CopyToMemory() const {
+    std::unique_ptr<KeyValueTable> table(new KeyValueTable(connection_->CopyToMemory()));
+    table->CreateIfMissing();
+    return table;
+}
+
+std::optional<SqliteError> KeyValueTable::Read(std::string_view key, StoredValue& value) const {
+    SqliteStatement statement(connection_->Handle(), kRead);
+    statement.Bind(1, key).Bind(2, KindOf(value));
+    const int result = statement.Step();
+    // NaN is bound as NULL; it reads as absent rather than as a made-up number.
+    if (result == SQLITE_ROW && !statement.ColumnIsNull(0)) TakeColumn(statement, 0, value);
+    return FailureOf(result, *connection_);
+}
+
+std::optional<SqliteError> KeyValueTable::Contains(std::string_view key, bool& found) const {
+    SqliteStatement statement(connection_->Handle(), kContains);
+    statement.Bind(1, key);
+    const int result = statement.Step();
+    found = result == SQLITE_ROW;
+    return FailureOf(result, *connection_);
+}
+
+std::optional<SqliteError> KeyValueTable::Write(std::string_view key, const StoredValue& value) {
+    SqliteStatement statement(connection_->Handle(), kWrite);
+    statement.Bind(1, key).Bind(2, KindOf(value));
+    BindValue(statement, 3, value);
+    return FailureOf(statement.Step(), *connection_);
+}
+
+std::optional<SqliteError> KeyValueTable::Erase(std::string_view key) {
+    SqliteStatement statement(connection_->Handle(), kErase);
+    statement.Bind(1, key);
+    return FailureOf(statement.Step(), *connection_);
+}
+
+std::optional<SqliteError> KeyValueTable::EraseAll() {
+    SqliteStatement statement(connection_->Handle(), kEraseAll);
+    return FailureOf(statement.Step(), *connection_);
+}
+
+std::optional<SqliteError> KeyValueTable::CreateIfMissing() {
+    return connection_->Execute(kCreate);
+}
+
+}  // namespace engine

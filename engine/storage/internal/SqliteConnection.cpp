@@ -1,0 +1,99 @@
+#include "engine/storage/internal/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "engine/storage/internal/SqliteStatement.h"
+
+namespace engine {
+namespace {
+
+// Long enough to ride out another connection's short write; short enough not to stall a frame
+// for long when the file is held for good.
+constexpr int kBusyTimeoutMilliseconds = 300;
+
+}  // namespace
+
+bool SqliteError::IsDamage() const {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+SqliteConnection::~SqliteConnection() {
+    sqlite3_close(handle_);
+}
+
+std::unique_ptr<SqliteConnection> SqliteConnection::OpenFile(const std::string& path,
+                                                             SqliteError& failure) {
+    sqlite3* handle = nullptr;
+    const int result =
+        sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<SqliteConnection> connection(new SqliteConnection(handle));
+    if (result != SQLITE_OK) {
+        failure = connection->LastError();
+        return nullptr;
+    }
+    // Closing checkpoints the -wal into the file; a file we turn down must keep its bytes.
+    connection->SetCheckpointOnClose(false);
+    if (auto problem = connection->PrepareFileForStore()) {
+        failure = *problem;
+        return nullptr;
+    }
+    connection->SetCheckpointOnClose(true);
+    return connection;
+}
+
+std::unique_ptr<SqliteConnection> SqliteConnection::OpenMemory() {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    return std::unique_ptr<SqliteConnection>(new SqliteConnection(handle));
+}
+
+std::unique_ptr<SqliteConnection> SqliteConnection::CopyToMemory() const {
+    std::unique_ptr<SqliteConnection> copy = OpenMemory();
+    if (sqlite3_backup* backup = sqlite3_backup_init(copy->handle_, "main", handle_, "main")) {
+        sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+    }
+    return copy;
+}
+
+std::optional<SqliteError> SqliteConnection::Execute(const char* sql) {
+    if (sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return LastError();
+    return std::nullopt;
+}
+
+void SqliteConnection::SetCheckpointOnClose(bool checkpoint) {
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
+}
+
+SqliteError SqliteConnection::LastError() const {
+    return {sqlite3_errcode(handle_), sqlite3_errmsg(handle_)};
+}
+
+// WAL lets other readers (the sqlite3 command line) see each commit at once, and a committed
+// transaction is in the -wal file before the call returns, so it outlives a killed process.
+// synchronous=NORMAL skips the fsync of every commit: only an operating system crash or power
+// loss can drop the last few commits (never corrupt the file), which we accept for player state
+// rather than stall the main thread on each Set.
+std::optional<SqliteError> SqliteConnection::PrepareFileForStore() {
+    if (sqlite3_db_readonly(handle_, "main") == 1)
+        return SqliteError{SQLITE_READONLY, "the file is read-only"};
+    sqlite3_busy_timeout(handle_, kBusyTimeoutMilliseconds);
+    if (auto problem = Require("PRAGMA journal_mode = WAL", "wal", SQLITE_CANTOPEN)) return problem;
+    if (auto problem = Execute("PRAGMA synchronous = NORMAL")) return problem;
+    // Damage found now can still be set aside; found later it would only fail writes.
+    return Require("PRAGMA quick_check(1)", "ok", SQLITE_CORRUPT);
+}
+
+std::optional<SqliteError> SqliteConnection::Require(const char* sql, const std::string& expected,
+                                                     int mismatchCode) {
+    SqliteStatement statement(handle_, sql);
+    if (statement.Step() != SQLITE_ROW) return LastError();
+    std::string answer = statement.ColumnText(0);
+    if (answer == expected) return std::nullopt;
+    std::replace(answer.begin(), answer.end(), '\n', ' ');  // it goes into a single log line
+    return SqliteError{mismatchCode, std::string(sql) + " gave '" + answer + "'"};
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace engine {
+
+// Why an SQLite call failed: its primary result code and message.
+struct SqliteError {
+    int code = 0;
+    std::string message;
+
+    // The file is not a database or its content is damaged (not: busy, read-only, missing).
+    bool IsDamage() const;
+};
+
+// One open SQLite database, closed on destruction. Internal to the engine; main thread only.
+class SqliteConnection {
+public:
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // A file opened for writing, in WAL mode and checked for damage; nullptr and `failure` set
+    // when it cannot be used. Waits a short while for another process's lock before failing.
+    static std::unique_ptr<SqliteConnection> OpenFile(const std::string& path,
+                                                      SqliteError& failure);
+    // A private database in memory; fails only when memory runs out.
+    static std::unique_ptr<SqliteConnection> OpenMemory();
+    // A database in memory holding what this one holds now; empty if this one cannot be read.
+    std::unique_ptr<SqliteConnection> CopyToMemory() const;
+
+    // Runs one or more statements that return no rows.
+    std::optional<SqliteError> Execute(const char* sql);
+    // The error of the last call that failed on this connection.
+    SqliteError LastError() const;
+    // Owned by this connection; valid while it lives.
+    sqlite3* Handle() const { return handle_; }
+
+private:
+    explicit SqliteConnection(sqlite3* handle) : handle_(handle) {}
+    void SetCheckpointOnClose(bool checkpoint);
+    std::optional<SqliteError> PrepareFileForStore();
+    // Runs a statement that gives one text, failing with `mismatchCode` when it is not `expected`.
+    std::optional<SqliteError> Require(const char* sql, const std::string& expected,
+                                       int mismatchCode);
+
+    sqlite3* handle_;
+};
+
+}  // namespace engine

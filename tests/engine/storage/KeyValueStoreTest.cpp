@@ -1,0 +1,531 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using engine::LogCapture;
+using engine::LogLevel;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// An independent connection to the file, as the sqlite3 command line would open it.
+class CommandLine {
+public:
+    explicit CommandLine(const std::string& file) {
+        sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~CommandLine() { sqlite3_close(database_); }
+
+    // The first column of the first row, "<none>" without rows, or the error.
+    std::string Query(const std::string& sql) const {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database_, sql.c_str(), -1, &statement, nullptr);
+        const int result = sqlite3_step(statement);
+        std::string answer = result == SQLITE_ROW    ? ColumnText(statement)
+                             : result == SQLITE_DONE ? "<none>"
+                                                     : "<error: " + ErrorMessage() + ">";
+        sqlite3_finalize(statement);
+        return answer;
+    }
+    int Execute(const std::string& sql) {
+        return sqlite3_exec(database_, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+
+private:
+    static std::string ColumnText(sqlite3_stmt* statement) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        return text ? reinterpret_cast<const char*>(text) : "<null>";
+    }
+    std::string ErrorMessage() const { return sqlite3_errmsg(database_); }
+
+    sqlite3* database_ = nullptr;
+};
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    std::string FilePath(const std::string& name = "state.db") const { return folder_.File(name); }
+    // The one error line logged since the capture began; a failure if there are more or none.
+    std::string OnlyErrorLine() const {
+        const std::vector<std::string> errors = log_.Messages(LogLevel::Error);
+        EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        return errors.empty() ? std::string() : errors.front();
+    }
+    void ExpectNoErrorLine() const { EXPECT_TRUE(log_.Messages(LogLevel::Error).empty()); }
+    // The files next to `path` named like it plus ".corrupt-...", without their -wal and -shm.
+    std::vector<fs::path> AsideFiles(const std::string& path) const {
+        std::vector<fs::path> found;
+        const std::string prefix = fs::path(path).filename().string() + ".corrupt-";
+        for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm"))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    testing_support::TempFolder folder_;
+    LogCapture log_;
+};
+
+// --- What a store holds, the same in memory and in a file ---
+
+enum class Backend { Memory, File };
+
+class KeyValueStoreSemantics : public KeyValueStoreTest,
+                               public ::testing::WithParamInterface<Backend> {
+protected:
+    void TearDown() override { ExpectNoErrorLine(); }
+
+    // The store itself and, for a file, a second store on the same file: both must agree.
+    std::vector<KeyValueStore*> Readers() {
+        std::vector<KeyValueStore*> readers{store_.get()};
+        if (GetParam() == Backend::File) {
+            second_ = KeyValueStore::Open(store_->Path());
+            readers.push_back(second_.get());
+        }
+        return readers;
+    }
+
+    std::unique_ptr<KeyValueStore> store_ =
+        GetParam() == Backend::File ? KeyValueStore::Open(FilePath()) : KeyValueStore::InMemory();
+    std::unique_ptr<KeyValueStore> second_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, KeyValueStoreSemantics,
+                         ::testing::Values(Backend::Memory, Backend::File), [](const auto& info) {
+                             return info.param == Backend::File ? "File" : "Memory";
+                         });
+
+TEST_P(KeyValueStoreSemantics, EveryKindRoundTripsIncludingItsExtremes) {
+    const std::vector<std::int32_t> ints{0, -1, 1024, INT_MIN, INT_MAX};
+    const std::vector<float> floats{0.0f, -2.5f, 3.14159274f, FLT_MIN, FLT_MAX, -INFINITY};
+    const std::vector<std::string> texts{"", "on", "\xC3\xBC\xE2\x9C\x93 ok",
+                                         std::string("a\0b", 3), std::string(100000, 'x')};
+    for (std::size_t i = 0; i < ints.size(); ++i)
+        store_->SetInt("int" + std::to_string(i), ints[i]);
+    for (std::size_t i = 0; i < floats.size(); ++i)
+        store_->SetFloat("float" + std::to_string(i), floats[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        store_->SetString("text" + std::to_string(i), texts[i]);
+
+    EXPECT_EQ(store_->IsPersistent(), GetParam() == Backend::File);
+    for (KeyValueStore* reader : Readers()) {
+        for (std::size_t i = 0; i < ints.size(); ++i)
+            EXPECT_EQ(reader->GetInt("int" + std::to_string(i), 7), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i)
+            EXPECT_EQ(reader->GetFloat("float" + std::to_string(i), 7.0f), floats[i]);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(reader->GetString("text" + std::to_string(i), "fallback"), texts[i]);
+    }
+}
+
+// What a key holds, if anything; each getter must give its value only for its own kind.
+struct Held {
+    const char* name;
+    std::optional<std::int32_t> integer;
+    std::optional<float> real;
+    std::optional<std::string> text;
+};
+
+const std::vector<Held> kHeldCases{
+    {"absent", {}, {}, {}},         {"int", 42, {}, {}},
+    {"float", {}, 1.5f, {}},        {"text", {}, {}, "on"},
+    {"numeric text", {}, {}, "42"}, {"int one", 1, {}, {}},
+};
+
+void Store(KeyValueStore& store, const std::string& key, const Held& held) {
+    if (held.integer) store.SetInt(key, *held.integer);
+    if (held.real) store.SetFloat(key, *held.real);
+    if (held.text) store.SetString(key, *held.text);
+}
+
+void ExpectHolds(const KeyValueStore& store, const std::string& key, const Held& held) {
+    SCOPED_TRACE(std::string("holding ") + held.name);
+    EXPECT_EQ(store.GetInt(key, -7), held.integer.value_or(-7));
+    EXPECT_EQ(store.GetFloat(key, -7.5f), held.real.value_or(-7.5f));
+    EXPECT_EQ(store.GetString(key, "fallback"), held.text.value_or("fallback"));
+    EXPECT_EQ(store.HasKey(key), held.integer || held.real || held.text);
+}
+
+TEST_P(KeyValueStoreSemantics, ReadsGiveTheFallbackForAbsentKeysAndOtherKinds) {
+    for (const Held& held : kHeldCases) Store(*store_, held.name, held);
+    for (KeyValueStore* reader : Readers())
+        for (const Held& held : kHeldCases) ExpectHolds(*reader, held.name, held);
+}
+
+TEST_P(KeyValueStoreSemantics, SetReplacesAValueOfAnyKind) {
+    for (const Held& before : kHeldCases)
+        for (const Held& after : kHeldCases) {
+            if (!after.integer && !after.real && !after.text) continue;
+            const std::string key = std::string(before.name) + " then " + after.name;
+            Store(*store_, key, before);
+            Store(*store_, key, after);
+        }
+    for (KeyValueStore* reader : Readers())
+        for (const Held& before : kHeldCases)
+            for (const Held& after : kHeldCases) {
+                if (!after.integer && !after.real && !after.text) continue;
+                ExpectHolds(*reader, std::string(before.name) + " then " + after.name, after);
+            }
+}
+
+TEST_P(KeyValueStoreSemantics, DeleteKeyRemovesOneKeyAndDeleteAllEveryKey) {
+    store_->SetInt("gold", 10);
+    store_->SetFloat("volume", 0.5f);
+    store_->SetString("music", "off");
+
+    store_->DeleteKey("volume");
+    store_->DeleteKey("never set");
+    for (KeyValueStore* reader : Readers()) {
+        EXPECT_TRUE(reader->HasKey("gold"));
+        EXPECT_FALSE(reader->HasKey("volume"));
+        EXPECT_EQ(reader->GetFloat("volume", 1.0f), 1.0f);
+        EXPECT_EQ(reader->GetString("music"), "off");
+    }
+
+    store_->DeleteAll();
+    EXPECT_FALSE(store_->HasKey("gold"));
+    EXPECT_FALSE(store_->HasKey("music"));
+    store_->SetInt("gold", 3);
+    for (KeyValueStore* reader : Readers()) {
+        EXPECT_EQ(reader->GetInt("gold"), 3);
+        EXPECT_FALSE(reader->HasKey("music"));
+    }
+}
+
+TEST_P(KeyValueStoreSemantics, KeysThatLookLikeSqlAreOnlyData) {
+    const std::vector<std::string> keys{"a'; DROP TABLE entries;--",
+                                        "\"); DELETE FROM entries;--",
+                                        "x' OR '1'='1",
+                                        "%",
+                                        "_",
+                                        "entries",
+                                        "?1"};
+    store_->SetInt("gold", 500);
+    for (std::size_t i = 0; i < keys.size(); ++i) store_->SetInt(keys[i], static_cast<int>(i));
+
+    EXPECT_FALSE(store_->HasKey("y' OR '1'='1"));
+    store_->DeleteKey("z' OR '1'='1");
+    for (KeyValueStore* reader : Readers()) {
+        EXPECT_EQ(reader->GetInt("gold"), 500);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(reader->GetInt(keys[i], -1), static_cast<int>(i)) << keys[i];
+    }
+    if (GetParam() == Backend::File) {
+        EXPECT_EQ(CommandLine(store_->Path()).Query("SELECT count(*) FROM entries"),
+                  std::to_string(keys.size() + 1));
+    }
+}
+
+// --- The file ---
+
+TEST_F(KeyValueStoreTest, EachSetIsInTheFileAtOnceForOtherReadersAndAfterReopening) {
+    const std::string path = FilePath("saves/slot 1/state.db");
+    auto store = KeyValueStore::Open(path);
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->Path(), path);
+
+    CommandLine commandLine(path);
+    EXPECT_EQ(commandLine.Query("PRAGMA journal_mode"), "wal");
+    store->SetInt("gold", 120);
+    EXPECT_EQ(commandLine.Query("SELECT value FROM entries WHERE key = 'gold'"), "120");
+    store->SetString("music", "off");
+    EXPECT_EQ(commandLine.Query("SELECT value FROM entries WHERE key = 'music'"), "off");
+
+    store.reset();
+    auto reopened = KeyValueStore::Open(path);
+    EXPECT_TRUE(reopened->IsPersistent());
+    EXPECT_EQ(reopened->GetInt("gold"), 120);
+    EXPECT_EQ(reopened->GetString("music"), "off");
+    ExpectNoErrorLine();
+}
+
+// Runs, in a child process, a store on the file that sets gold=350 and music="off", and then
+// kills itself with SIGKILL right after the last Set returned.
+void SetThenGetKilled(const std::string& path) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = KeyValueStore::Open(path);
+        store->SetInt("gold", 350);
+        store->SetString("music", "off");
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+TEST_F(KeyValueStoreTest, WhatASetCommittedSurvivesTheProcessBeingKilled) {
+    const std::string path = FilePath();
+    ASSERT_NO_FATAL_FAILURE(SetThenGetKilled(path));
+    // Killed before it could close: the commits are still only in the write-ahead log.
+    EXPECT_TRUE(fs::exists(path + "-wal"));
+
+    EXPECT_EQ(CommandLine(path).Query("SELECT value FROM entries WHERE key = 'gold'"), "350");
+    auto reopened = KeyValueStore::Open(path);
+    EXPECT_TRUE(reopened->IsPersistent());
+    EXPECT_EQ(reopened->GetInt("gold"), 350);
+    EXPECT_EQ(reopened->GetString("music"), "off");
+    ExpectNoErrorLine();
+}
+
+// --- Damaged files ---
+
+struct DamageCase {
+    const char* name;
+    std::string (*bytes)(const std::string& scratchFile);
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+std::string RandomBytes(const std::string&) {
+    std::mt19937 random(7);
+    std::string bytes(8192, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+std::string Notes(const std::string&) {
+    return "not a database, only some notes\n";
+}
+
+// A real store whose table page was overwritten: the header still looks right.
+std::string StoreWithTrashedTablePage(const std::string& scratchFile) {
+    KeyValueStore::Open(scratchFile)->SetInt("gold", 9);
+    std::string bytes = ReadBytes(scratchFile);
+    constexpr std::size_t kPageSize = 4096;
+    if (bytes.size() >= 2 * kPageSize) bytes.replace(kPageSize, kPageSize, kPageSize, '\xA5');
+    return bytes;
+}
+
+class KeyValueStoreDamage : public KeyValueStoreTest,
+                            public ::testing::WithParamInterface<DamageCase> {
+protected:
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, KeyValueStoreDamage,
+    ::testing::Values(DamageCase{"RandomBytes", RandomBytes}, DamageCase{"Notes", Notes},
+                      DamageCase{"TrashedTablePage", StoreWithTrashedTablePage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(KeyValueStoreDamage, IsKeptAsideAndAFreshStoreStartsInItsPlace) {
+    const std::string path = FilePath();
+    const std::string damaged = GetParam().bytes(FilePath("scratch.db"));
+    folder_.Write("state.db", damaged);
+    log_.Clear();
+
+    auto store = KeyValueStore::Open(path);
+    const std::string error = OnlyErrorLine();
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+
+    const std::vector<fs::path> aside = AsideFiles(path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadBytes(aside.front()) == damaged);
+    EXPECT_NE(error.find(aside.front().string()), std::string::npos) << error;
+
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(store->HasKey("gold"));
+    store->SetInt("gold", 1);
+    store.reset();
+    EXPECT_EQ(KeyValueStore::Open(path)->GetInt("gold"), 1);
+    EXPECT_EQ(log_.Messages(LogLevel::Error).size(), 1u);
+}
+
+// Left at the path, the log of the damaged file would be replayed into the fresh one.
+TEST_F(KeyValueStoreTest, DamagedFileTakesItsWriteAheadLogAlongSoTheFreshStoreStartsEmpty) {
+    const std::string path = FilePath();
+    KeyValueStore::Open(path)->SetInt("gold", 1);
+    // Small changes to a checkpointed file: the log holds the table's pages but not page 1.
+    ASSERT_NO_FATAL_FAILURE(SetThenGetKilled(path));
+    const std::string writeAheadLog = ReadBytes(path + "-wal");
+    ASSERT_FALSE(writeAheadLog.empty());
+    const std::string damaged = RandomBytes(path);
+    folder_.Write("state.db", damaged);
+
+    auto store = KeyValueStore::Open(path);
+    const std::vector<fs::path> aside = AsideFiles(path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadBytes(aside.front()) == damaged);
+    EXPECT_TRUE(ReadBytes(aside.front().string() + "-wal") == writeAheadLog);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(store->HasKey("gold"));
+    EXPECT_FALSE(store->HasKey("music"));
+    OnlyErrorLine();
+}
+
+// --- Files that cannot be used: left alone, the store works in memory ---
+
+void ExpectWorksInMemory(KeyValueStore& store, const std::string& path) {
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.Path(), path);
+    store.SetInt("gold", 9);
+    store.SetString("music", "off");
+    EXPECT_EQ(store.GetInt("gold"), 9);
+    EXPECT_EQ(store.GetString("music"), "off");
+}
+
+struct UnusablePlace {
+    const char* name;
+    // Makes the obstacle in the folder; returns the path to open.
+    std::string (*make)(const testing_support::TempFolder& folder);
+    bool (*isUntouched)(const fs::path& folder);
+};
+
+void PrintTo(const UnusablePlace& place, std::ostream* out) {
+    *out << place.name;
+}
+
+std::string FolderAtThePath(const testing_support::TempFolder& folder) {
+    fs::create_directory(folder.File("state.db"));
+    return folder.File("state.db");
+}
+
+bool FolderIsStillEmpty(const fs::path& folder) {
+    return fs::is_directory(folder / "state.db") && fs::is_empty(folder / "state.db");
+}
+
+std::string FileAsTheParent(const testing_support::TempFolder& folder) {
+    return folder.Write("saves", "a plain file") + "/state.db";
+}
+
+bool FileIsAsItWas(const fs::path& folder) {
+    return ReadBytes(folder / "saves") == "a plain file";
+}
+
+class KeyValueStoreUnusable : public KeyValueStoreTest,
+                              public ::testing::WithParamInterface<UnusablePlace> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, KeyValueStoreUnusable,
+    ::testing::Values(UnusablePlace{"PathIsAFolder", FolderAtThePath, FolderIsStillEmpty},
+                      UnusablePlace{"ParentIsAFile", FileAsTheParent, FileIsAsItWas}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(KeyValueStoreUnusable, LogsOneErrorAndWorksInMemory) {
+    const std::string path = GetParam().make(folder_);
+    auto store = KeyValueStore::Open(path);
+    const std::string error = OnlyErrorLine();
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    ExpectWorksInMemory(*store, path);
+    EXPECT_TRUE(GetParam().isUntouched(folder_.Path()));
+    EXPECT_EQ(log_.Messages(LogLevel::Error).size(), 1u);
+}
+
+// Gives the folder back its write permission however the case ends.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    }
+    ~ReadOnlyFolder() { fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add); }
+    // Root writes through folder permissions, so they prove nothing there.
+    bool StopsWrites() const {
+        const fs::path probe = folder_ / "probe";
+        const bool written = static_cast<bool>(std::ofstream(probe));
+        std::error_code error;
+        fs::remove(probe, error);
+        return !written;
+    }
+
+private:
+    fs::path folder_;
+};
+
+TEST_F(KeyValueStoreTest, ReadOnlyFolderLeavesTheFileAsItWasAndWorksInMemory) {
+    const fs::path folder = folder_.Path() / "saves";
+    const std::string path = (folder / "state.db").string();
+    KeyValueStore::Open(path)->SetInt("gold", 5);
+    const std::string before = ReadBytes(path);
+    {
+        ReadOnlyFolder readOnly(folder);
+        if (!readOnly.StopsWrites())
+            GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+        log_.Clear();
+        auto store = KeyValueStore::Open(path);
+        const std::string error = OnlyErrorLine();
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        ExpectWorksInMemory(*store, path);
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(KeyValueStore::Open(path)->GetInt("gold"), 5);
+}
+
+// --- Another process holding the file ---
+
+TEST_F(KeyValueStoreTest, LockedFileIsLeftIntactAndTheStoreWorksInMemory) {
+    const std::string path = FilePath();
+    KeyValueStore::Open(path)->SetInt("gold", 5);
+    CommandLine holder(path);
+    ASSERT_EQ(holder.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+
+    auto store = KeyValueStore::Open(path);
+    const std::string error = OnlyErrorLine();
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    ExpectWorksInMemory(*store, path);
+
+    ASSERT_EQ(holder.Execute("ROLLBACK"), SQLITE_OK);
+    auto reopened = KeyValueStore::Open(path);
+    EXPECT_TRUE(reopened->IsPersistent());
+    EXPECT_EQ(reopened->GetInt("gold"), 5);
+    EXPECT_FALSE(reopened->HasKey("music"));
+    EXPECT_EQ(log_.Messages(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedOnceAndTheRunGoesOnInMemory) {
+    const std::string path = FilePath();
+    auto store = KeyValueStore::Open(path);
+    store->SetInt("gold", 5);
+    store->SetString("music", "on");
+    CommandLine holder(path);
+    ASSERT_EQ(holder.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+
+    store->SetInt("gold", 9);
+    store->SetInt("best", 2048);
+    store->DeleteKey("music");
+    store->SetFloat("volume", 0.25f);
+
+    const std::string error = OnlyErrorLine();
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("gold"), 9);
+    EXPECT_EQ(store->GetInt("best"), 2048);
+    EXPECT_FALSE(store->HasKey("music"));
+    EXPECT_EQ(store->GetFloat("volume"), 0.25f);
+
+    ASSERT_EQ(holder.Execute("ROLLBACK"), SQLITE_OK);
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'gold'"), "5");
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'music'"), "on");
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'best'"), "<none>");
+}
+
+}  // namespace
