@@ -22,25 +22,24 @@ private:
     long long start_;
 };
 
-}  // namespace bench
-
-void* operator new(std::size_t size) {
-    ++bench::allocations;
+[[gnu::noinline]] inline void* CountedAllocation(std::size_t size) {
+    ++allocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) {
-    return operator new(size);
+
+[[gnu::noinline]] inline void Release(void* memory) noexcept { std::free(memory); }
+
+}  // namespace bench
+
+// Out of line, so the compiler does not pair the frees with a built-in new.
+[[gnu::noinline]] void* operator new(std::size_t size) { return bench::CountedAllocation(size); }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return bench::CountedAllocation(size); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept { bench::Release(memory); }
+[[gnu::noinline]] void operator delete[](void* memory) noexcept { bench::Release(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    bench::Release(memory);
 }
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
+[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept {
+    bench::Release(memory);
 }

@@ -2,30 +2,12 @@
 // which should be 0 once the tweens are made.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-// Out of line, so the compiler does not pair the free below with a built-in new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -47,10 +29,10 @@ void StartTweens(int count) {
 void BM_FrameWithRunningTweens(benchmark::State& state) {
     StartTweens(static_cast<int>(state.range(0)));
     engine::FrameLoop::RunFrame(kFrame);  // the tweens begin
-    const std::size_t before = allocations;
+    bench::AllocationScope scope;
     for (auto _ : state) engine::FrameLoop::RunFrame(kFrame);
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(scope.Count()) / static_cast<double>(state.iterations());
     engine::ResetEngine();
 }
 BENCHMARK(BM_FrameWithRunningTweens)->Arg(100)->Arg(1000);
