@@ -1,0 +1,9 @@
+#include "Scripts/Commom/BoxColliderAdjust.h"
+
+void BoxColliderAdjust::OnStart() {
+    _rect = GetComponent<engine::LayoutRect>();
+    _boxCollider = GetComponent<engine::BoxCollider>();
+    engine::LayoutRect* rect = _rect.Get();
+    engine::BoxCollider* box = _boxCollider.Get();
+    if (rect && box) box->SetSize({rect->Width(), rect->Height(), 100});
+}

@@ -1,0 +1,22 @@
+#include "Scripts/Commom/ButtonOnClickedHandler.h"
+
+#include "Valtrane/Framework/Audio/AudioService.h"
+#include "Valtrane/Framework/Define/DefaultConst.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+constexpr float kPressSeconds = 0.1f;
+
+}  // namespace
+
+void ButtonOnClickedHandler::OnPointerDown(const engine::PointerEvent&) {
+    if (engine::SceneObject* node = trans.Get())
+        engine::Tweens::ScaleTo(*node, vector, kPressSeconds);
+    AudioService::PlayMusic_Clip(DefaultConst::click, 1);
+}
+
+void ButtonOnClickedHandler::OnPointerUp(const engine::PointerEvent&) {
+    if (engine::SceneObject* node = trans.Get())
+        engine::Tweens::ScaleTo(*node, {1, 1, 1}, kPressSeconds);
+}

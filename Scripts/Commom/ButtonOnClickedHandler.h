@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+// Press feedback of a button: it shrinks to `vector` with a click while pressed and grows back
+// when released.
+class ButtonOnClickedHandler : public engine::Component {
+public:
+    void OnPointerDown(const engine::PointerEvent&) override;
+    void OnPointerUp(const engine::PointerEvent&) override;
+
+    engine::Ref<engine::SceneObject> trans;  // the node that is scaled
+    engine::Vec3 vector{0.9f, 0.9f, 0.9f};   // its pressed scale
+};

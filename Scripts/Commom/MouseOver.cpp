@@ -1,0 +1,9 @@
+#include "Scripts/Commom/MouseOver.h"
+
+#include "Valtrane/Framework/Event/EventCenter.h"
+#include "engine/platform/Log.h"
+
+void MouseOver::OnPointerDown(const engine::PointerEvent&) {
+    engine::Log::Info("OnPointerDownOnPointerDownOnPointerDown");
+    EventCenter::SendEvent(UIEvent::EventType::isMouseOver, true);
+}

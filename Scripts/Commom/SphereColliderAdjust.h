@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/LayoutRect.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/SphereCollider.h"
+
+// Sizes the chip's sphere collider from its diameter, so physics and layout agree.
+class SphereColliderAdjust : public engine::Component {
+public:
+    // The radius becomes half the size.
+    void SetColliderSize(float size);
+
+    engine::Ref<engine::LayoutRect> _rect;  // never set or read
+    engine::Ref<engine::SphereCollider> _sphereCollider;
+};

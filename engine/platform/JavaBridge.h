@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A static call made on a Java class, as the desktop records it.
+struct JavaCall {
+    std::string className;
+    std::string method;
+    std::vector<std::int32_t> arguments;
+};
+
+// A Java class reached by name for static calls ("com.example.Tool"). On Android the calls go
+// through JNI to the app's class; elsewhere each call is recorded, logged at information level
+// and handed to a desktop stand-in when one is registered. Calls never fail loudly: a missing
+// class or method on Android is one error line. Main thread only.
+class JavaClass {
+public:
+    JavaClass() = default;
+    explicit JavaClass(std::string className) : className_(std::move(className)) {}
+
+    const std::string& Name() const { return className_; }
+    bool IsSet() const { return !className_.empty(); }
+
+    // Methods returning void, taking nothing or 32-bit integers.
+    void CallStatic(const std::string& method, std::vector<std::int32_t> arguments = {}) const;
+
+private:
+    std::string className_;
+};
+
+class JavaBridge {
+public:
+    using StandIn = std::function<void(const std::vector<std::int32_t>& arguments)>;
+
+    // What a desktop run does instead of a Java method.
+    static void SetDesktopStandIn(const std::string& className, const std::string& method,
+                                  StandIn standIn);
+    // Calls recorded on the desktop, oldest first.
+    static const std::vector<JavaCall>& RecordedCalls();
+    static void ClearRecordedCalls();
+};
+
+}  // namespace engine
