@@ -1,0 +1,236 @@
+#include "engine/resources/ResourceStore.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/SoundClip.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/resources/Template.h"
+#include "tests/engine/resources/ResourceTest.h"
+
+namespace {
+
+using engine::AssetKind;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::ResourceStore;
+using testing_support::ExpectOneErrorNaming;
+using testing_support::TempFolder;
+using testing_support::TestPicture;
+
+std::string TemplateNamed(const std::string& rootName) {
+    return R"({ "template": { "name": ")" + rootName + R"(" } })";
+}
+
+constexpr const char* kOnePixelAtlas =
+    R"({ "atlas": { "image": "dot.png", "sprites": { "dot": {"x":0,"y":0,"w":1,"h":1} } } })";
+
+// A mono 16-bit PCM WAV file of silence.
+std::string SilentWav(int sampleRate, int samples) {
+    auto little = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples) * 2;
+    return "RIFF" + little(36 + dataBytes, 4) + "WAVE" + "fmt " + little(16, 4) + little(1, 2) +
+           little(1, 2) + little(sampleRate, 4) + little(sampleRate * 2, 4) + little(2, 2) +
+           little(16, 2) + "data" + little(dataBytes, 4) + std::string(dataBytes, '\0');
+}
+
+class ResourceStoreTest : public testing_support::ResourceTest {
+protected:
+    ResourceStore store{{root.Path().string()}};
+};
+
+TEST_F(ResourceStoreTest, BuiltInResourcesAreTheDefaultRoot) {
+    ResourceStore builtIn;
+    EXPECT_EQ(builtIn.Roots(), std::vector<std::string>{ResourceStore::BuiltInRoot()});
+    EXPECT_TRUE(ResourceStore::BuiltInRoot().ends_with("assets/Resources"));
+}
+
+TEST_F(ResourceStoreTest, TextComesFromTheFirstRootThatHasIt) {
+    TempFolder overrides;
+    overrides.Write("Data/config.json", "override");
+    Write("Data/config.json", "built in");
+    Write("Data/readme.txt", "only built in");
+    store.SetRoots({overrides.Path().string(), root.Path().string()});
+
+    LogCapture capture;
+    EXPECT_EQ(store.LoadText("Data/config"), "override");
+    EXPECT_EQ(store.LoadText("Data/readme"), "only built in");
+    EXPECT_EQ(store.LoadText("Data/absent"), std::nullopt);
+    EXPECT_EQ(store.LoadText("Data"), std::nullopt);
+    EXPECT_TRUE(capture.Messages(LogLevel::Error).empty()) << "a missing asset is no error";
+}
+
+TEST_F(ResourceStoreTest, AddedRootIsSearchedLast) {
+    TempFolder later;
+    later.Write("Data/a.txt", "later");
+    later.Write("Data/b.txt", "later");
+    Write("Data/a.txt", "first");
+    store.AddRoot(later.Path().string());
+
+    EXPECT_EQ(store.LoadText("Data/a"), "first");
+    EXPECT_EQ(store.LoadText("Data/b"), "later");
+}
+
+TEST_F(ResourceStoreTest, TypedLoadsFindTheFileOfTheirKindAtASharedPath) {
+    Write("Shared/X.json", R"({ "note": 1 })");
+    Write("Shared/X.png", TestPicture(3, 2));
+
+    std::shared_ptr<engine::Sprite> sprite = store.LoadSprite("Shared/X");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Rect(), (engine::PixelRect{0, 0, 3, 2}));
+    EXPECT_EQ(sprite->Name(), "X");
+    EXPECT_EQ(store.LoadText("Shared/X"), R"({ "note": 1 })");
+    EXPECT_EQ(store.LoadSoundClip("Shared/X"), nullptr);
+
+    LogCapture capture;
+    EXPECT_EQ(store.LoadTemplate("Shared/X"), nullptr);
+    ExpectOneErrorNaming(capture, "Shared/X.json", "is not a template");
+}
+
+TEST_F(ResourceStoreTest, SoundClipsLoadByPathWithTheirFileName) {
+    Write("Audios/pop.wav", SilentWav(22050, 11025));
+    Write("Audios/noise.wav", "RIFF but not really");
+
+    std::shared_ptr<engine::SoundClip> clip = store.LoadSoundClip("Audios/pop");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "pop");
+    EXPECT_NEAR(clip->LengthSeconds(), 0.5f, 0.01f);
+    EXPECT_EQ(store.LoadSoundClip("Audios/pop"), clip);
+    EXPECT_EQ(store.LoadAny("Audios/pop")->AsSoundClip(), clip);
+
+    LogCapture capture;
+    EXPECT_EQ(store.LoadSoundClip("Audios/noise"), nullptr);
+    ExpectOneErrorNaming(capture, "Audios/noise.wav", "is not a readable sound");
+}
+
+TEST_F(ResourceStoreTest, UntypedLoadTellsWhatIsThere) {
+    Write("Prefabs/Item.json", TemplateNamed("Item"));
+    Write("Atlases/dots.json", kOnePixelAtlas);
+    Write("Atlases/dot.png", TestPicture(1, 1));
+    Write("Data/plain.json", R"([1, 2, 3])");
+    Write("Data/notes.txt", "some notes");
+
+    struct Case {
+        const char* path;
+        AssetKind kind;
+    };
+    for (const Case& expected :
+         {Case{"Prefabs/Item", AssetKind::Template}, Case{"Atlases/dots", AssetKind::SpriteAtlas},
+          Case{"Atlases/dot", AssetKind::Sprite}, Case{"Data/plain", AssetKind::Text},
+          Case{"Data/notes", AssetKind::Text}}) {
+        std::optional<engine::Asset> asset = store.LoadAny(expected.path);
+        ASSERT_TRUE(asset) << expected.path;
+        EXPECT_EQ(asset->Kind(), expected.kind) << expected.path;
+    }
+    EXPECT_EQ(store.LoadAny("Prefabs/Item")->AsTemplate()->Root()->Name(), "Item");
+    EXPECT_EQ(store.LoadAny("Prefabs/Item")->AsTemplate(), store.LoadTemplate("Prefabs/Item"));
+    EXPECT_EQ(store.LoadAny("Atlases/dots")->AsAtlas(), store.LoadAtlas("Atlases/dots"));
+    EXPECT_EQ(store.LoadAny("Atlases/dot")->AsTemplate(), nullptr);
+    EXPECT_EQ(*store.LoadAny("Data/notes")->AsText(), "some notes");
+    EXPECT_FALSE(store.LoadAny("Data/absent"));
+}
+
+TEST_F(ResourceStoreTest, AnAssetIsLoadedOnceUntilReleasedUnreferenced) {
+    Write("Prefabs/Item.json", TemplateNamed("First"));
+    Write("Sprites/bg.png", TestPicture(2, 2));
+    auto tmpl = store.LoadTemplate("Prefabs/Item");
+    auto sprite = store.LoadSprite("Sprites/bg");
+    ASSERT_TRUE(tmpl && sprite);
+
+    Write("Prefabs/Item.json", TemplateNamed("Second"));
+    Write("Sprites/bg.png", TestPicture(4, 4));
+    EXPECT_EQ(store.LoadTemplate("Prefabs/Item"), tmpl) << "one load per path";
+    EXPECT_EQ(store.LoadSprite("Sprites/bg"), sprite);
+    EXPECT_EQ(store.ReleaseUnused(), 0u) << "both are still held";
+    EXPECT_EQ(store.LoadTemplate("Prefabs/Item"), tmpl);
+
+    tmpl.reset();
+    EXPECT_EQ(store.ReleaseUnused(), 1u);
+    EXPECT_EQ(store.LoadTemplate("Prefabs/Item")->Root()->Name(), "Second");
+    EXPECT_EQ(store.LoadSprite("Sprites/bg")->Rect().w, 2) << "the held sprite stays cached";
+
+    sprite.reset();
+    store.ReleaseUnused();
+    EXPECT_EQ(store.LoadSprite("Sprites/bg")->Rect().w, 4);
+}
+
+TEST_F(ResourceStoreTest, ASpriteOfAnAtlasOutlivesTheReleasedAtlas) {
+    Write("Atlases/dots.json", kOnePixelAtlas);
+    Write("Atlases/dot.png", TestPicture(1, 1));
+    std::weak_ptr<engine::SpriteAtlas> atlas = store.LoadAtlas("Atlases/dots");
+    std::shared_ptr<engine::Sprite> dot = store.LoadSprite("Atlases/dots#dot");
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(store.ReleaseUnused(), 1u);
+    EXPECT_TRUE(atlas.expired()) << "a sprite keeps its image, not its atlas";
+    EXPECT_EQ(dot->GetImage()->Width(), 1);
+}
+
+TEST_F(ResourceStoreTest, AllTemplatesOfAFolderComeSortedByFileName) {
+    TempFolder overrides;
+    overrides.Write("Prefabs/beta.json", TemplateNamed("beta from override"));
+    overrides.Write("Prefabs/2.json", TemplateNamed("2"));
+    Write("Prefabs/beta.json", TemplateNamed("beta"));
+    Write("Prefabs/Alpha.json", TemplateNamed("Alpha"));
+    Write("Prefabs/10.json", TemplateNamed("10"));
+    Write("Prefabs/notes.json", R"({ "note": "not a template" })");
+    Write("Prefabs/picture.png", TestPicture(1, 1));
+    Write("Prefabs/Deeper/Inner.json", TemplateNamed("Inner"));
+    store.SetRoots({overrides.Path().string(), root.Path().string()});
+
+    LogCapture capture;
+    std::vector<std::string> names, rootNames;
+    for (const auto& [name, tmpl] : store.LoadAllTemplates("Prefabs")) {
+        names.push_back(name);
+        rootNames.push_back(tmpl->Root()->Name());
+        EXPECT_EQ(tmpl->Name(), name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"10", "2", "Alpha", "beta"}));
+    EXPECT_EQ(rootNames, (std::vector<std::string>{"10", "2", "Alpha", "beta from override"}));
+    EXPECT_TRUE(capture.Messages(LogLevel::Error).empty());
+    EXPECT_TRUE(store.LoadAllTemplates("Absent").empty());
+}
+
+TEST_F(ResourceStoreTest, BrokenFilesInAFolderAreReportedAndPassedOver) {
+    Write("Prefabs/a.json", TemplateNamed("a"));
+    Write("Prefabs/b.json", R"({ "template": )");
+    LogCapture capture;
+    EXPECT_EQ(store.LoadAllTemplates("Prefabs").size(), 1u);
+    ExpectOneErrorNaming(capture, "Prefabs/b.json", "is not valid JSON");
+}
+
+TEST_F(ResourceStoreTest, MalformedFilesNeverThrowOutOfTheStore) {
+    const std::vector<std::string> contents = {
+        "",
+        "{",
+        "[1, 2",
+        "\xff\xfe\x00",
+        "null",
+        "42",
+        "\"text\"",
+        R"({"template"})",
+        R"({"template": null})",
+        R"({"template": [], "atlas": {}})",
+        R"({"atlas": "dots.png"})",
+        R"({"template": {"components": {"type": "LayoutRect"}}})"};
+    for (const std::string& content : contents) {
+        Write("Broken/file.json", content);
+        Write("Broken/file.png", content);
+        store.ReleaseUnused();
+        EXPECT_NO_THROW({
+            store.LoadText("Broken/file");
+            EXPECT_FALSE(store.LoadTemplate("Broken/file"));
+            EXPECT_FALSE(store.LoadAtlas("Broken/file"));
+            EXPECT_FALSE(store.LoadSprite("Broken/file"));
+            store.LoadAny("Broken/file");
+            store.LoadAllTemplates("Broken");
+        }) << content;
+    }
+}
+
+}  // namespace
