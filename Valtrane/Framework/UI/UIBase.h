@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace Valtrane::UI {
+
+// A panel: the component at the root of a panel template. The panel stack calls EnterState
+// when it is opened, PauseState when another panel opens above it, ResumeState when it is the
+// top again, and LeaveState when it is closed.
+class UIBase : public engine::Component {
+public:
+    std::string UIName;  // a template may set it; nothing reads it
+
+    virtual void EnterState() = 0;
+    virtual void LeaveState() = 0;
+    virtual void PauseState() = 0;
+    virtual void ResumeState() = 0;
+};
+
+}  // namespace Valtrane::UI

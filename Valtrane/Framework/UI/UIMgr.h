@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "Valtrane/Framework/UI/UIManager.h"
+
+namespace Valtrane::UI {
+
+// The static face of the panel stack; the manager is made on first use.
+class UIMgr {
+public:
+    static void OpenUI(const std::string& uiname) { UIManager::GetInstance()->OpenUI(uiname); }
+    static void CloseUI() { UIManager::GetInstance()->CloseUI(); }
+    static void CloseUI(const std::string& uiname) { UIManager::GetInstance()->CloseUI(uiname); }
+};
+
+}  // namespace Valtrane::UI
