@@ -1,0 +1,65 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <box2d/b2_body.h>
+
+#include "engine/physics/internal/PhysicsUnits.h"
+#include "engine/physics/internal/PhysicsWorldState.h"
+
+namespace engine {
+
+using namespace physics_units;
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    static PhysicsWorld* world = [] {
+        auto* made = new PhysicsWorld;  // lives as long as the process, like the frame loop
+        FrameLoop::AddSystem(*made);
+        return made;
+    }();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<PhysicsWorldState>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec3 PhysicsWorld::Gravity() const {
+    return state_->gravity;
+}
+
+void PhysicsWorld::SetGravity(Vec3 gravity) {
+    state_->gravity = gravity;
+    b2World& world = state_->World();
+    world.SetGravity(ToMetres(gravity));
+    // Resting bodies would not notice a new pull.
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) body->SetAwake(true);
+}
+
+int PhysicsWorld::VelocityIterations() const {
+    return state_->velocityIterations;
+}
+
+void PhysicsWorld::SetVelocityIterations(int iterations) {
+    state_->velocityIterations = std::max(iterations, 1);
+}
+
+int PhysicsWorld::PositionIterations() const {
+    return state_->positionIterations;
+}
+
+void PhysicsWorld::SetPositionIterations(int iterations) {
+    state_->positionIterations = std::max(iterations, 1);
+}
+
+void PhysicsWorld::FixedStep(float seconds) {
+    state_->Step(seconds);
+}
+
+void PhysicsWorld::OnEngineReset() {
+    // A fresh b2World, so that the next session repeats this one exactly.
+    state_.reset();
+    state_ = std::make_unique<PhysicsWorldState>();
+}
+
+}  // namespace engine
