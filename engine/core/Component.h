@@ -72,3 +72,6 @@ private:
 };
 
 }  // namespace engine
+
+// Component::GetComponent is defined with SceneObject, which needs Component complete first.
+#include "engine/core/SceneObject.h"

@@ -1,0 +1,147 @@
+#include "Scripts/GameingPanel/GameObjectItem.h"
+
+#include <algorithm>
+
+#include "Scripts/Commom/Util.h"
+#include "Scripts/Data/GameData.h"
+#include "Valtrane/Framework/Audio/AudioService.h"
+#include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/Tool/ResourcesService.h"
+#include "engine/core/SceneObject.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+constexpr std::int64_t kSprayFinishMs = 500;
+constexpr std::int64_t kRestingAfterMs = 1500;
+constexpr float kGameOverTime = 50;
+constexpr std::int32_t kMergeVibrationMs = 300;
+
+GameData& Data() {
+    return *GameData::GetInstance();
+}
+
+// One callback serves every chip: it only announces that a drop has settled enough.
+const CallBack<>& SprayFinished() {
+    static const CallBack<> sprayFinished(
+        [] { EventCenter::SendEvent(UIEvent::EventType::SprayFinish); });
+    return sprayFinished;
+}
+
+}  // namespace
+
+void GameObjectItem::OnCreated() {
+    _rigidbody = GetComponent<engine::PhysicsBody>();
+}
+
+void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::string& tag) {
+    const ItemRadius step = Data().itemRadii[id];
+    chipValue = step.chipValue;
+    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({step.size, step.size});
+    GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    if (engine::UiImage* icon = _icon.Get())
+        icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+    if (engine::PhysicsBody* body = _rigidbody.Get()) {
+        body->SetUseGravity(useGravity);
+        body->SetFreezeRotation(false);
+    }
+    Owner().SetTag(tag);
+    if (SphereColliderAdjust* collider = _sphereCollider.Get())
+        collider->SetColliderSize(step.size);
+    engine::Log::Info("InitGameItem chipValue:" + std::to_string(chipValue) +
+                      " useGravity:" + (useGravity ? "true" : "false") + " tag:" + tag);
+}
+
+void GameObjectItem::SprayItem(float power) {
+    const std::string pluses(34, '+');
+    engine::Log::Info(pluses + "SprayItem" + pluses + std::to_string(chipValue));
+    CraftSuccessful = false;
+    if (engine::PhysicsBody* body = _rigidbody.Get()) {
+        body->SetUseGravity(true);
+        body->AddForce({0, power, 0});
+    }
+    Util& util = *Util::GetInstance();
+    util.AddTimeTask(kSprayFinishMs, SprayFinished(), 1);
+    // The chip may be gone by then (a scene change): only a live chip is retagged.
+    engine::Ref<engine::SceneObject> self(&Owner());
+    util.AddTimeTask(kRestingAfterMs, CallBack<>([self] {
+                         if (engine::SceneObject* chip = self.Get())
+                             chip->SetTag(DefaultConst::GameObjectItem);
+                     }),
+                     1);
+}
+
+void GameObjectItem::SetPosition(float x, const engine::LayoutRect& transform) {
+    engine::LayoutRect* rect = _rectTransform.Get();
+    if (!rect) return;
+    engine::Vec2 position = rect->AnchoredPosition();
+    const float t = std::clamp(engine::Time::DeltaTime() * horizontalSpeed, 0.0f, 1.0f);
+    float a = position.x + (x - position.x) * t;
+    const float hi = transform.Width() / 2 - rect->Width() / 2;
+    const float lo = rect->Width() / 2 - transform.Width() / 2;
+    if (a > hi) a = hi;
+    if (!(a >= lo)) a = lo;
+    positionX = a;
+    rect->SetAnchoredPosition({a, position.y});
+}
+
+void GameObjectItem::OnContactStay(const engine::Contact& contact) {
+    if (!Owner().CompareTag(DefaultConst::HitObjectItem) || !contact.other ||
+        !contact.other->CompareTag(DefaultConst::GameObjectItem))
+        return;
+    const GameObjectItem* other = contact.other->GetComponent<GameObjectItem>();
+    if (!other || other->chipValue != chipValue) return;
+    Absorb(*contact.other);
+}
+
+void GameObjectItem::Absorb(engine::SceneObject& other) {
+    engine::SceneObject* absorbed = &other;
+    const engine::Vec3 otherPosition = other.GetTransform().Position();
+    EventCenter::SendEvent(UIEvent::EventType::RecycleObject, absorbed);
+    engine::SceneObject* effect = ResourcesService::GetInstance()->LoadEffect("FX_Boom");
+    betweenPos = (GetTransform().Position() + otherPosition) * 0.5f;
+    if (effect) {
+        const float z = effect->GetTransform().Position().z;
+        effect->GetTransform().SetPosition({betweenPos.x, betweenPos.y, z});
+    }
+    AudioService::PlayMusic_Clip(DefaultConst::pop, 1);
+    Util& util = *Util::GetInstance();
+    util.GetChip(chipValue);
+    if (Data().VibrationValue()) util.CVibrate(kMergeVibrationMs);
+    GrowFrom(chipValue);
+}
+
+void GameObjectItem::GrowFrom(std::int32_t value) {
+    const auto& radii = Data().itemRadii;
+    auto it = std::find_if(radii.begin(), radii.end(),
+                           [value](const ItemRadius& r) { return r.chipValue == value; });
+    if (it == radii.end()) return;
+    if (it + 1 == radii.end()) return Util::GetInstance()->TotalChip(value);
+    const ItemRadius next = *(it + 1);
+    chipValue = next.chipValue;
+    Util::GetInstance()->TotalChip(chipValue);
+    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({next.size, next.size});
+    if (SphereColliderAdjust* collider = _sphereCollider.Get())
+        collider->SetColliderSize(next.size);
+    if (engine::UiImage* icon = _icon.Get())
+        icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+}
+
+bool GameObjectItem::IsOnDeadLine(const engine::Collider& other) const {
+    return Owner().CompareTag(DefaultConst::GameObjectItem) &&
+           other.Owner().CompareTag(DefaultConst::DeadLine);
+}
+
+void GameObjectItem::OnTriggerEnter(engine::Collider& other) {
+    if (IsOnDeadLine(other)) deadTime = 0;
+}
+
+void GameObjectItem::OnTriggerStay(engine::Collider& other) {
+    if (!IsOnDeadLine(other)) return;
+    deadTime += engine::Time::FixedDeltaTime * speed;
+    if (deadTime >= kGameOverTime) EventCenter::SendEvent(UIEvent::EventType::GameOver);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Scripts/Commom/SphereColliderAdjust.h"
+#include "engine/core/Component.h"
+#include "engine/core/LayoutRect.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/ui/UiImage.h"
+
+// A chip in the container. It takes a step of the chip table, is dropped, follows the aim,
+// absorbs an equal resting chip it touches while it is the hit chip (growing into the next
+// value), and ends the game when it rests on the dead line too long.
+//
+// Its role is its tag: "HitObjectItem" (held, and for 1500 ms after the drop; only such a chip
+// absorbs) or "GameObjectItem" (resting; only such a chip is absorbed or counts on the line).
+class GameObjectItem : public engine::Component {
+public:
+    void OnCreated() override;
+
+    // Makes the chip the chip-table step `id`.
+    void InitGameItem(std::int32_t id, bool useGravity, const std::string& tag);
+    // Drops the chip with a downward force over one physics step.
+    void SprayItem(float power);
+    // One smoothing step of the aim towards x, kept inside `transform`'s width.
+    void SetPosition(float x, const engine::LayoutRect& transform);
+
+    void OnContactStay(const engine::Contact& contact) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+    engine::Ref<engine::LayoutRect> _rectTransform;
+    engine::Ref<engine::UiImage> _icon;
+    engine::Ref<SphereColliderAdjust> _sphereCollider;
+    engine::Ref<engine::PhysicsBody> _rigidbody;
+    // Aim smoothing rate per second.
+    float horizontalSpeed = 40;
+    float positionX = 0;  // the last x written by SetPosition
+    std::int32_t chipValue = 0;
+    bool CraftSuccessful = false;
+    // Midpoint of the two chips of the last merge.
+    engine::Vec3 betweenPos{0, 0, 0};
+    // Time on the dead line, accumulated at `speed` per second; 50 ends the game.
+    float deadTime = 0;
+    float speed = 40;
+
+private:
+    void Absorb(engine::SceneObject& other);
+    void GrowFrom(std::int32_t value);
+    bool IsOnDeadLine(const engine::Collider& other) const;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+// The bar of four buttons shown outside nature mode; pressing them does nothing.
+class GameingBottom : public engine::Component {
+public:
+    void AddEventListener();
+    void RemoveAllEventListener();
+
+    engine::Ref<engine::Button> _wild;
+    engine::Ref<engine::Button> _amazon;
+    engine::Ref<engine::Button> _paypal;
+    engine::Ref<engine::Button> _phone;
+
+private:
+    void Wild() {}
+    void Amazon() {}
+    void Paypal() {}
+    void Phone() {}
+};

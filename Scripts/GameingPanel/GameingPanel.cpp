@@ -1,0 +1,276 @@
+#include "Scripts/GameingPanel/GameingPanel.h"
+
+#include "Scripts/Commom/UIPanel.h"
+#include "Scripts/Commom/Util.h"
+#include "Scripts/Data/GameData.h"
+#include "Valtrane/Framework/Audio/AudioService.h"
+#include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/ObjectPool/ObjectPool.h"
+#include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/Destroy.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+
+using UIEvent::EventType;
+
+namespace {
+
+constexpr std::int32_t kPoolCount = 100;
+
+GameData& Data() {
+    return *GameData::GetInstance();
+}
+
+}  // namespace
+
+void GameingPanel::EnterState() {
+    Init();
+    AddEventListener();
+}
+
+void GameingPanel::LeaveState() {
+    RemoveAllEventListener();
+    engine::Destroy(&Owner());
+}
+
+void GameingPanel::Init() {
+    if (AudioService* audio = AudioService::GetInstance()) audio->IsMute(!Data().AudioValue());
+    AudioService::PlayMusic_BG(DefaultConst::bg, 1, true);
+    const bool nature = Data().IsNature();
+    if (GameingBottom* bottom = _bottom.Get()) bottom->Owner().SetActive(!nature);
+    if (GameingTitle* title = _title.Get()) {
+        title->Owner().SetActive(!nature);
+        title->Init();
+    }
+    if (GameingTop* top = _top.Get()) top->Init();
+    Util& util = *Util::GetInstance();
+    if (!util.RegisterPool(PoolName, DefaultConst::GameObjectItem, kPoolCount, _content.Get())) {
+        engine::Log::Error(PoolName + " could not be registered: the container stays empty");
+        return;
+    }
+    gameObjectItemPool = util.GetObjectPool(PoolName);
+    InceptionGameObj();
+}
+
+template <class Apply>
+void GameingPanel::ForEachListener(Apply apply) {
+    apply(EventType::RecycleObject,
+          CallBack<engine::SceneObject*>(this, &GameingPanel::RecycleItemObject));
+    apply(EventType::BirthNewItemObjectPosition,
+          CallBack<std::int32_t, engine::Vec3>(this, &GameingPanel::BirthNewItemObject));
+    apply(EventType::SprayFinish, CallBack<>(this, &GameingPanel::SprayFinish));
+    apply(EventType::isMouseOver, CallBack<bool>(this, &GameingPanel::OnContent));
+    apply(EventType::GameOver, CallBack<>(this, &GameingPanel::GameOver));
+}
+
+void GameingPanel::AddEventListener() {
+    ForEachListener(
+        [](EventType type, const auto& callBack) { EventCenter::AddEvent(type, callBack); });
+    if (engine::Button* setting = _setting.Get())
+        setting->onClick.AddListener([this] { SettingButtonOnClicked(); });
+    if (GameingBottom* bottom = _bottom.Get()) bottom->AddEventListener();
+    if (GameingTop* top = _top.Get()) top->AddEventListener();
+}
+
+void GameingPanel::RemoveAllEventListener() {
+    ForEachListener(
+        [](EventType type, const auto& callBack) { EventCenter::RemoveEvent(type, callBack); });
+    if (engine::Button* setting = _setting.Get()) setting->onClick.RemoveAllListeners();
+    if (GameingBottom* bottom = _bottom.Get()) bottom->RemoveAllEventListener();
+    if (GameingTop* top = _top.Get()) top->RemoveAllEventListener();
+}
+
+GameObjectItem* GameingPanel::TakeChip(engine::Vec3 worldPosition) {
+    engine::SceneObject* chip = Util::GetInstance()->GetObject(gameObjectItemPool);
+    if (!chip) return nullptr;
+    chip->GetTransform().SetPosition(worldPosition);
+    return chip->GetComponent<GameObjectItem>();
+}
+
+void GameingPanel::InceptionGameObj() {
+    for (const auto& place : _InceptionGameObjtrans) {
+        engine::SceneObject* spot = place.Get();
+        if (!spot) continue;
+        if (GameObjectItem* chip = TakeChip(spot->GetTransform().Position()))
+            chip->InitGameItem(engine::Random::RangeInclusive(0, 4), true,
+                               DefaultConst::GameObjectItem);
+    }
+    CreateHitGameItem();
+}
+
+void GameingPanel::ShowLine(bool shown) {
+    engine::LayoutRect* line = _line.Get();
+    if (!line) return;
+    line->Owner().SetActive(shown);
+    if (shown) line->SetAnchoredPosition({0, line->AnchoredPosition().y});
+}
+
+void GameingPanel::CreateHitGameItem() {
+    isReady = true;
+    ShowLine(true);
+    engine::SceneObject* birth = _birthTrans.Get();
+    GameObjectItem* chip = TakeChip(birth ? birth->GetTransform().Position() : engine::Vec3{});
+    _hitItem = chip;
+    if (chip)
+        chip->InitGameItem(Util::GetInstance()->GetItemObjectID(), false,
+                           DefaultConst::HitObjectItem);
+}
+
+void GameingPanel::OnFrame() {
+    if (isReady) TouchControl();
+}
+
+void GameingPanel::TouchControl() {
+    if (!isOnContent || engine::Input::TouchCount() != 1) return;
+    const engine::Touch& touch = engine::Input::GetTouch(0);
+    switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            timer = 0;
+            lastPos = touch.position;
+            SetPosition(lastPos.x);
+            break;
+        case engine::TouchPhase::Moved:
+            lastPos = touch.position;
+            timer += engine::Time::DeltaTime();
+            if (timer > offsetTime) SetPosition(lastPos.x);
+            break;
+        case engine::TouchPhase::Ended:
+            isOnContent = false;
+            Spray();
+            break;
+        case engine::TouchPhase::Stationary:
+            break;
+    }
+}
+
+void GameingPanel::SetPosition(float x) {
+    GameObjectItem* chip = _hitItem.Get();
+    engine::LayoutRect* range = _contentColliderRange.Get();
+    if (!chip || !chip->Owner().CompareTag(DefaultConst::HitObjectItem) || !range) return;
+    const int width = engine::Input::ScreenWidth();
+    const int half = width / 2;
+    const float target =
+        (x - static_cast<float>(half)) * (Data().commonW / static_cast<float>(width));
+    chip->SetPosition(target, *range);
+    if (engine::LayoutRect* line = _line.Get()) {
+        const float chipX = chip->_rectTransform ? chip->_rectTransform->AnchoredPosition().x : 0;
+        line->SetAnchoredPosition({chipX, line->AnchoredPosition().y});
+    }
+}
+
+void GameingPanel::Spray() {
+    GameObjectItem* chip = _hitItem.Get();
+    if (!chip || !chip->Owner().CompareTag(DefaultConst::HitObjectItem) || !isReady) return;
+    isReady = false;
+    ShowLine(false);
+    chip->SprayItem(Data()._forcePower);
+}
+
+void GameingPanel::SprayFinish() {
+    // A fresh game may already hold its hit chip when a drop of the old one settles.
+    if (isReady) return;
+    nextHitChip_ = StartRoutine(StartInstancenew());
+}
+
+engine::StepRoutine GameingPanel::StartInstancenew() {
+    co_await wait;
+    CreateHitGameItem();
+}
+
+void GameingPanel::RecycleItemObject(engine::SceneObject* o) {
+    if (!o) return;
+    o->SetTag(DefaultConst::GameObjectItem);
+    if (auto* body = o->GetComponent<engine::PhysicsBody>()) {
+        body->SetVelocity({0, 0, 0});
+        body->SetFreezeRotation(true);
+    }
+    Util::GetInstance()->RecycleObject(gameObjectItemPool, o);
+}
+
+void GameingPanel::GameOver() {
+    if (isGameOver) return;
+    engine::Log::Info("game is over");
+    isGameOver = true;
+    Valtrane::UI::UIMgr::OpenUI(UIPanel::ContinuePanel);
+}
+
+void GameingPanel::OnContent(bool isOn) {
+    isOnContent = isOn;
+}
+
+void GameingPanel::SettingButtonOnClicked() {
+    Valtrane::UI::UIMgr::OpenUI(UIPanel::SettingPanel);
+}
+
+void GameingPanel::BirthNewItemObject(std::int32_t id, engine::Vec3 vector) {
+    if (id >= static_cast<std::int32_t>(Data().itemRadii.size()) - 1) {
+        engine::Log::Info("2048");
+        return;
+    }
+    engine::SceneObject* chip = Util::GetInstance()->GetObject(gameObjectItemPool);
+    if (!chip) return;
+    const float z = chip->GetTransform().Position().z;
+    chip->GetTransform().SetPosition({vector.x, vector.y, z});
+    _hitItem = chip->GetComponent<GameObjectItem>();
+    if (GameObjectItem* item = _hitItem.Get()) {
+        item->InitGameItem(id + 1, true, DefaultConst::GameObjectItem);
+        engine::Log::Info("BirthNewItemObject,chipvalue:  " + std::to_string(item->chipValue));
+    }
+}
+
+std::vector<std::int32_t> GameingPanel::ChipValues() const {
+    std::vector<std::int32_t> values;
+    if (!gameObjectItemPool) return values;
+    for (const auto& copy : gameObjectItemPool->objPool) {
+        engine::SceneObject* chip = copy.Get();
+        if (!chip || !chip->ActiveSelf() ||
+            (isReady && _hitItem.Get() == chip->GetComponent<GameObjectItem>()))
+            continue;
+        if (const auto* item = chip->GetComponent<GameObjectItem>())
+            values.push_back(item->chipValue);
+    }
+    return values;
+}
+
+template <class Keep>
+void GameingPanel::RecycleChips(Keep keep) {
+    if (!gameObjectItemPool) return;
+    for (const auto& copy : gameObjectItemPool->objPool)
+        if (engine::SceneObject* chip = copy.Get(); chip && chip->ActiveSelf() && !keep(*chip))
+            RecycleItemObject(chip);
+}
+
+void GameingPanel::ContinueGame() {
+    engine::SceneObject* line = _deadLine.Get();
+    const GameObjectItem* held = isReady ? _hitItem.Get() : nullptr;
+    if (line && line->Layout()) {
+        const float lineBottom = line->GetTransform().Position().y - line->Layout()->Height() / 2;
+        RecycleChips([&](engine::SceneObject& chip) {
+            const float top = chip.GetTransform().Position().y +
+                              (chip.Layout() ? chip.Layout()->Height() / 2 : 0);
+            return chip.GetComponent<GameObjectItem>() == held || top < lineBottom;
+        });
+    }
+    isGameOver = false;
+}
+
+void GameingPanel::NewGame() {
+    StopRoutine(nextHitChip_);
+    RecycleChips([](engine::SceneObject&) { return false; });
+    GameData& data = Data();
+    data.CurrentScore(0);
+    data.CurrentGoalChipValue(2);
+    data.TotalChipValue(2);
+    if (GameingTop* top = _top.Get()) {
+        if (TextAnimation* score = top->_scoreText.Get()) score->oldValue = 0;
+        top->Init();
+    }
+    isOnContent = false;
+    isReady = false;
+    isGameOver = false;
+    InceptionGameObj();
+}

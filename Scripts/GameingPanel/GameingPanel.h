@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Scripts/GameingPanel/GameObjectItem.h"
+#include "Scripts/GameingPanel/GameingBottom.h"
+#include "Scripts/GameingPanel/GameingTitle.h"
+#include "Scripts/GameingPanel/GameingTop.h"
+#include "Valtrane/Framework/UI/UIBase.h"
+#include "engine/core/LayoutRect.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/StepRoutine.h"
+#include "engine/ui/Button.h"
+
+class ObjectPool;
+
+// The play panel and the game's main loop: it fills the container with starting chips, lets
+// the finger aim the hit chip and drop it, takes absorbed chips back into the pool, makes the
+// next hit chip after each drop and opens the continue panel at game over.
+class GameingPanel : public Valtrane::UI::UIBase {
+public:
+    static inline const std::string PoolName = "gameObjectItemPool";
+
+    void EnterState() override;
+    void LeaveState() override;
+    void PauseState() override {}
+    void ResumeState() override {}
+    void OnFrame() override;
+
+    // After game over: the chips on or above the dead line go back to the pool and play goes
+    // on with the score kept.
+    void ContinueGame();
+    // After game over: every chip goes back to the pool and a fresh game starts.
+    void NewGame();
+
+    // The values of the chips in the container, the held hit chip left out.
+    std::vector<std::int32_t> ChipValues() const;
+
+    engine::Ref<engine::SceneObject> _content;
+    engine::Ref<engine::LayoutRect> _contentColliderRange;
+    engine::Ref<engine::SceneObject> _birthTrans;
+    engine::Ref<engine::LayoutRect> _line;
+    std::vector<engine::Ref<engine::SceneObject>> _InceptionGameObjtrans;
+    engine::Ref<engine::Button> _setting;
+    engine::Ref<GameingBottom> _bottom;
+    engine::Ref<GameingTitle> _title;
+    engine::Ref<GameingTop> _top;
+    // The dead line's trigger; the chips above it go when play continues after game over.
+    engine::Ref<engine::SceneObject> _deadLine;
+    engine::Vec2 lastPos{0, 0};
+    // Seconds of finger movement since the touch began.
+    float timer = 0;
+    // Movement is followed once `timer` is past this.
+    float offsetTime = 0.02f;
+    engine::Ref<GameObjectItem> _hitItem;
+    engine::Wait wait{0.1f};
+    ObjectPool* gameObjectItemPool = nullptr;
+    bool isOnContent = false;
+    bool isReady = false;
+    bool isGameOver = false;
+
+private:
+    void Init();
+    void AddEventListener();
+    void RemoveAllEventListener();
+    template <class Apply>
+    void ForEachListener(Apply apply);
+    void InceptionGameObj();
+    void CreateHitGameItem();
+    void TouchControl();
+    void SetPosition(float x);
+    void Spray();
+    void SprayFinish();
+    engine::StepRoutine StartInstancenew();
+    void RecycleItemObject(engine::SceneObject* o);
+    void GameOver();
+    void OnContent(bool isOn);
+    void SettingButtonOnClicked();
+    void BirthNewItemObject(std::int32_t id, engine::Vec3 vector);
+    GameObjectItem* TakeChip(engine::Vec3 worldPosition);
+    void ShowLine(bool shown);
+    // Takes every active chip back into the pool unless keep(chip).
+    template <class Keep>
+    void RecycleChips(Keep keep);
+
+    engine::RoutineHandle nextHitChip_;
+};

@@ -1,0 +1,83 @@
+#include "Scripts/GameingPanel/GameingTop.h"
+
+#include <string>
+
+#include "Scripts/Commom/Util.h"
+#include "Scripts/Data/GameData.h"
+#include "Valtrane/Framework/Event/EventCenter.h"
+#include "engine/tween/Tweens.h"
+
+using UIEvent::EventType;
+
+namespace {
+
+constexpr float kCountSeconds = 0.25f;
+constexpr float kShrinkSeconds = 0.15f;
+constexpr float kGrowSeconds = 0.35f;
+
+}  // namespace
+
+void GameingTop::Init() {
+    const bool nature = GameData::GetInstance()->IsNature();
+    if (engine::SceneObject* group = _notNatrue.Get()) group->SetActive(!nature);
+    if (engine::SceneObject* group = _natrue.Get()) group->SetActive(nature);
+    if (nature) {
+        if (TextAnimation* score = _scoreText.Get()) score->Init(0);
+        if (TextAnimation* best = _bestScoreText.Get())
+            best->Init(GameData::GetInstance()->besttScore);
+        if (engine::Text* goal = _goalText.Get()) goal->SetText("0");
+    }
+    GoalIcon(GameData::GetInstance()->currentGoalChipValue);
+}
+
+void GameingTop::GoalIcon(std::int32_t chipValue) {
+    engine::LayoutRect* rect = _goalIconRect.Get();
+    if (!rect) return;
+    engine::SceneObject& icon = rect->Owner();
+    engine::Ref<engine::UiImage> image = _goalIcon;
+    _goalSequence = engine::Tweens::NewSequence();
+    _goalSequence
+        .Append(
+            engine::Tweens::ScaleTo(icon, {0, 0, 0}, kShrinkSeconds).SetEase(engine::Ease::InBack))
+        .AppendCallback([image, chipValue] {
+            if (engine::UiImage* shown = image.Get())
+                shown->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+        })
+        .Append(
+            engine::Tweens::ScaleTo(icon, {1, 1, 1}, kGrowSeconds).SetEase(engine::Ease::OutBack));
+}
+
+void GameingTop::Score(std::int32_t score) {
+    if (TextAnimation* text = _scoreText.Get()) text->PlayAnimation(score, kCountSeconds);
+}
+
+void GameingTop::BestScore(std::int32_t score) {
+    if (TextAnimation* text = _bestScoreText.Get()) text->PlayAnimation(score, kCountSeconds);
+}
+
+void GameingTop::GoalReward(std::int32_t score) {
+    if (engine::Text* text = _goalText.Get()) text->SetText(std::to_string(score));
+}
+
+// The same listeners in the same order for adding and removing; the score listeners only in
+// nature mode, asked again each time.
+template <class Apply>
+void GameingTop::ForEachListener(Apply apply) {
+    apply(EventType::CurrentGoalChip, &GameingTop::GoalIcon);
+    apply(EventType::GoalScore, &GameingTop::GoalReward);
+    if (!GameData::GetInstance()->IsNature()) return;
+    apply(EventType::NatureScore, &GameingTop::Score);
+    apply(EventType::NatureBestScore, &GameingTop::BestScore);
+}
+
+void GameingTop::AddEventListener() {
+    ForEachListener([this](EventType type, void (GameingTop::*listener)(std::int32_t)) {
+        EventCenter::AddEvent(type, CallBack<int>(this, listener));
+    });
+}
+
+void GameingTop::RemoveAllEventListener() {
+    ForEachListener([this](EventType type, void (GameingTop::*listener)(std::int32_t)) {
+        EventCenter::RemoveEvent(type, CallBack<int>(this, listener));
+    });
+}

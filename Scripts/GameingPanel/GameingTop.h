@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Scripts/GameingPanel/TextAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/core/LayoutRect.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+// The top bar: in nature mode the counting score, the best score and the last goal reward;
+// in both modes the goal chip's icon, which shrinks away and grows back with its new sprite.
+class GameingTop : public engine::Component {
+public:
+    void Init();
+    void GoalIcon(std::int32_t chipValue);
+    void Score(std::int32_t score);
+    void BestScore(std::int32_t score);
+    void GoalReward(std::int32_t score);
+    void AddEventListener();
+    void RemoveAllEventListener();
+
+    engine::Ref<engine::SceneObject> _notNatrue;
+    engine::Ref<engine::SceneObject> _natrue;
+    engine::Ref<TextAnimation> _bestScoreText;
+    engine::Ref<TextAnimation> _scoreText;
+    engine::Ref<engine::Text> _goalText;
+    engine::Ref<engine::UiImage> _goalIcon;
+    engine::Ref<engine::UiImage> _slotsSlider;  // not used by the code
+    engine::Ref<engine::LayoutRect> _goalIconRect;
+    engine::Sequence _goalSequence;
+
+private:
+    template <class Apply>
+    void ForEachListener(Apply apply);
+};

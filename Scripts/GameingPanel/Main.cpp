@@ -1,0 +1,19 @@
+#include "Scripts/GameingPanel/Main.h"
+
+#include "Scripts/Commom/UIPanel.h"
+#include "Scripts/Commom/Util.h"
+#include "Scripts/Data/ConfigData.h"
+#include "Scripts/Data/GameData.h"
+#include "Valtrane/Framework/Boot/Boot.h"
+#include "Valtrane/Framework/UI/UIMgr.h"
+
+void Main::OnCreated() {
+    Boot::GameServices = {Boot::ServiceOf<GameData>(), Boot::ServiceOf<Util>(),
+                          Boot::ServiceOf<ConfigData>()};
+    Boot::InitFramework(true);
+}
+
+void Main::OnStart() {
+    const bool nature = GameData::GetInstance()->IsNature();
+    Valtrane::UI::UIMgr::OpenUI(nature ? UIPanel::NatureInfoPanel : UIPanel::GameingPanel);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Valtrane/Framework/UI/UIBase.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+// The start screen of nature mode: the best score and the icon of the last merged chip, with a
+// button that replaces it by the play panel.
+class NatureInfoPanel : public Valtrane::UI::UIBase {
+public:
+    void EnterState() override;
+    void LeaveState() override;
+    void PauseState() override {}
+    void ResumeState() override {}
+
+    engine::Ref<engine::Button> _btn;
+    engine::Ref<engine::UiImage> _chipIcon;
+    engine::Ref<engine::Text> _scoreText;
+
+private:
+    void ButtonOnClicked();
+};

@@ -1,0 +1,25 @@
+#include "Scripts/GameingPanel/TextAnimation.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Tweens.h"
+
+void TextAnimation::Init(std::int32_t value) {
+    if (engine::Text* text = _text.Get()) text->SetText(std::to_string(value));
+}
+
+void TextAnimation::PlayAnimation(std::int32_t endValue, float time) {
+    engine::Ref<engine::Text> text = _text;
+    valueAnimationSequence = engine::Tweens::NewSequence();
+    valueAnimationSequence.Append(
+        engine::Tweens::Float(
+            static_cast<float>(oldValue), static_cast<float>(endValue), time,
+            [text](float value) {
+                if (engine::Text* shown = text.Get())
+                    shown->SetText(std::to_string(static_cast<long long>(std::floor(value))));
+            })
+            .LinkTo(Owner()));
+    oldValue = endValue;
+}

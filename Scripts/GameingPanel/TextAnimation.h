@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Text.h"
+
+// A number that counts from the last number it was asked for to the next one.
+class TextAnimation : public engine::Component {
+public:
+    void OnStart() override { oldValue = 0; }
+    // Shows the value at once; the next count still starts from oldValue.
+    void Init(std::int32_t value);
+    // Counts from oldValue to endValue over `time` seconds.
+    void PlayAnimation(std::int32_t endValue, float time);
+
+    engine::Ref<engine::Text> _text;
+    engine::Sequence valueAnimationSequence;
+    std::int32_t oldValue = 0;
+};

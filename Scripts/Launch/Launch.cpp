@@ -1,0 +1,45 @@
+#include "Scripts/Launch/Launch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/loop/Time.h"
+
+namespace {
+
+// A load that is ready but held back reports this much.
+constexpr float kReadyProgress = 0.9f;
+constexpr float kSnap = 0.01f;
+
+}  // namespace
+
+void Launch::StartGame() {
+    if (engine::UiImage* bar = loadingSlider.Get()) bar->SetFillAmount(0);
+    isStart = true;
+    StartRoutine(AsyncLoading());
+}
+
+engine::StepRoutine Launch::AsyncLoading() {
+    operation = engine::SceneManager::LoadAsync(EntryScene);
+    if (!operation) co_return;
+    operation->SetAllowActivation(false);
+    std::shared_ptr<engine::SceneLoad> load = operation;
+    co_await engine::WaitUntil{[load] { return load->IsDone(); }};
+}
+
+void Launch::OnFrame() {
+    if (!isStart || !operation) return;
+    targetValue = operation->Progress() >= kReadyProgress ? 1.0f : operation->Progress();
+    engine::UiImage* bar = loadingSlider.Get();
+    float fill = bar ? bar->FillAmount() : 0;
+    if (targetValue != fill) {
+        const float k = std::clamp(engine::Time::DeltaTime() * loadingSpeed, 0.0f, 1.0f);
+        fill += (targetValue - fill) * k;
+        if (std::fabs(fill - targetValue) < kSnap) fill = targetValue;
+        if (bar) bar->SetFillAmount(fill);
+    }
+    const int percent = static_cast<int>(fill * 100);
+    if (engine::Text* text = loadingText.Get()) text->SetText(std::to_string(percent) + "%");
+    if (percent == 100) operation->SetAllowActivation(true);
+}

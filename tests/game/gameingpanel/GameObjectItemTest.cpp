@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Scripts/Commom/Util.h"
+#include "Scripts/Data/ConfigData.h"
+#include "Scripts/Data/GameData.h"
+#include "Scripts/GameingPanel/GameObjectItem.h"
+#include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/ObjectPool/ObjectPool.h"
+#include "Valtrane/Framework/ObjectPool/Pool.h"
+#include "Valtrane/Framework/Tool/ResourcesService.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/render/Sprite.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+using testing_support::RunFrames;
+using UIEvent::EventType;
+
+// Chip-table indexes.
+constexpr int k8 = 2, k16 = 3, k1024 = 9;
+constexpr float kFloorTop = -400;
+
+// A walled floor and the chip pool, as the play panel sets them up, with the panel's answer
+// to an absorbed chip.
+class GameObjectItemTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        GameData::GetInstance();
+        Util::GetInstance();
+        ConfigData::GetInstance();
+        ResourcesService::GetInstance();
+        Static("floor", {0, kFloorTop - 20, 0}, {1000, 40, 100}, false, "Untagged");
+        content = SceneObject::Create("content");
+        ASSERT_TRUE(Pool::RegisterPool("chips", "GameObjectItem", 10, content));
+        pool = Pool::GetObjectPool("chips");
+        EventCenter::AddEvent(EventType::RecycleObject,
+                              CallBack<SceneObject*>([this](SceneObject* chip) {
+                                  ++recycled;
+                                  pool->RecycleObject(chip);
+                              }));
+        EventCenter::AddEvent(EventType::GameOver, CallBack<>([this] { ++gameOvers; }));
+    }
+    SceneObject* Static(const char* name, Vec3 at, Vec3 size, bool trigger, const char* tag) {
+        SceneObject* object = SceneObject::Create(name);
+        object->SetTag(tag);
+        object->GetTransform().SetPosition(at);
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->SetSize(size);
+        box->SetIsTrigger(trigger);
+        return object;
+    }
+    GameObjectItem* Chip(int index, float x, float y, bool held = false) {
+        SceneObject* object = pool->GetObject();
+        object->GetTransform().SetPosition({x, y, 0});
+        auto* chip = object->GetComponent<GameObjectItem>();
+        chip->InitGameItem(index, !held, held ? "HitObjectItem" : "GameObjectItem");
+        return chip;
+    }
+    // Standing on the floor at x.
+    GameObjectItem* Resting(int index, float x) {
+        const float radius = GameData::GetInstance()->itemRadii[index].size / 2;
+        return Chip(index, x, kFloorTop + radius);
+    }
+    int ActiveChips() const {
+        return static_cast<int>(std::count_if(pool->objPool.begin(), pool->objPool.end(),
+                                              [](const auto& chip) { return chip->ActiveSelf(); }));
+    }
+    SceneObject* content = nullptr;
+    ObjectPool* pool = nullptr;
+    int recycled = 0;
+    int gameOvers = 0;
+};
+
+TEST_F(GameObjectItemTest, DroppedChipGrowsAndMergesAgainWhileItIsTheHitChip) {
+    GameObjectItem* sixteen = Resting(k16, 0);
+    GameObjectItem* eight = Chip(k8, 0, kFloorTop + 95 + 45);
+    GameObjectItem* hit = Chip(k8, 0, kFloorTop + 95 + 90 + 60, true);
+    RunFrames(10);  // the stack settles
+    hit->SprayItem(-350);
+    RunFrames(60);  // one second: within the 1500 ms of a hit chip
+    EXPECT_EQ(recycled, 2);
+    EXPECT_FALSE(eight->Owner().ActiveSelf());
+    EXPECT_FALSE(sixteen->Owner().ActiveSelf());
+    EXPECT_EQ(hit->chipValue, 32);
+    EXPECT_EQ(hit->_rectTransform->Width(), 100.0f);
+    EXPECT_EQ(hit->_icon->GetSprite()->Name(), "32");
+    EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 32);
+}
+
+TEST_F(GameObjectItemTest, ARestingChipNoLongerAbsorbs) {
+    GameObjectItem* dropped = Resting(k8, 200);
+    dropped->Owner().SetTag("HitObjectItem");
+    dropped->SprayItem(-350);
+    GameObjectItem* other = Resting(k8, -200);
+    RunFrames(96);  // 1600 ms after the release
+    EXPECT_EQ(dropped->Owner().Tag(), "GameObjectItem");
+    other->Owner().GetTransform().SetPosition({200 - 90, kFloorTop + 45, 0});
+    RunFrames(30);
+    EXPECT_EQ(recycled, 0);
+    EXPECT_EQ(dropped->chipValue, 8);
+    EXPECT_EQ(other->chipValue, 8);
+}
+
+TEST_F(GameObjectItemTest, TwoTopChipsMergeIntoOneThatStaysTheTopValue) {
+    Resting(k1024, 0);
+    GameObjectItem* hit = Chip(k1024, 0, kFloorTop + 150 + 80, true);
+    hit->SprayItem(-350);
+    RunFrames(40);
+    EXPECT_EQ(recycled, 1);
+    EXPECT_EQ(hit->chipValue, 1024);
+    EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 1024);
+}
+
+TEST_F(GameObjectItemTest, AChipTouchingTwoEqualChipsAbsorbsOnlyOne) {
+    GameObjectItem* left = Resting(k8, -45);
+    GameObjectItem* right = Resting(k8, 45);
+    GameObjectItem* hit = Chip(k8, 0, kFloorTop + 45 + 80, true);
+    hit->SprayItem(-350);
+    RunFrames(40);
+    EXPECT_EQ(recycled, 1);
+    EXPECT_EQ(hit->chipValue, 16);
+    EXPECT_NE(left->Owner().ActiveSelf(), right->Owner().ActiveSelf())
+        << "exactly one of them went";
+    EXPECT_EQ(ActiveChips(), 2) << "nothing vanishes without a merge";
+}
+
+TEST_F(GameObjectItemTest, RestingOnTheDeadLineEndsTheGameAfterOneAndAQuarterSeconds) {
+    Static("deadline", {0, 0, 0}, {600, 20, 100}, true, "DeadLine");
+    GameObjectItem* chip = Chip(k8, 0, 0);
+    chip->_rigidbody->SetUseGravity(false);
+    RunFrames(72);  // 1.2 s
+    EXPECT_EQ(gameOvers, 0);
+    RunFrames(6);
+    EXPECT_GE(gameOvers, 1) << "and it repeats each step while the chip stays";
+}
+
+TEST_F(GameObjectItemTest, LeavingTheDeadLineAndComingBackStartsFromZero) {
+    Static("deadline", {0, 0, 0}, {600, 20, 100}, true, "DeadLine");
+    GameObjectItem* chip = Chip(k8, 0, 0);
+    chip->_rigidbody->SetUseGravity(false);
+    RunFrames(60);
+    chip->Owner().GetTransform().SetPosition({0, 200, 0});
+    RunFrames(30);
+    chip->Owner().GetTransform().SetPosition({0, 0, 0});
+    RunFrames(72);
+    EXPECT_EQ(gameOvers, 0);
+    RunFrames(8);
+    EXPECT_GE(gameOvers, 1);
+}
+
+TEST_F(GameObjectItemTest, AimStepsTwoThirdsAtSixtyFramesAndKeepsInsideTheRange) {
+    SceneObject* rangeObject = SceneObject::Create("range");
+    auto* range = rangeObject->AddComponent<engine::LayoutRect>();
+    range->SetSizeDelta({600, 10});
+    GameObjectItem* chip = Chip(4, 0, 300, true);  // a 32: 100 wide
+    RunFrames(1);
+    chip->SetPosition(90, *range);
+    EXPECT_NEAR(chip->_rectTransform->AnchoredPosition().x, 60, 0.5f);
+    for (int i = 0; i < 10; ++i) chip->SetPosition(1000, *range);
+    EXPECT_FLOAT_EQ(chip->_rectTransform->AnchoredPosition().x, 250);
+    for (int i = 0; i < 10; ++i) chip->SetPosition(-1000, *range);
+    EXPECT_FLOAT_EQ(chip->_rectTransform->AnchoredPosition().x, -250);
+    RunFrames(1, 0.025f);  // a frame of 25 ms lands on the target in one step
+    chip->SetPosition(10, *range);
+    EXPECT_FLOAT_EQ(chip->positionX, 10);
+}
+
+}  // namespace
