@@ -34,6 +34,35 @@ const std::map<std::string, ValueOption>& ValueOptions() {
              o.store = v;
              return {};
          }},
+        {"--script",
+         [](Options& o, const std::string& v) -> std::string {
+             o.script = v;
+             return {};
+         }},
+        {"--screenshot",
+         [](Options& o, const std::string& v) -> std::string {
+             o.screenshot = v;
+             return {};
+         }},
+        {"--time-url",
+         [](Options& o, const std::string& v) -> std::string {
+             if (!v.starts_with("http://") && !v.starts_with("https://"))
+                 return "--time-url takes an http:// or https:// address, not '" + v + "'";
+             o.timeUrl = v;
+             return {};
+         }},
+        {"--size",
+         [](Options& o, const std::string& v) -> std::string {
+             const std::size_t x = v.find('x');
+             int width = 0, height = 0;
+             if (x == std::string::npos || !ParseNumber(v.substr(0, x), width) ||
+                 !ParseNumber(v.substr(x + 1), height) || width < 16 || height < 16 ||
+                 width > 8192 || height > 8192)
+                 return "--size takes WIDTHxHEIGHT in pixels (16 to 8192), not '" + v + "'";
+             o.width = width;
+             o.height = height;
+             return {};
+         }},
         {"--seed",
          [](Options& o, const std::string& v) -> std::string {
              std::uint64_t seed = 0;
@@ -85,6 +114,10 @@ std::string UsageText() {
            "  --store FILE       keep the player's state in FILE\n"
            "                     (default: a file in the per-user preference folder)\n"
            "  --seed S           seed the random draws, for repeatable runs\n"
+           "  --script FILE      play scripted touches (headless runs and tests)\n"
+           "  --screenshot PNG   write a picture of the last frame at exit\n"
+           "  --size WxH         the headless screen in pixels (default 720x1280)\n"
+           "  --time-url URL     the address of the time service\n"
            "  --version          print the version and exit\n"
            "  -h, --help         print this help and exit\n";
 }

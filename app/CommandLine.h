@@ -17,6 +17,15 @@ struct Options {
     // The key-value store file; none: the per-user preference folder.
     std::optional<std::string> store;
     std::optional<std::uint64_t> seed;
+    // Scripted touches for headless runs and tests.
+    std::optional<std::string> script;
+    // A PNG of the last frame, written at exit.
+    std::optional<std::string> screenshot;
+    // The headless screen in pixels.
+    int width = 720;
+    int height = 1280;
+    // The time service's address.
+    std::optional<std::string> timeUrl;
 };
 
 // The outcome of reading the arguments: options, or a message for a mistake.

@@ -1,54 +1,97 @@
 #include "app/Game.h"
 
-#include "Scripts/Data/ConfigData.h"
-#include "Scripts/Data/GameData.h"
+#include <iostream>
+
+#include "Scripts/Commom/GameComponents.h"
+#include "Valtrane/Framework/Define/DefaultConst.h"
+#include "app/RunReport.h"
+#include "app/Scenes.h"
+#include "engine/EngineComponents.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Display.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/storage/Preferences.h"
 
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// A stall (a window being dragged) is not caught up in one frame.
+constexpr float kLongestFrame = 0.25f;
 
 void ConfigureEngine(const Options& options) {
+    engine::RegisterEngineComponents();
+    RegisterGameComponents();
     std::vector<std::string> roots;
     if (options.resources) roots.push_back(*options.resources);
-    roots.push_back(TUMBRELIX_SOURCE_RESOURCES);
+    roots.push_back(engine::ResourceStore::BuiltInRoot());
     engine::ResourceStore::Shared().SetRoots(roots);
     const std::string store = options.store ? *options.store : engine::Preferences::DefaultPath();
     if (!store.empty()) engine::Preferences::OpenFile(store);
     if (options.seed) engine::Random::Seed(*options.seed);
+    if (options.timeUrl) DefaultConst::TimeUrl = *options.timeUrl;
 }
 
-void StartServices() {
-    GameData::GetInstance();
-    ConfigData::GetInstance();
+bool OpenScreen(const Options& options) {
+    engine::Display::SetOffscreenSize(options.width, options.height);
+    if (!engine::Display::Open(options.headless)) return false;
+    engine::Input::Enable();
+    return true;
 }
 
 void RunFrames(const Options& options) {
     if (options.frames) {
-        for (long long frame = 0; frame < *options.frames; ++frame)
+        for (long long frame = 0; frame < *options.frames; ++frame) {
+            engine::Platform::PumpEvents();
             engine::FrameLoop::RunFrame(kFrameSeconds);
+        }
         return;
     }
     double last = engine::Platform::Now();
     while (engine::Platform::PumpEvents()) {
         const double now = engine::Platform::Now();
-        engine::FrameLoop::RunFrame(static_cast<float>(now - last));
+        engine::FrameLoop::RunFrame(std::min(static_cast<float>(now - last), kLongestFrame));
         last = now;
     }
+}
+
+void ShutDown() {
+    engine::ResetEngine();
+    engine::AudioDevice::Close();
+    engine::Display::Close();
+    engine::Platform::Stop();
 }
 
 }  // namespace
 
 int RunGame(const Options& options) {
+    std::optional<engine::InputScript> script;
+    if (options.script) {
+        std::string error;
+        script = engine::InputScript::Load(*options.script, error);
+        if (!script) {
+            std::cerr << "tumbrelix: " << error << "\n";
+            return 2;
+        }
+    }
     if (!engine::Platform::Start(options.headless)) return 1;
     ConfigureEngine(options);
-    StartServices();
+    if (!OpenScreen(options)) {
+        engine::Platform::Stop();
+        return 1;
+    }
+    if (script) engine::Input::PlayScript(std::move(*script));
+    DefineScenes();
+    engine::SceneManager::Load(StartScene);
     RunFrames(options);
-    engine::ResetEngine();
-    engine::Platform::Stop();
+    if (options.screenshot) engine::Display::SaveScreenshot(*options.screenshot);
+    if (options.headless) std::cout << RunReport(options.frames.value_or(0)) << std::endl;
+    ShutDown();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Scripts/Commom/BirthTransform.h"
 #include "Scripts/Commom/BoxColliderAdjust.h"
+#include "Scripts/Commom/BurstEffect.h"
 #include "Scripts/Commom/ButtonOnClickedHandler.h"
 #include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/MouseOver.h"
@@ -18,6 +19,7 @@
 #include "Scripts/Launch/Launch.h"
 #include "Scripts/SettingPanel/SettingPanel.h"
 #include "engine/core/ComponentType.h"
+#include "engine/render/Sprite.h"
 
 using engine::ComponentRegistry;
 
@@ -103,6 +105,13 @@ void RegisterGameComponents() {
         .Field("vector", &ButtonOnClickedHandler::vector);
     ComponentRegistry::Register<MouseOver>("MouseOver");
     ComponentRegistry::Register<DeadLine>("DeadLine").Field("time", &DeadLine::time);
+    ComponentRegistry::Register<BurstEffect>("BurstEffect")
+        .Field("ringSprite", &BurstEffect::ringSprite)
+        .Field("sparkSprite", &BurstEffect::sparkSprite)
+        .Field("tint", &BurstEffect::tint)
+        .Field("sparks", &BurstEffect::sparks)
+        .Field("lifetime", &BurstEffect::lifetime)
+        .Field("ringSize", &BurstEffect::ringSize);
     ComponentRegistry::Register<BirthTransform>("BirthTransform")
         .Field("_rectTransform", &BirthTransform::_rectTransform);
 }

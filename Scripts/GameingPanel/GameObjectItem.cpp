@@ -105,6 +105,8 @@ void GameObjectItem::Absorb(engine::SceneObject& other) {
     engine::SceneObject* effect = ResourcesService::GetInstance()->LoadEffect("FX_Boom");
     betweenPos = (GetTransform().Position() + otherPosition) * 0.5f;
     if (effect) {
+        // Drawn with the chips, over them.
+        effect->SetParent(Owner().Parent(), false);
         const float z = effect->GetTransform().Position().z;
         effect->GetTransform().SetPosition({betweenPos.x, betweenPos.y, z});
     }

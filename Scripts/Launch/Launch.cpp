@@ -25,7 +25,9 @@ engine::StepRoutine Launch::AsyncLoading() {
     if (!operation) co_return;
     operation->SetAllowActivation(false);
     std::shared_ptr<engine::SceneLoad> load = operation;
-    co_await engine::WaitUntil{[load] { return load->IsDone(); }};
+    // Named, not a temporary: GCC 12 destroys a temporary of a suspended co_await twice.
+    const engine::WaitUntil loaded{[load] { return load->IsDone(); }};
+    co_await loaded;
 }
 
 void Launch::OnFrame() {

@@ -9,7 +9,8 @@ namespace engine {
 
 // What a step routine waits for: `co_await engine::Wait{0.1f}` (seconds of game time, which the
 // time scale stretches), `co_await engine::WaitRealtime{1}`, `co_await engine::NextFrame{}` or
-// `co_await engine::WaitUntil{[&] { return done; }}` (checked once per frame).
+// a named `engine::WaitUntil until{[&] { return done; }}; co_await until;` (checked once per
+// frame).
 struct Wait {
     float seconds;
 };
@@ -47,7 +48,8 @@ public:
         std::suspend_always await_transform(Wait wait);
         std::suspend_always await_transform(WaitRealtime wait);
         std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitUntil wait);
+        // Pass a named WaitUntil: GCC 12 destroys a temporary of a suspended co_await twice.
+        std::suspend_always await_transform(const WaitUntil& wait);
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -45,6 +46,8 @@ void RegisterPhysicsComponents() {
         .Custom(AccessorField("drag", &PhysicsBody::Drag, &PhysicsBody::SetDrag))
         .Custom(
             AccessorField("angularDrag", &PhysicsBody::AngularDrag, &PhysicsBody::SetAngularDrag));
+    ComponentRegistry::Register<PhysicsSettings>("PhysicsSettings")
+        .Field("gravity", &PhysicsSettings::gravity);
     RegisterCollider<SphereCollider>("SphereCollider")
         .Custom(AccessorField("radius", &SphereCollider::Radius, &SphereCollider::SetRadius));
     RegisterCollider<BoxCollider>("BoxCollider")

@@ -89,8 +89,8 @@ std::suspend_always StepRoutine::promise_type::await_transform(NextFrame) {
     return {};
 }
 
-std::suspend_always StepRoutine::promise_type::await_transform(WaitUntil wait) {
-    condition = {ResumeCondition::Kind::Predicate, 0, std::move(wait.done)};
+std::suspend_always StepRoutine::promise_type::await_transform(const WaitUntil& wait) {
+    condition = {ResumeCondition::Kind::Predicate, 0, wait.done};
     return {};
 }
 

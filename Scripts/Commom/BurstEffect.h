@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UiImage.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The burst of a merge: a ring that swells and fades and sparks that fly out and fall, then
+// the effect removes its own object.
+class BurstEffect : public engine::Component {
+public:
+    void OnCreated() override;
+    void OnFrame() override;
+
+    std::shared_ptr<engine::Sprite> ringSprite;
+    std::shared_ptr<engine::Sprite> sparkSprite;
+    engine::Color tint{1.0f, 0.93f, 0.55f, 1.0f};
+    int sparks = 14;
+    // Seconds until the effect is gone.
+    float lifetime = 0.55f;
+    // How far the ring grows, in layout units across.
+    float ringSize = 260;
+
+private:
+    struct Spark {
+        engine::Ref<engine::UiImage> image;
+        engine::Vec2 velocity;
+    };
+    engine::UiImage* AddPiece(const std::shared_ptr<engine::Sprite>& sprite, float size);
+
+    engine::Ref<engine::UiImage> ring_;
+    std::vector<Spark> sparks_;
+    float age_ = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// One line of JSON that says where a run ended: frames, the panels on the stack (bottom
+// first), the score, the best score, the goal chip and the chips in the container.
+std::string RunReport(long long frames);
