@@ -5,7 +5,7 @@
 #include "Scripts/Commom/GameComponents.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "app/RunReport.h"
-#include "app/Scenes.h"
+#include "Scripts/Launch/GameScenes.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "app/Scenes.h"
+#include "Scripts/Launch/GameScenes.h"
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"

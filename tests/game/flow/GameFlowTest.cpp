@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Scripts/ContinuePanel/ContinuePanel.h"
+#include "Scripts/Data/GameData.h"
+#include "Scripts/GameingPanel/GameingPanel.h"
+#include "Scripts/GameingPanel/NatureInfoPanel.h"
+#include "Scripts/Launch/GameScenes.h"
+#include "Scripts/SettingPanel/SettingPanel.h"
+#include "Valtrane/Framework/Audio/AudioService.h"
+#include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/UI/UIManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using testing_support::RunFrames;
+
+class GameFlowTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        DefineScenes();
+    }
+    // Runs the loading screen until the entry scene is there; how many frames that took.
+    int Launch() {
+        engine::SceneManager::Load(StartScene);
+        int frames = 0;
+        while (engine::SceneManager::Active().Name() != "Main" && frames < 1000) {
+            RunFrames(1);
+            ++frames;
+        }
+        RunFrames(1);  // the entry component starts
+        return frames;
+    }
+    std::vector<std::string> Stack() const {
+        std::vector<std::string> names;
+        if (Valtrane::UI::UIManager::IsVaildate())
+            for (auto* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
+                names.push_back(panel->Owner().Name());
+        return names;
+    }
+    template <class Panel>
+    Panel* Find() const {
+        for (auto* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
+            if (auto* typed = dynamic_cast<Panel*>(panel)) return typed;
+        return nullptr;
+    }
+    GameingPanel* Play() {
+        engine::Preferences::Store().SetString("IsNatureKey", "y");
+        Launch();
+        Find<NatureInfoPanel>()->_btn->onClick.Invoke();
+        RunFrames(30);
+        return Find<GameingPanel>();
+    }
+    std::string Text(const engine::Ref<engine::Text>& text) { return text->GetText(); }
+};
+
+TEST_F(GameFlowTest, TheLoadingBarReachesAHundredAndSwitchesToMain) {
+    const int frames = Launch();
+    // Closing a fraction 1/60 of the gap each frame and snapping within 0.01 takes 275 frames;
+    // the switch follows in the next frame.
+    EXPECT_GE(frames, 270);
+    EXPECT_LE(frames, 285);
+    EXPECT_EQ(engine::SceneManager::Active().Name(), "Main");
+}
+
+TEST_F(GameFlowTest, NatureModeOpensTheInfoPanelWithTheStoredBest) {
+    engine::Preferences::Store().SetInt("BestScoreKey", 77);
+    engine::Preferences::Store().SetInt("TotalChipValueKey", 64);
+    Launch();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"NatureInfoPanel"}));
+    NatureInfoPanel* info = Find<NatureInfoPanel>();
+    EXPECT_EQ(Text(info->_scoreText), "77");
+    EXPECT_EQ(info->_chipIcon->GetSprite()->Name(), "64");
+    engine::Ref<engine::SceneObject> infoObject(&info->Owner());
+    info->_btn->onClick.Invoke();
+    RunFrames(1);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
+    EXPECT_FALSE(infoObject.IsAlive());
+}
+
+TEST_F(GameFlowTest, WithoutNatureModeThePlayPanelComesFirstWithTitleAndBottomBar) {
+    engine::Preferences::Store().SetString("IsNatureKey", "n");
+    Launch();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
+    GameingPanel* play = Find<GameingPanel>();
+    EXPECT_TRUE(play->_title->Owner().ActiveSelf());
+    EXPECT_TRUE(play->_bottom->Owner().ActiveSelf());
+    EXPECT_FALSE(play->_top->_natrue->ActiveSelf());
+}
+
+TEST_F(GameFlowTest, APlayPanelStartsWithFiveChipsAndAHitChip) {
+    GameingPanel* play = Play();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->ChipValues().size(), 5u);
+    EXPECT_TRUE(play->isReady);
+    EXPECT_EQ(play->_hitItem->Owner().Tag(), "HitObjectItem");
+    EXPECT_EQ(Text(play->_top->_scoreText->_text), "0");
+}
+
+TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
+    GameingPanel* play = Play();
+    engine::LogCapture log;
+    const std::size_t ticksBefore = engine::Audio::OneShotCount();
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}));
+    EXPECT_EQ(log.CountStartingWith(engine::LogLevel::Info, "game is over"), 1u);
+    ContinuePanel* panel = Find<ContinuePanel>();
+    EXPECT_EQ(Text(panel->_decadeText), "1");
+    EXPECT_EQ(Text(panel->_unitText), "0");
+    EXPECT_EQ(Text(panel->_descText),
+              "REWARDS WILL BE RESET \n\n WHETHER THEY ARE COLLECTED \n\n OR NOT");
+    RunFrames(60);
+    EXPECT_EQ(Text(panel->_decadeText), "0");
+    EXPECT_EQ(Text(panel->_unitText), "9");
+    EXPECT_EQ(engine::Audio::OneShotCount(), ticksBefore) << "no tick above five";
+    RunFrames(60 * 9);
+    EXPECT_EQ(Text(panel->_unitText), "0");
+    EXPECT_EQ(engine::Audio::OneShotCount() - ticksBefore, 6u) << "ticks at 05 .. 00";
+    (void)play;
+}
+
+TEST_F(GameFlowTest, RunningOutOfTimeStartsANewGame) {
+    GameingPanel* play = Play();
+    play->ContinueGame();  // nothing to do before game over
+    GameData::GetInstance()->CurrentScore(40);
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    RunFrames(60 * 11 + 5);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
+    EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
+    EXPECT_FALSE(play->isGameOver);
+    RunFrames(10);
+    EXPECT_EQ(play->ChipValues().size(), 5u) << "a fresh container";
+}
+
+TEST_F(GameFlowTest, YesContinuesTheSameGameAndItCanEndAgain) {
+    GameingPanel* play = Play();
+    GameData::GetInstance()->CurrentScore(40);
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    RunFrames(120);
+    Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
+    RunFrames(1);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
+    EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 40);
+    EXPECT_EQ(play->ChipValues().size(), 5u) << "the starting chips lie below the dead line";
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}));
+}
+
+TEST_F(GameFlowTest, NoStartsAFreshGame) {
+    GameingPanel* play = Play();
+    GameData::GetInstance()->CurrentScore(40);
+    GameData::GetInstance()->BestScore(40);
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    Find<ContinuePanel>()->_noBtn->onClick.Invoke();
+    RunFrames(5);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
+    EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
+    EXPECT_EQ(GameData::GetInstance()->BestScore(), 40) << "the best score is kept";
+    EXPECT_EQ(play->ChipValues().size(), 5u);
+    EXPECT_TRUE(play->isReady);
+}
+
+TEST_F(GameFlowTest, SettingSwitchesAreStoredAtOnceAndMuteOnlyTheMusic) {
+    GameingPanel* play = Play();
+    play->_setting->onClick.Invoke();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "SettingPanel"}));
+    SettingPanel* settings = Find<SettingPanel>();
+    EXPECT_TRUE(settings->_audioToggle->IsOn());
+    settings->_audioToggle->SetIsOn(false);
+    settings->_vibrationToggle->SetIsOn(false);
+    EXPECT_EQ(engine::Preferences::Store().GetString("AudioValueKey"), "off");
+    EXPECT_EQ(engine::Preferences::Store().GetString("VibrationValueKey"), "off");
+    EXPECT_TRUE(AudioService::MusicSource()->Mute());
+    EXPECT_TRUE(AudioService::MusicSource()->IsPlaying());
+    const std::size_t before = engine::Audio::OneShotCount();
+    AudioService::PlayMusic_Clip("pop");
+    EXPECT_EQ(engine::Audio::OneShotCount(), before + 1) << "effects still sound";
+    settings->_close->onClick.Invoke();
+    RunFrames(1);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
+    play->_setting->onClick.Invoke();
+    EXPECT_FALSE(Find<SettingPanel>()->_audioToggle->IsOn());
+    EXPECT_TRUE(AudioService::MusicSource()->Mute());
+}
+
+}  // namespace
