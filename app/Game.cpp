@@ -45,14 +45,18 @@ bool OpenScreen(const Options& options) {
     return true;
 }
 
-void RunFrames(const Options& options) {
-    if (options.frames) {
-        for (long long frame = 0; frame < *options.frames; ++frame) {
-            engine::Platform::PumpEvents();
-            engine::FrameLoop::RunFrame(kFrameSeconds);
-        }
-        return;
+void RunFixedFrames(const Options& options) {
+    for (long long frame = 1; frame <= *options.frames; ++frame) {
+        // A window's picture is taken as the next frame is drawn: ask one frame early.
+        if (options.screenshot && frame == *options.frames && !engine::Display::IsOffscreen())
+            engine::Display::SaveScreenshot(*options.screenshot);
+        engine::Platform::PumpEvents();
+        engine::FrameLoop::RunFrame(kFrameSeconds);
     }
+}
+
+void RunFrames(const Options& options) {
+    if (options.frames) return RunFixedFrames(options);
     double last = engine::Platform::Now();
     while (engine::Platform::PumpEvents()) {
         const double now = engine::Platform::Now();
@@ -90,8 +94,9 @@ int RunGame(const Options& options) {
     DefineScenes();
     engine::SceneManager::Load(StartScene);
     RunFrames(options);
-    if (options.screenshot) engine::Display::SaveScreenshot(*options.screenshot);
-    if (options.headless) std::cout << RunReport(options.frames.value_or(0)) << std::endl;
+    if (options.screenshot && (!options.frames || engine::Display::IsOffscreen()))
+        engine::Display::SaveScreenshot(*options.screenshot);
+    if (options.frames) std::cout << RunReport(*options.frames) << std::endl;
     ShutDown();
     return 0;
 }

@@ -9,10 +9,10 @@ record() { # maxChip [extra members]
 }
 mkdir -p "$work/mod/Data"
 echo "[$(record 2 '"goalMax":1,'), $(record 4 ''), $(record 8 '"goalMax":1,')]" >"$work/mod/Data/config.json"
-expect_exit 0 "$binary" --headless --frames 10 --resources "$work/mod" --store "$work/a.sqlite"
+expect_exit 0 "$binary" --headless --frames 300 --resources "$work/mod" --store "$work/a.sqlite"
 count=$(grep -c "^\[error\] config xlsx is wrong " "$err")
 [ "$count" -eq 1 ] || fail "one error line for the record without goalMax, saw $count"
 
 echo "this is not json" >"$work/mod/Data/config.json"
-expect_exit 0 "$binary" --headless --frames 10 --resources "$work/mod" --store "$work/b.sqlite"
+expect_exit 0 "$binary" --headless --frames 300 --resources "$work/mod" --store "$work/b.sqlite"
 finish
