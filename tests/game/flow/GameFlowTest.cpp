@@ -7,7 +7,6 @@
 #include "Scripts/Data/GameData.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
-#include "Scripts/Launch/GameScenes.h"
 #include "Scripts/SettingPanel/SettingPanel.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
@@ -17,49 +16,14 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace {
 
 using testing_support::RunFrames;
 
-class GameFlowTest : public testing_support::GameTest {
+class GameFlowTest : public testing_support::PlayTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        DefineScenes();
-    }
-    // Runs the loading screen until the entry scene is there; how many frames that took.
-    int Launch() {
-        engine::SceneManager::Load(StartScene);
-        int frames = 0;
-        while (engine::SceneManager::Active().Name() != "Main" && frames < 1000) {
-            RunFrames(1);
-            ++frames;
-        }
-        RunFrames(1);  // the entry component starts
-        return frames;
-    }
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> names;
-        if (Valtrane::UI::UIManager::IsVaildate())
-            for (auto* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
-                names.push_back(panel->Owner().Name());
-        return names;
-    }
-    template <class Panel>
-    Panel* Find() const {
-        for (auto* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
-            if (auto* typed = dynamic_cast<Panel*>(panel)) return typed;
-        return nullptr;
-    }
-    GameingPanel* Play() {
-        engine::Preferences::Store().SetString("IsNatureKey", "y");
-        Launch();
-        Find<NatureInfoPanel>()->_btn->onClick.Invoke();
-        RunFrames(30);
-        return Find<GameingPanel>();
-    }
     std::string Text(const engine::Ref<engine::Text>& text) { return text->GetText(); }
 };
 

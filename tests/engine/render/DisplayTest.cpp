@@ -1,0 +1,84 @@
+#include "engine/render/Display.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/platform/Log.h"
+#include "engine/ui/UiImage.h"
+#include "tests/engine/render/RenderTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::Display;
+using namespace testing_support;
+
+std::vector<unsigned char> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DisplayTest : public RenderTest {
+protected:
+    void AddRedSquare() {
+        AddRect(*canvas, "square", {0, 0}, {100, 100})
+            ->AddComponent<engine::UiImage>()
+            ->SetSprite(SolidSprite(kRed));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(DisplayTest, ScreenshotIsAPngOfTheDrawnFrame) {
+    AddRedSquare();
+    RunFrames(1);
+    const std::string path = folder.File("shot.png");
+    ASSERT_TRUE(Display::SaveScreenshot(path));
+    auto picture = engine::Image::Decode(FileBytes(path));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 720);
+    EXPECT_EQ(picture->Height(), 1280);
+    EXPECT_TRUE(Near(PixelAt(*picture, 360, 640), kRed, 12));
+    EXPECT_TRUE(Near(PixelAt(*picture, 10, 10), kBackground, 12));
+}
+
+TEST_F(DisplayTest, OffscreenSizeCanBeChangedAndTheCanvasFollows) {
+    AddRedSquare();
+    Display::SetOffscreenSize(360, 640);
+    EXPECT_EQ(Display::PixelWidth(), 360);
+    EXPECT_EQ(Display::PixelHeight(), 640);
+    auto frame = DrawFrame();
+    ASSERT_EQ(frame->Width(), 360);
+    // Half the scale: the square is 50 pixels across.
+    EXPECT_GT(ShareOf(*frame, {157, 297, 46, 46}, kRed), 0.99);
+    EXPECT_GT(ShareOf(*frame, {100, 100, 40, 40}, kBackground), 0.99);
+}
+
+TEST_F(DisplayTest, WithoutADisplayNothingIsDrawnAndScreenshotsFail) {
+    AddRedSquare();
+    Display::Close();
+    engine::LogCapture capture;
+    RunFrames(2);
+    EXPECT_FALSE(Display::Capture());
+    EXPECT_FALSE(Display::SaveScreenshot(folder.File("none.png")));
+    EXPECT_EQ(capture.Messages(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(Display::PixelWidth(), 720) << "the off-screen size stands in";
+}
+
+TEST_F(DisplayTest, WindowScreenshotIsWrittenWithTheNextFrame) {
+    Display::Close();
+    if (!Display::OpenWindow()) GTEST_SKIP() << "this video driver makes no windows";
+    AddRedSquare();
+    const std::string path = folder.File("window.png");
+    ASSERT_TRUE(Display::SaveScreenshot(path));
+    RunFrames(1);
+    auto picture = engine::Image::Decode(FileBytes(path));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), Display::PixelWidth());
+    EXPECT_EQ(picture->Height(), Display::PixelHeight());
+    EXPECT_TRUE(Near(PixelAt(*picture, picture->Width() / 2, picture->Height() / 2), kRed, 12));
+}
+
+}  // namespace
