@@ -95,6 +95,14 @@ struct FieldTraits<Ref<T>> {
             to = Ref<T>(target);
         });
     }
+    // The object the reference leads to: the target itself, or the owner of a component.
+    static SceneObject* Target(const Ref<T>& ref) {
+        T* target = ref.Get();
+        if constexpr (std::is_same_v<T, SceneObject>)
+            return target;
+        else
+            return target ? &target->Owner() : nullptr;
+    }
 };
 
 template <class T>
@@ -117,6 +125,8 @@ struct FieldInfo {
     std::string name;
     std::function<void(Component& to, const Component& from, const CloneMap&)> copy;
     std::function<void(Component& to, const nlohmann::json&, TemplateContext&)> read;
+    // For a reference field: the object it leads to now (nullptr when unset or gone).
+    std::function<SceneObject*(const Component&)> target = {};
 };
 
 // A component type known by name: how to make one, and its fields for copies and templates.
@@ -144,6 +154,10 @@ public:
              [member](Component& to, const nlohmann::json& value, TemplateContext& context) {
                  FieldTraits<M>::Read(static_cast<T&>(to).*member, value, context);
              }});
+        if constexpr (requires(const M& value) { FieldTraits<M>::Target(value); })
+            fields_.back().target = [member](const Component& of) {
+                return FieldTraits<M>::Target(static_cast<const T&>(of).*member);
+            };
         return *this;
     }
     // Takes the fields registered for a base type (which must be registered first).

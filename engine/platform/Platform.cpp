@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/internal/PlatformHooks.h"
 
 namespace engine {
 namespace {
@@ -12,7 +14,25 @@ namespace {
 bool started = false;
 bool headless = false;
 
+struct Hooks {
+    std::vector<std::function<void(const SDL_Event&)>> onEvent;
+    std::vector<std::function<void()>> beforeStop;
+};
+
+Hooks& TheHooks() {
+    static Hooks* hooks = new Hooks;
+    return *hooks;
+}
+
 }  // namespace
+
+void PlatformHooks::OnEvent(std::function<void(const SDL_Event&)> hook) {
+    TheHooks().onEvent.push_back(std::move(hook));
+}
+
+void PlatformHooks::BeforeStop(std::function<void()> hook) {
+    TheHooks().beforeStop.push_back(std::move(hook));
+}
 
 bool Platform::Start(bool headlessRun) {
     if (started) return true;
@@ -32,6 +52,8 @@ bool Platform::Start(bool headlessRun) {
 
 void Platform::Stop() {
     if (!started) return;
+    const auto& beforeStop = TheHooks().beforeStop;
+    for (auto hook = beforeStop.rbegin(); hook != beforeStop.rend(); ++hook) (*hook)();
     SDL_Quit();
     started = false;
 }
@@ -41,8 +63,10 @@ bool Platform::IsHeadless() { return headless; }
 bool Platform::PumpEvents() {
     SDL_Event event;
     bool goOn = true;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) goOn = false;
+        for (const auto& hook : TheHooks().onEvent) hook(event);
+    }
     return goOn;
 }
 

@@ -1,0 +1,37 @@
+#include "engine/input/Input.h"
+
+#include "engine/input/InputScript.h"
+#include "engine/input/internal/InputSystem.h"
+#include "engine/render/Display.h"
+
+namespace engine {
+
+void Input::Enable() {
+    InputSystem::Instance();
+}
+
+int Input::TouchCount() {
+    return static_cast<int>(InputSystem::Instance().Touches().Touches().size());
+}
+
+const Touch& Input::GetTouch(int index) {
+    return InputSystem::Instance().Touches().Touches().at(static_cast<std::size_t>(index));
+}
+
+Vec2 Input::PointerPosition() {
+    return InputSystem::Instance().Touches().PointerPosition();
+}
+
+int Input::ScreenWidth() {
+    return Display::PixelWidth();
+}
+
+int Input::ScreenHeight() {
+    return Display::PixelHeight();
+}
+
+void Input::PlayScript(InputScript script) {
+    InputSystem::Instance().Script().Play(std::move(script));
+}
+
+}  // namespace engine

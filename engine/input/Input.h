@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class InputScript;
+
+// The touches of the current frame, worked out before the components' frame calls. The left
+// mouse button is a touch with finger id 0; fingers of touch screens get the lowest free id.
+// Presses and releases also reach the UI as pointer reports (see PointerDispatcher: the
+// top-most widget under a press gets it).
+//
+// Screen pixels have their origin at the top-left corner, +y down. For canvas points
+// (centre origin, +y up) use CanvasMapping::Current().ScreenToCanvas.
+class Input {
+public:
+    // Starts taking the platform's mouse and finger events (once). Every call below does it.
+    static void Enable();
+
+    static int TouchCount();
+    // 0 <= index < TouchCount().
+    static const Touch& GetTouch(int index);
+    // Where the mouse or the last finger was last seen, in screen pixels.
+    static Vec2 PointerPosition();
+
+    // The size of the screen in pixels.
+    static int ScreenWidth();
+    static int ScreenHeight();
+
+    // Plays scripted presses: the next frame run is the script's frame 1. Scripted touches
+    // are touches like any other (finger id 0 when no other finger is down). Replaces a
+    // script that is playing.
+    static void PlayScript(InputScript script);
+};
+
+}  // namespace engine

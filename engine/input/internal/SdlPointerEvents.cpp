@@ -1,0 +1,68 @@
+#include "engine/input/internal/SdlPointerEvents.h"
+
+#include <SDL.h>
+
+#include "engine/render/Display.h"
+
+namespace engine {
+namespace {
+
+// Mouse positions come in window points; the screen is measured in pixels.
+Vec2 MousePixel(Uint32 windowId, int x, int y) {
+    Vec2 scale{1, 1};
+    int width = 0, height = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+        SDL_GetWindowSize(window, &width, &height);
+    if (width > 0 && height > 0)
+        scale = {static_cast<float>(Display::PixelWidth()) / width,
+                 static_cast<float>(Display::PixelHeight()) / height};
+    return {x * scale.x, y * scale.y};
+}
+
+std::optional<PointerSignal> MouseButton(const SDL_MouseButtonEvent& button, PointerChange change) {
+    if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+    return PointerSignal{PointerSource::Mouse, 0, change,
+                         MousePixel(button.windowID, button.x, button.y)};
+}
+
+std::optional<PointerSignal> MouseMotion(const SDL_MouseMotionEvent& motion) {
+    if (motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+    return PointerSignal{PointerSource::Mouse, 0, PointerChange::Move,
+                         MousePixel(motion.windowID, motion.x, motion.y)};
+}
+
+std::optional<PointerSignal> Finger(const SDL_TouchFingerEvent& finger, PointerChange change) {
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+    // Finger positions are fractions of the window.
+    const Vec2 pixel{finger.x * Display::PixelWidth(), finger.y * Display::PixelHeight()};
+    return PointerSignal{PointerSource::Finger, static_cast<std::int64_t>(finger.fingerId), change,
+                         pixel};
+}
+
+}  // namespace
+
+std::optional<PointerSignal> PointerSignalOf(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            return MouseButton(event.button, PointerChange::Down);
+        case SDL_MOUSEBUTTONUP:
+            return MouseButton(event.button, PointerChange::Up);
+        case SDL_MOUSEMOTION:
+            return MouseMotion(event.motion);
+        case SDL_FINGERDOWN:
+            return Finger(event.tfinger, PointerChange::Down);
+        case SDL_FINGERMOTION:
+            return Finger(event.tfinger, PointerChange::Move);
+        case SDL_FINGERUP:
+            return Finger(event.tfinger, PointerChange::Up);
+        default:
+            return std::nullopt;
+    }
+}
+
+void KeepMouseAndFingersApart() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+}  // namespace engine

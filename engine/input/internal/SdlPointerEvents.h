@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <optional>
+
+#include "engine/input/internal/PointerSignal.h"
+
+namespace engine {
+
+// The pointer signal an SDL event stands for: left mouse button and mouse motion, and the
+// fingers of touch screens; nothing for other events, or for events that SDL made up from
+// the other kind (so that a finger does not count twice).
+std::optional<PointerSignal> PointerSignalOf(const SDL_Event& event);
+
+// Asks SDL not to make mouse events of fingers, nor finger events of the mouse.
+void KeepMouseAndFingersApart();
+
+}  // namespace engine

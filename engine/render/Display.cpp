@@ -1,0 +1,131 @@
+#include "engine/render/Display.h"
+
+#include <utility>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/internal/PlatformHooks.h"
+#include "engine/render/Image.h"
+#include "engine/render/internal/DisplayState.h"
+#include "engine/render/internal/RenderTarget.h"
+#include "engine/render/internal/SceneRenderer.h"
+
+namespace engine {
+namespace {
+
+struct DisplayState {
+    std::unique_ptr<RenderTarget> target;
+    int offscreenWidth = Display::DefaultOffscreenWidth;
+    int offscreenHeight = Display::DefaultOffscreenHeight;
+    Color clearColor{0, 0, 0, 1};
+    bool closesWithPlatform = false;
+};
+
+DisplayState& State() {
+    static DisplayState* state = new DisplayState;
+    return *state;
+}
+
+bool Adopt(std::unique_ptr<RenderTarget> target) {
+    DisplayState& state = State();
+    state.target = std::move(target);
+    if (!state.target) return false;
+    SceneRenderer::Instance();
+    if (!state.closesWithPlatform) {
+        state.closesWithPlatform = true;
+        PlatformHooks::BeforeStop([] { Display::Close(); });
+    }
+    return true;
+}
+
+std::pair<int, int> PixelSize() {
+    const DisplayState& state = State();
+    int width = state.offscreenWidth, height = state.offscreenHeight;
+    if (state.target) state.target->PixelSize(width, height);
+    return {width, height};
+}
+
+}  // namespace
+
+RenderTarget* CurrentRenderTarget() {
+    return State().target.get();
+}
+
+Color DisplayClearColor() {
+    return State().clearColor;
+}
+
+bool Display::Open(bool headless) {
+    const DisplayState& state = State();
+    return headless ? OpenOffscreen(state.offscreenWidth, state.offscreenHeight) : OpenWindow();
+}
+
+bool Display::OpenWindow(int width, int height) {
+    Close();
+    return Adopt(RenderTarget::OpenWindow(width, height));
+}
+
+bool Display::OpenOffscreen(int width, int height) {
+    Close();
+    State().offscreenWidth = width;
+    State().offscreenHeight = height;
+    return Adopt(RenderTarget::OpenOffscreen(width, height));
+}
+
+void Display::SetOffscreenSize(int width, int height) {
+    if (IsOffscreen()) {
+        OpenOffscreen(width, height);
+        return;
+    }
+    State().offscreenWidth = width;
+    State().offscreenHeight = height;
+}
+
+void Display::Close() {
+    State().target.reset();
+}
+
+bool Display::IsOpen() {
+    return State().target != nullptr;
+}
+
+bool Display::IsOffscreen() {
+    return IsOpen() && State().target->IsOffscreen();
+}
+
+int Display::PixelWidth() {
+    return PixelSize().first;
+}
+
+int Display::PixelHeight() {
+    return PixelSize().second;
+}
+
+void Display::SetClearColor(Color color) {
+    State().clearColor = color;
+}
+
+void Display::Draw() {
+    if (RenderTarget* target = State().target.get()) SceneRenderer::Instance().Draw(*target);
+}
+
+std::shared_ptr<Image> Display::Capture() {
+    if (!IsOffscreen()) return nullptr;
+    Draw();
+    return State().target->ReadPixels();
+}
+
+bool Display::SaveScreenshot(const std::string& path) {
+    RenderTarget* target = State().target.get();
+    if (!target) {
+        Log::Error("screenshot " + path + " not written: no display");
+        return false;
+    }
+    if (!target->IsOffscreen()) {
+        target->RequestScreenshot(path);
+        return true;
+    }
+    std::shared_ptr<Image> picture = Capture();
+    return picture && WritePng(*picture, path);
+}
+
+}  // namespace engine

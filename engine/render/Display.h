@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Image;
+
+// The picture the game is drawn into: a window on desktops and phones, or, headless, an
+// off-screen picture of a chosen size. The UI canvases are drawn into it (see Canvas): into a
+// window at the end of every frame; into an off-screen picture, which nobody sees, only when
+// it is asked for (Draw, Capture, SaveScreenshot), from the scene as it is then, which
+// between two frames is what the frame left. Sizes are in pixels; a window on a high-density
+// screen has more pixels than its size in points. SDL must be started first
+// (Platform::Start); the display closes itself when the platform stops.
+class Display {
+public:
+    static constexpr int DefaultWindowWidth = 450;
+    static constexpr int DefaultWindowHeight = 800;
+    static constexpr int DefaultOffscreenWidth = 720;
+    static constexpr int DefaultOffscreenHeight = 1280;
+
+    // An off-screen picture of the off-screen size when headless, else the default window.
+    // False, with one error line, when it cannot be made.
+    static bool Open(bool headless);
+    // A resizable portrait window titled "Tumbrelix", size in points.
+    static bool OpenWindow(int width = DefaultWindowWidth, int height = DefaultWindowHeight);
+    static bool OpenOffscreen(int width, int height);
+    // The size headless displays get (the --size option); an open off-screen display is
+    // remade at that size.
+    static void SetOffscreenSize(int width, int height);
+    static void Close();
+
+    static bool IsOpen();
+    static bool IsOffscreen();
+    // The size of the drawn picture; without a display, the off-screen size.
+    static int PixelWidth();
+    static int PixelHeight();
+
+    // What the screen shows where nothing is drawn. Default: black.
+    static void SetClearColor(Color color);
+
+    // Draws the scene into the display now.
+    static void Draw();
+    // The off-screen picture of the scene now; nullptr for a window or without a display.
+    static std::shared_ptr<Image> Capture();
+    // Writes a PNG of the screen: off-screen at once; a window's picture is written when the
+    // next frame has been drawn, before it is shown. False (one error line) when it cannot.
+    static bool SaveScreenshot(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/render/internal/RenderTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+
+void ReportFailure(const char* what) {
+    Log::Error(std::string(what) + ": " + SDL_GetError());
+}
+
+SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
+    : window_(window), surface_(surface), renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(int width, int height) {
+    SDL_Window* window = SDL_CreateWindow("Tumbrelix", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, kWindowFlags);
+    if (!window) {
+        ReportFailure("no window");
+        return nullptr;
+    }
+    SDL_Renderer* renderer = MakeWindowRenderer(window);
+    if (!renderer) {
+        ReportFailure("no renderer for the window");
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderTarget>(new RenderTarget(window, nullptr, renderer));
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::OpenOffscreen(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        ReportFailure("no off-screen picture");
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        ReportFailure("no off-screen renderer");
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderTarget>(new RenderTarget(nullptr, surface, renderer));
+}
+
+RenderTarget::~RenderTarget() {
+    life_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void RenderTarget::PixelSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) return;
+    width = surface_ ? surface_->w : 0;
+    height = surface_ ? surface_->h : 0;
+}
+
+std::shared_ptr<Image> RenderTarget::ReadPixels() const {
+    int width = 0, height = 0;
+    PixelSize(width, height);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) !=
+        0) {
+        ReportFailure("the screen cannot be read");
+        return nullptr;
+    }
+    return std::make_shared<Image>(width, height, std::move(rgba));
+}
+
+void RenderTarget::Present() {
+    if (!pendingScreenshot_.empty()) {
+        if (std::shared_ptr<Image> picture = ReadPixels()) WritePng(*picture, pendingScreenshot_);
+        pendingScreenshot_.clear();
+    }
+    // Off-screen too: presenting carries out the frame's queued drawing.
+    SDL_RenderPresent(renderer_);
+}
+
+bool WritePng(const Image& image, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.Pixels().data()), image.Width(), image.Height(), 32,
+        image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!written) Log::Error("screenshot " + path + " not written: " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return written;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Image;
+
+// Lives exactly as long as one SDL renderer; textures hold it weakly to know whether their
+// renderer (which frees them along with itself) is still there.
+struct RendererLife {};
+
+// An SDL renderer with what it draws into: a window, or a surface in memory.
+class RenderTarget {
+public:
+    // nullptr, with one error line, when SDL cannot make it.
+    static std::unique_ptr<RenderTarget> OpenWindow(int width, int height);
+    static std::unique_ptr<RenderTarget> OpenOffscreen(int width, int height);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    bool IsOffscreen() const { return surface_ != nullptr; }
+    const std::shared_ptr<RendererLife>& Life() const { return life_; }
+    // The drawn picture's size in pixels (more than the window's points on dense screens).
+    void PixelSize(int& width, int& height) const;
+
+    std::shared_ptr<Image> ReadPixels() const;
+    // Written during the next Present, before the picture is shown.
+    void RequestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+    // The end of a drawn frame.
+    void Present();
+
+private:
+    RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+
+    SDL_Window* window_;
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
+    std::string pendingScreenshot_;
+};
+
+// Writes the picture as a PNG file; false with one error line when it cannot.
+bool WritePng(const Image& image, const std::string& path);
+
+}  // namespace engine

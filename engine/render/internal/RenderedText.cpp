@@ -1,0 +1,167 @@
+#include "engine/render/internal/RenderedText.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/internal/FontLibrary.h"
+
+namespace engine {
+namespace {
+
+int ToPixels(float layoutUnits, float canvasScale) {
+    return std::max(1, static_cast<int>(std::lround(layoutUnits * canvasScale)));
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
+        lines.emplace_back(text.substr(start, end - start));
+    lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+// The lines at one font size: how wide each is and where each begins downwards.
+struct Block {
+    std::vector<int> widths;
+    int lineAdvance = 0;
+    int width = 0;
+    int height = 0;
+};
+
+Block Measure(TTF_Font& font, const std::vector<std::string>& lines, float lineSpacing) {
+    Block block;
+    block.lineAdvance =
+        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(&font) * lineSpacing)));
+    for (const std::string& line : lines) {
+        int width = 0, height = 0;
+        if (!line.empty()) TTF_SizeUTF8(&font, line.c_str(), &width, &height);
+        block.widths.push_back(width);
+        block.width = std::max(block.width, width);
+    }
+    block.height = TTF_FontHeight(&font) + block.lineAdvance * static_cast<int>(lines.size() - 1);
+    return block;
+}
+
+// The largest size from min to max at which the lines fit the box; the smallest if none.
+int FittingSize(FontStyle style, const std::vector<std::string>& lines, const PixelLook& look) {
+    int low = look.minSize, high = std::max(look.minSize, look.maxSize);
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        const Block block =
+            Measure(*FontLibrary::Shared().Font(style, middle), lines, look.lineSpacing);
+        if (block.width <= look.boxWidth && block.height <= look.boxHeight)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+int LineOffset(TextAnchor alignment, int blockWidth, int lineWidth) {
+    switch (static_cast<int>(alignment) % 3) {
+        case 0:
+            return 0;
+        case 1:
+            return (blockWidth - lineWidth) / 2;
+        default:
+            return blockWidth - lineWidth;
+    }
+}
+
+// Lines may overlap with a tight line spacing: the stronger coverage wins.
+void MergeCoverage(SDL_Surface& line, SDL_Surface& block, int left, int top) {
+    for (int y = 0; y < line.h && top + y < block.h; ++y) {
+        if (top + y < 0) continue;
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(line.pixels) +
+                                                           y * line.pitch);
+        auto* to =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(block.pixels) + (top + y) * block.pitch);
+        for (int x = 0; x < line.w && left + x < block.w; ++x) {
+            const Uint32 alpha = std::max(from[x] >> 24, to[left + x] >> 24);
+            to[left + x] = (alpha << 24) | 0x00FFFFFFu;
+        }
+    }
+}
+
+SDL_Surface* Compose(TTF_Font& font, const std::vector<std::string>& lines, const Block& block,
+                     TextAnchor alignment) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
+    const SDL_Color white{255, 255, 255, 255};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(&font, lines[i].c_str(), white);
+        if (!line) continue;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(line);
+        if (!argb) continue;
+        MergeCoverage(*argb, *surface, LineOffset(alignment, block.width, block.widths[i]),
+                      static_cast<int>(i) * block.lineAdvance);
+        SDL_FreeSurface(argb);
+    }
+    return surface;
+}
+
+}  // namespace
+
+PixelLook PixelLook::Of(const TextLook& look, float canvasScale, Vec2 box) {
+    PixelLook pixels;
+    pixels.fontSize = ToPixels(static_cast<float>(look.fontSize), canvasScale);
+    pixels.style = look.style;
+    pixels.alignment = look.alignment;
+    pixels.lineSpacing = look.lineSpacing;
+    pixels.bestFit = look.bestFit;
+    if (look.bestFit) {
+        pixels.minSize = ToPixels(static_cast<float>(look.minSize), canvasScale);
+        pixels.maxSize = ToPixels(static_cast<float>(look.maxSize), canvasScale);
+        pixels.boxWidth = static_cast<int>(std::lround(box.x * canvasScale));
+        pixels.boxHeight = static_cast<int>(std::lround(box.y * canvasScale));
+    }
+    return pixels;
+}
+
+const RenderedText& RenderedText::Update(std::shared_ptr<void>& cache, const TextLook& look,
+                                         const PixelLook& pixels, const RenderTarget& target) {
+    auto* cached = static_cast<RenderedText*>(cache.get());
+    if (cached && cached->Fits(look, pixels, target)) return *cached;
+    auto made = std::make_shared<RenderedText>();
+    made->text_ = look.text;
+    made->pixels_ = pixels;
+    made->Make(target);
+    cache = made;
+    return *made;
+}
+
+bool RenderedText::Fits(const TextLook& look, const PixelLook& pixels,
+                        const RenderTarget& target) const {
+    return text_ == look.text && pixels_ == pixels && (!texture_ || texture_->BelongsTo(target));
+}
+
+void RenderedText::Make(const RenderTarget& target) {
+    if (text_.empty() || !FontLibrary::Shared().Font(pixels_.style, pixels_.fontSize)) return;
+    const std::vector<std::string> lines = SplitLines(text_);
+    const int size =
+        pixels_.bestFit ? FittingSize(pixels_.style, lines, pixels_) : pixels_.fontSize;
+    TTF_Font& font = *FontLibrary::Shared().Font(pixels_.style, size);
+    const Block block = Measure(font, lines, pixels_.lineSpacing);
+    if (block.width <= 0 || block.height <= 0) return;
+    SDL_Surface* surface = Compose(font, lines, block, pixels_.alignment);
+    if (!surface) return;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(target.Renderer(), surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return;
+    texture_ = std::make_shared<OwnedTexture>(texture, target);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    width_ = block.width;
+    height_ = block.height;
+}
+
+}  // namespace engine
