@@ -69,7 +69,8 @@ TEST_F(HudTest, BottomButtonsDoNothing) {
     Launch();
     play = Find<GameingPanel>();
     GameingBottom& bottom = *play->_bottom;
-    for (auto* button : {bottom._wild.Get(), bottom._amazon.Get(), bottom._paypal.Get(), bottom._phone.Get()}) {
+    for (auto* button :
+         {bottom._wild.Get(), bottom._amazon.Get(), bottom._paypal.Get(), bottom._phone.Get()}) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->onClick.ListenerCount(), 1u);
         button->onClick.Invoke();

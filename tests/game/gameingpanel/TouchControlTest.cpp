@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "Scripts/GameingPanel/GameingPanel.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Display.h"
+#include "tests/support/PlayTest.h"
+
+namespace {
+
+using testing_support::RunFrames;
+
+constexpr float kLongFrame = 0.025f;  // the aim lands on its target in one step
+
+class TouchControlTest : public testing_support::PlayTest {
+protected:
+    void Open(int width, int height) {
+        ASSERT_TRUE(engine::Platform::Start(true));
+        engine::Display::SetOffscreenSize(width, height);
+        ASSERT_TRUE(engine::Display::OpenOffscreen(width, height));
+        engine::Input::Enable();
+        play = Play();
+        ASSERT_NE(play, nullptr);
+    }
+    void TearDown() override {
+        PlayTest::TearDown();
+        engine::Display::Close();
+        engine::Platform::Stop();
+    }
+    void Script(const std::string& text) {
+        std::string error;
+        auto script = engine::InputScript::Parse(text, error);
+        ASSERT_TRUE(script) << error;
+        engine::Input::PlayScript(std::move(*script));
+    }
+    float HitX() { return play->_hitItem->_rectTransform->AnchoredPosition().x; }
+    void Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 7;
+        event.tfinger.fingerId = finger;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        SDL_PushEvent(&event);
+        engine::Platform::PumpEvents();
+    }
+    GameingPanel* play = nullptr;
+};
+
+struct Mapping {
+    int width;
+    float x, layoutX;
+};
+
+// Each case in a process of its own: the services are process-wide.
+class ScreenMappingTest : public TouchControlTest, public ::testing::WithParamInterface<Mapping> {};
+
+TEST_P(ScreenMappingTest, ScreenXMapsToTheContainersLayoutX) {
+    const Mapping c = GetParam();
+    Open(c.width, 1920);
+    play->_contentColliderRange->SetSizeDelta({4000, 10});  // no clamp here
+    Script("1 down " + std::to_string(static_cast<int>(c.x)) + " 1100\n");
+    RunFrames(1, kLongFrame);
+    EXPECT_NEAR(HitX(), c.layoutX, 0.01f);
+}
+
+// Half the width is taken in whole pixels: 1081 gives 540.
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenMappingTest,
+                         ::testing::Values(Mapping{1080, 0, -360}, Mapping{1080, 540, 0},
+                                           Mapping{1080, 1080, 360},
+                                           Mapping{1081, 0, -540 * 720.0f / 1081},
+                                           Mapping{1081, 540, 0},
+                                           Mapping{1081, 1081, 541 * 720.0f / 1081}));
+
+TEST_F(TouchControlTest, AMovingTouchAimsAndTheReleaseDrops) {
+    Open(720, 1280);
+    Script("1 down 360 900\n2 move 500 900\n3 move 600 900\n4 up 600 900\n");
+    RunFrames(3, kLongFrame);
+    EXPECT_NEAR(HitX(), 240, 0.01f) << "following the finger, inside the walls";
+    GameObjectItem* dropped = play->_hitItem.Get();
+    RunFrames(1, kLongFrame);
+    EXPECT_FALSE(play->isReady);
+    EXPECT_FALSE(play->_line->Owner().ActiveSelf()) << "the aim line hides from the drop";
+    // Touches are not read until the next hit chip: this drag moves nothing.
+    Script("1 down 100 900\n5 move 150 900\n");
+    RunFrames(20);  // 0.33 s
+    EXPECT_FALSE(play->isReady);
+    RunFrames(13);  // 0.55 s after the release
+    EXPECT_FALSE(play->isReady);
+    RunFrames(6);  // 0.65 s
+    EXPECT_TRUE(play->isReady);
+    EXPECT_NE(play->_hitItem.Get(), dropped);
+    EXPECT_TRUE(play->_line->Owner().ActiveSelf());
+}
+
+TEST_F(TouchControlTest, TwoFingersAimNothingUntilOneIsLifted) {
+    Open(720, 1280);
+    Finger(SDL_FINGERDOWN, 1, 0.5f, 0.7f);
+    Finger(SDL_FINGERDOWN, 2, 0.9f, 0.7f);
+    RunFrames(1, kLongFrame);
+    const float start = HitX();
+    Finger(SDL_FINGERMOTION, 1, 0.8f, 0.7f);
+    RunFrames(2, kLongFrame);
+    EXPECT_EQ(engine::Input::TouchCount(), 2);
+    EXPECT_FLOAT_EQ(HitX(), start);
+    Finger(SDL_FINGERUP, 2, 0.9f, 0.7f);
+    RunFrames(2, kLongFrame);
+    EXPECT_TRUE(play->isReady) << "a lifted second finger drops nothing";
+}
+
+}  // namespace
