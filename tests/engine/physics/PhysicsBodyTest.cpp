@@ -141,7 +141,7 @@ TEST_F(PhysicsTest, RemovingASupportWakesWhatRestsOnIt) {
         EXPECT_NEAR(Height(box), -450, 1.0f) << "removal " << static_cast<int>(removal);
         DestroyImmediate(box);
         DestroyImmediate(floor);
-        DestroyImmediate(shelf);
+        if (removal != Removal::Destroy) DestroyImmediate(shelf);  // else it is gone already
     }
 }
 
