@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ResourceStore.h"
@@ -103,6 +104,22 @@ TEST_F(ResourcesServiceTest, KeysAreExactAndTheCachesEmptyOnUnInitialize) {
     service->UnInitialize();
     EXPECT_NE(service->LoadAudioClip("pop"), nullptr);
     EXPECT_NE(service->LoadAudioClip("late"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class SoundGroupTest : public testing_support::EngineTest {};
+
+TEST_F(SoundGroupTest, EveryNameOfTheSoundGroupResolvesToAClip) {
+    engine::ResourceStore::Shared().SetRoots({engine::ResourceStore::BuiltInRoot()});
+    engine::LogCapture log;
+    for (const std::string& name : {DefaultConst::bg, DefaultConst::click, DefaultConst::count,
+                                    DefaultConst::DM_20231123173609_001, DefaultConst::loss,
+                                    DefaultConst::_new, DefaultConst::pop})
+        EXPECT_NE(ResourcesService::GetInstance()->LoadAudioClip(name), nullptr) << name;
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
 }
 
 }  // namespace
