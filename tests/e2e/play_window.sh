@@ -19,6 +19,9 @@ text = open(sys.argv[1]).read()
 open(sys.argv[2], "w").write(re.sub(r"(down|move|up) (\d+) (\d+)", scale, text))
 PY
 export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software
+# X11 and D-Bus client libraries keep allocations that the leak checker cannot tell from
+# ours (some from libraries loaded and unloaded at run time); headless runs check leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 expect_exit 0 xvfb-run -a -s "-screen 0 600x900x24" \
   "$binary" --frames 720 --seed 3 --store "$work/store.sqlite" \
   --script "$work/window.script" --screenshot "$work/window.png"
