@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Simulation/DropBot.h"
+#include "Scripts/Simulation/PlayLimits.h"
+
 // What the player or a tool asked for on the command line.
 struct Options {
     bool help = false;
@@ -28,11 +31,27 @@ struct Options {
     std::optional<std::string> timeUrl;
 };
 
-// The outcome of reading the arguments: options, or a message for a mistake.
+// What `tumbrelix simulate` was asked for: the balance simulator.
+struct SimulateOptions {
+    bool help = false;
+    int games = 0;  // asked for, 1 or more
+    std::uint64_t seed = 1;
+    // A goal table used instead of the shipped one.
+    std::optional<std::string> config;
+    // Worker processes; none: one per core. Never more than the games.
+    std::optional<int> threads;
+    DropBotKind bot = DropBotKind::Greedy;
+    int maxDrops = PlayLimits{}.maxDrops;
+};
+
+// The outcome of reading the arguments: options, or a message for a mistake. `simulate` is
+// set when the first argument is the simulate command, whose options follow it.
 struct ParsedCommandLine {
     Options options;
+    std::optional<SimulateOptions> simulate;
     std::string error;  // empty when the arguments are fine
 };
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText();
+std::string SimulateUsageText();

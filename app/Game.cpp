@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "Scripts/Commom/GameComponents.h"
+#include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "app/RunReport.h"
-#include "Scripts/Launch/GameScenes.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
@@ -65,14 +65,26 @@ void RunFrames(const Options& options) {
     }
 }
 
-void ShutDown() {
+}  // namespace
+
+bool StartGame(const Options& options) {
+    if (!engine::Platform::Start(options.headless)) return false;
+    ConfigureEngine(options);
+    if (!OpenScreen(options)) {
+        engine::Platform::Stop();
+        return false;
+    }
+    DefineScenes();
+    engine::SceneManager::Load(StartScene);
+    return true;
+}
+
+void StopGame() {
     engine::ResetEngine();
     engine::AudioDevice::Close();
     engine::Display::Close();
     engine::Platform::Stop();
 }
-
-}  // namespace
 
 int RunGame(const Options& options) {
     std::optional<engine::InputScript> script;
@@ -84,19 +96,12 @@ int RunGame(const Options& options) {
             return 2;
         }
     }
-    if (!engine::Platform::Start(options.headless)) return 1;
-    ConfigureEngine(options);
-    if (!OpenScreen(options)) {
-        engine::Platform::Stop();
-        return 1;
-    }
+    if (!StartGame(options)) return 1;
     if (script) engine::Input::PlayScript(std::move(*script));
-    DefineScenes();
-    engine::SceneManager::Load(StartScene);
     RunFrames(options);
     if (options.screenshot && (!options.frames || engine::Display::IsOffscreen()))
         engine::Display::SaveScreenshot(*options.screenshot);
     if (options.frames) std::cout << RunReport(*options.frames) << std::endl;
-    ShutDown();
+    StopGame();
     return 0;
 }

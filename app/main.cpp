@@ -4,14 +4,21 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/SimulateCommand.h"
 
 int main(int argc, char** argv) {
     const ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "tumbrelix: " << parsed.error << "\n"
-                  << "Try 'tumbrelix --help' for more information.\n";
+                  << "Try 'tumbrelix " << (parsed.simulate ? "simulate " : "")
+                  << "--help' for more information.\n";
         return 2;
+    }
+    if (parsed.simulate) {
+        if (!parsed.simulate->help) return RunSimulation(*parsed.simulate);
+        std::cout << SimulateUsageText();
+        return 0;
     }
     if (parsed.options.help) {
         std::cout << UsageText();

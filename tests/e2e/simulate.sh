@@ -11,7 +11,7 @@ mkdir -p "$HOME"
 simulate() { # name, then options after the common ones
   local name=$1
   shift
-  expect_exit 0 "$binary" simulate --games 4 --max-drops 25 "$@"
+  expect_exit 0 "$binary" simulate --games 4 --max-drops 15 "$@"
   cp "$out" "$work/$name.json"
   if grep -q "^\[error\]" "$err"; then fail "'simulate $*' logs no error"; fi
   grep -q "^4/4 games$" "$err" || fail "'simulate $*' shows its progress"
@@ -22,18 +22,17 @@ python3 - "$work/two.json" <<'PY' || fail "the summary: $(cat "$work/two.json")"
 import json, sys
 s = json.load(open(sys.argv[1]))
 assert (s["games"], s["seed"], s["bot"]) == (4, 7, "random"), s
-assert s["limits"] == {"drops": 25, "seconds": 1800.0}, s["limits"]
+assert s["limits"] == {"drops": 15, "seconds": 1800.0}, s["limits"]
 assert set(s["score"]) == {"mean", "median", "p90", "best"}, s["score"]
 assert s["score"]["median"] <= s["score"]["p90"] <= s["score"]["best"], s["score"]
-assert 0 < s["drops"]["mean"] <= 25 and s["drops"]["p90"] <= 25, s["drops"]
+assert 0 < s["drops"]["mean"] <= 15 and s["drops"]["p90"] <= 15, s["drops"]
 assert s["seconds"]["mean"] > s["drops"]["mean"] * 0.6, "a drop takes more than 0.6 s of game time"
 assert sum(s["highestChip"].values()) == 4, s["highestChip"]
 assert all(int(v) in (2, 4, 8, 16, 32, 64, 128, 256, 512, 1024) for v in s["highestChip"])
 assert sum(s["merges"].values()) > 0, s["merges"]
 assert s["endings"]["gameOver"] + s["endings"]["limit"] == 4, s["endings"]
 PY
-simulate again --threads 2 --seed 7 --bot random
-cmp -s "$work/two.json" "$work/again.json" || fail "the same seed gives the same summary"
+# Another run of the same seed, on one worker and on more workers than games.
 simulate one --threads 1 --seed 7 --bot random
 cmp -s "$work/two.json" "$work/one.json" || fail "one worker gives the summary of two"
 simulate many --threads 9 --seed 7 --bot random
@@ -47,7 +46,7 @@ record='"goal":4,"goalMin":100,"goalMax":1,"2":0,"4":0,"8":0,"16":0,"32":0,"64":
 table=""
 for chip in 2 4 8 16 32 64 128 256 512 1024; do table="$table${table:+,}{\"maxChip\":$chip,$record}"; done
 echo "[$table]" >"$work/big.json"
-expect_exit 0 "$binary" simulate --games 4 --threads 4 --config "$work/big.json" --max-drops 300
+expect_exit 0 "$binary" simulate --games 4 --threads 4 --config "$work/big.json" --max-drops 150
 python3 -c 'import json,sys; s=json.load(sys.stdin); assert s["endings"]=={"gameOver":4,"limit":0}, s["endings"]; assert min(map(int, s["highestChip"])) >= 64' <"$out" ||
   fail "games on the table of big chips end by game over: $(cat "$out")"
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What one simulated game came to.
+struct GameRecord {
+    std::int64_t score = 0;
+    std::int32_t drops = 0;
+    // Game time from the play panel's opening to the end.
+    double seconds = 0;
+    std::int32_t highestChip = 0;
+    // Merges by the value of the two chips that merged.
+    std::map<std::int32_t, std::int64_t> merges;
+    // Ended by the game itself rather than by a limit of the simulator.
+    bool gameOver = false;
+};
+
+// A record as one line of text and back, for handing it from a worker process to the parent;
+// nullopt for text that is not a record.
+std::string Serialize(const GameRecord& record);
+std::optional<GameRecord> ParseGameRecord(std::string_view text);

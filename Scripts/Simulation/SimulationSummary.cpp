@@ -1,0 +1,65 @@
+#include "Scripts/Simulation/SimulationSummary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/Simulation/FigureSpread.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double Hundredths(double value) {
+    return std::round(value * 100) / 100;
+}
+
+Json SpreadJson(const std::vector<GameRecord>& games,
+                const std::function<double(const GameRecord&)>& figure) {
+    std::vector<double> figures;
+    for (const GameRecord& game : games) figures.push_back(figure(game));
+    const FigureSpread spread = FigureSpread::Of(std::move(figures));
+    return {{"mean", Hundredths(spread.mean)},
+            {"median", Hundredths(spread.median)},
+            {"p90", Hundredths(spread.p90)}};
+}
+
+// Keys are chip values in ascending order.
+template <class Count>
+Json ByChipValue(const std::map<std::int32_t, Count>& counts) {
+    Json json = Json::object();
+    for (const auto& [value, count] : counts) json[std::to_string(value)] = count;
+    return json;
+}
+
+}  // namespace
+
+std::string SimulationSummary(const SimulationSetup& setup, const std::vector<GameRecord>& games) {
+    std::map<std::int32_t, int> highest;
+    std::map<std::int32_t, std::int64_t> merges;
+    int gameOvers = 0;
+    std::int64_t bestScore = 0;
+    for (const GameRecord& game : games) {
+        bestScore = std::max(bestScore, game.score);
+        ++highest[game.highestChip];
+        for (const auto& [value, count] : game.merges) merges[value] += count;
+        gameOvers += game.gameOver ? 1 : 0;
+    }
+    Json score = SpreadJson(games, [](const GameRecord& g) { return double(g.score); });
+    score["best"] = bestScore;
+    const Json summary = {
+        {"games", games.size()},
+        {"seed", setup.seed},
+        {"bot", setup.bot},
+        {"limits", {{"drops", setup.limits.maxDrops}, {"seconds", setup.limits.maxSeconds}}},
+        {"score", score},
+        {"drops", SpreadJson(games, [](const GameRecord& g) { return double(g.drops); })},
+        {"seconds", SpreadJson(games, [](const GameRecord& g) { return g.seconds; })},
+        {"highestChip", ByChipValue(highest)},
+        {"merges", ByChipValue(merges)},
+        {"endings", {{"gameOver", gameOvers}, {"limit", int(games.size()) - gameOvers}}},
+    };
+    return summary.dump();
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/Simulation/GameRecord.h"
+#include "Scripts/Simulation/SimulationSummary.h"
+
+namespace {
+
+using nlohmann::json;
+
+GameRecord Game(std::int64_t score, std::int32_t drops, double seconds, std::int32_t highest,
+                std::map<std::int32_t, std::int64_t> merges, bool gameOver) {
+    return {score, drops, seconds, highest, std::move(merges), gameOver};
+}
+
+TEST(SimulationSummaryTest, SpreadsHistogramsTotalsAndEndings) {
+    const std::vector<GameRecord> games = {
+        Game(100, 10, 7.5, 64, {{2, 5}, {4, 2}}, true),
+        Game(300, 30, 22.25, 128, {{2, 7}, {64, 1}}, false),
+        Game(200, 20, 15, 64, {}, true),
+    };
+    const json summary = json::parse(SimulationSummary({42, "greedy", {50, 600}}, games));
+    EXPECT_EQ(summary["games"], 3);
+    EXPECT_EQ(summary["seed"], 42);
+    EXPECT_EQ(summary["bot"], "greedy");
+    EXPECT_EQ(summary["limits"], json({{"drops", 50}, {"seconds", 600.0}}));
+    EXPECT_EQ(summary["score"],
+              json({{"mean", 200.0}, {"median", 200.0}, {"p90", 280.0}, {"best", 300}}));
+    EXPECT_EQ(summary["drops"], json({{"mean", 20.0}, {"median", 20.0}, {"p90", 28.0}}));
+    EXPECT_EQ(summary["seconds"]["mean"], 14.92) << "rounded to hundredths";
+    EXPECT_EQ(summary["highestChip"], json({{"64", 2}, {"128", 1}}));
+    EXPECT_EQ(summary["merges"], json({{"2", 12}, {"4", 2}, {"64", 1}}));
+    EXPECT_EQ(summary["endings"], json({{"gameOver", 2}, {"limit", 1}}));
+}
+
+TEST(SimulationSummaryTest, ChipValuesAreListedInNumericOrder) {
+    const std::string summary = SimulationSummary(
+        {1, "random", {}}, {Game(0, 1, 1, 1024, {{1024, 1}, {16, 1}, {128, 1}}, true)});
+    EXPECT_NE(summary.find(R"("merges":{"16":1,"128":1,"1024":1})"), std::string::npos) << summary;
+}
+
+TEST(GameRecordTest, SurvivesTheTripThroughTextAndRefusesOtherText) {
+    const GameRecord sent = Game(1234, 56, 1.0 / 3, 256, {{2, 9}, {256, 1}}, true);
+    const std::optional<GameRecord> received = ParseGameRecord(Serialize(sent));
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->score, sent.score);
+    EXPECT_EQ(received->drops, sent.drops);
+    EXPECT_EQ(received->seconds, sent.seconds) << "exactly, so that summaries do not drift";
+    EXPECT_EQ(received->highestChip, sent.highestChip);
+    EXPECT_EQ(received->merges, sent.merges);
+    EXPECT_EQ(received->gameOver, sent.gameOver);
+    for (const char* text : {"", "not json", "{\"score\":1}", "[1,2]"})
+        EXPECT_FALSE(ParseGameRecord(text)) << text;
+}
+
+}  // namespace
