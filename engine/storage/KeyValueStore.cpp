@@ -35,9 +35,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
     if (auto table = KeyValueTable::OpenFile(path, failure))
         return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, std::move(table), true));
     if (failure.IsDamage()) return StartOverAfterDamage(path, failure.message);
+    // Whatever the player has in the file stays in sight for the run.
+    std::unique_ptr<KeyValueTable> copy = KeyValueTable::CopyOfFile(path);
     LogError("cannot use " + Quoted(path) + " (" + failure.message + ")" +
-             std::string(kMemoryOnly));
-    return MemoryStandIn(path);
+             std::string(kMemoryOnly) + (copy ? ", starting from what the file holds" : ""));
+    if (!copy) return MemoryStandIn(path);
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, std::move(copy), false));
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {

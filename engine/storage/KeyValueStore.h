@@ -17,7 +17,8 @@ class KeyValueStore {
 public:
     // The store in the file at `path`, made with its folders if missing. A damaged file is moved
     // aside to "<path>.corrupt-<time>" and a fresh one started; a file that is locked or cannot
-    // be written is left untouched and the store keeps its values in memory. Never null.
+    // be written is left untouched and the store keeps its values in memory, starting from what
+    // the file holds when it can be read. Never null.
     static std::unique_ptr<KeyValueStore> Open(const std::string& path);
     // A store that keeps its values in memory only; Path() is empty. Never null.
     static std::unique_ptr<KeyValueStore> InMemory();

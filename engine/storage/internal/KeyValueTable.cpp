@@ -106,6 +106,14 @@ std::unique_ptr<KeyValueTable> KeyValueTable::CopyToMemory() const {
     return table;
 }
 
+std::unique_ptr<KeyValueTable> KeyValueTable::CopyOfFile(const std::string& path) {
+    std::unique_ptr<SqliteConnection> copy = SqliteConnection::ReadFileIntoMemory(path);
+    if (!copy) return nullptr;
+    std::unique_ptr<KeyValueTable> table(new KeyValueTable(std::move(copy)));
+    table->CreateIfMissing();
+    return table;
+}
+
 std::optional<SqliteError> KeyValueTable::Read(std::string_view key, StoredValue& value) const {
     SqliteStatement statement(connection_->Handle(), kRead);
     statement.Bind(1, key).Bind(2, KindOf(value));

@@ -25,6 +25,9 @@ public:
     static std::unique_ptr<KeyValueTable> InMemory();
     // A table in memory holding what this one holds now (empty if this one cannot be read).
     std::unique_ptr<KeyValueTable> CopyToMemory() const;
+    // A table in memory holding what the store file at `path` holds, read without writing to
+    // it; nullptr when the file cannot be read.
+    static std::unique_ptr<KeyValueTable> CopyOfFile(const std::string& path);
 
     // Replaces `value` by the stored one when the key holds a value of the same kind.
     std::optional<SqliteError> Read(std::string_view key, StoredValue& value) const;

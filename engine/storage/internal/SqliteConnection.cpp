@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/storage/internal/SqliteStatement.h"
 
@@ -12,6 +13,20 @@ namespace {
 // Long enough to ride out another connection's short write; short enough not to stall a frame
 // for long when the file is held for good.
 constexpr int kBusyTimeoutMilliseconds = 300;
+
+// "file:" and the path with every byte that could be read as URI syntax percent-encoded.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+            uri += static_cast<char>(c);
+        } else {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            uri += {'%', kHex[c >> 4], kHex[c & 0xF]};
+        }
+    }
+    return uri;
+}
 
 }  // namespace
 
@@ -51,11 +66,30 @@ std::unique_ptr<SqliteConnection> SqliteConnection::OpenMemory() {
 
 std::unique_ptr<SqliteConnection> SqliteConnection::CopyToMemory() const {
     std::unique_ptr<SqliteConnection> copy = OpenMemory();
-    if (sqlite3_backup* backup = sqlite3_backup_init(copy->handle_, "main", handle_, "main")) {
-        sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-    }
+    CopyInto(*copy);
     return copy;
+}
+
+// A reader of a WAL file needs its -shm, which a folder that cannot be written cannot get; the
+// file alone, taken as unchanging, then still gives all but what a killed run left in its -wal.
+std::unique_ptr<SqliteConnection> SqliteConnection::ReadFileIntoMemory(const std::string& path) {
+    for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* handle = nullptr;
+        sqlite3_open_v2((FileUri(path) + options).c_str(), &handle,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const SqliteConnection file(handle);
+        std::unique_ptr<SqliteConnection> copy = OpenMemory();
+        if (file.CopyInto(*copy) && !copy->Require("PRAGMA quick_check(1)", "ok", SQLITE_CORRUPT))
+            return copy;
+    }
+    return nullptr;
+}
+
+bool SqliteConnection::CopyInto(SqliteConnection& target) const {
+    sqlite3_backup* backup = sqlite3_backup_init(target.handle_, "main", handle_, "main");
+    if (!backup) return false;
+    const int stepped = sqlite3_backup_step(backup, -1);
+    return sqlite3_backup_finish(backup) == SQLITE_OK && stepped == SQLITE_DONE;
 }
 
 std::optional<SqliteError> SqliteConnection::Execute(const char* sql) {

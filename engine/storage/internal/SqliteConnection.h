@@ -32,6 +32,9 @@ public:
     static std::unique_ptr<SqliteConnection> OpenMemory();
     // A database in memory holding what this one holds now; empty if this one cannot be read.
     std::unique_ptr<SqliteConnection> CopyToMemory() const;
+    // A database in memory holding what the file holds, read without writing to the file;
+    // nullptr when the file cannot be read whole and undamaged.
+    static std::unique_ptr<SqliteConnection> ReadFileIntoMemory(const std::string& path);
 
     // Runs one or more statements that return no rows.
     std::optional<SqliteError> Execute(const char* sql);
@@ -42,6 +45,8 @@ public:
 
 private:
     explicit SqliteConnection(sqlite3* handle) : handle_(handle) {}
+    // Copies the whole of this database over `target`'s; false if it could not be read.
+    bool CopyInto(SqliteConnection& target) const;
     void SetCheckpointOnClose(bool checkpoint);
     std::optional<SqliteError> PrepareFileForStore();
     // Runs a statement that gives one text, failing with `mismatchCode` when it is not `expected`.

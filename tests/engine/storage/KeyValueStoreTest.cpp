@@ -474,10 +474,31 @@ TEST_F(KeyValueStoreTest, ReadOnlyFolderLeavesTheFileAsItWasAndWorksInMemory) {
         auto store = KeyValueStore::Open(path);
         const std::string error = OnlyErrorLine();
         EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_EQ(store->GetInt("gold"), 5) << "the stand-in starts from what the file holds";
         ExpectWorksInMemory(*store, path);
     }
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(KeyValueStore::Open(path)->GetInt("gold"), 5);
+}
+
+// The -shm index of a WAL file cannot be made in a read-only folder; a link into a folder that
+// does not exist has the same effect, even for root. The file is then read as it is.
+TEST_F(KeyValueStoreTest, FileWhoseIndexCannotBeMadeIsLeftAloneAndItsValuesShown) {
+    const std::string path = FilePath();
+    KeyValueStore::Open(path)->SetInt("gold", 5);
+    const std::string before = ReadBytes(path);
+    fs::create_symlink(folder_.File("gone/state.db-shm"), path + "-shm");
+    log_.Clear();
+
+    auto store = KeyValueStore::Open(path);
+    const std::string error = OnlyErrorLine();
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("starting from what the file holds"), std::string::npos) << error;
+    EXPECT_EQ(store->GetInt("gold"), 5);
+    ExpectWorksInMemory(*store, path);
+    store.reset();
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_FALSE(fs::exists(folder_.File("gone")));
 }
 
 // --- Another process holding the file ---
@@ -491,6 +512,7 @@ TEST_F(KeyValueStoreTest, LockedFileIsLeftIntactAndTheStoreWorksInMemory) {
     auto store = KeyValueStore::Open(path);
     const std::string error = OnlyErrorLine();
     EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(store->GetInt("gold"), 5) << "the stand-in starts from what the file holds";
     ExpectWorksInMemory(*store, path);
 
     ASSERT_EQ(holder.Execute("ROLLBACK"), SQLITE_OK);
