@@ -8,6 +8,7 @@
 
 #include "Valtrane/Framework/Extensions/ExtString.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/BoundedJson.h"
 
 namespace {
 
@@ -77,12 +78,14 @@ void ConfigData::Load(std::string_view text) {
     mInstanceData = InstanceData{};
     // An unreadable asset has already said so; an empty table is what remains.
     if (text.empty()) return;
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !(document.is_array() || document.is_object())) {
-        engine::Log::Error("config is not a JSON list of records: " + path);
+    std::string problem;
+    const std::optional<Json> document = engine::BoundedJson::Parse<Json>(text, problem);
+    if (document && !(document->is_array() || document->is_object())) problem = "not a list";
+    if (!problem.empty()) {
+        engine::Log::Error("config is not a JSON list of records: " + path + " (" + problem + ")");
         return;
     }
-    const std::vector<Json> records = Records(document);
+    const std::vector<Json> records = Records(*document);
     for (std::size_t i = 0; i < records.size(); ++i) {
         try {
             auto [chipValue, item] = ReadRecord(records[i]);

@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/resources/BoundedJson.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/internal/AtlasReader.h"
 #include "engine/resources/internal/TemplateReader.h"
@@ -57,13 +58,11 @@ std::optional<std::string> AssetDecoder::Text(const Found& found) {
 std::optional<AssetDecoder::JsonFile> AssetDecoder::Json(const Found& found) {
     std::optional<std::string> text = Text(found);
     if (!text) return std::nullopt;
-    try {
-        nlohmann::json document = nlohmann::json::parse(*text);
-        return JsonFile{std::move(*text), std::move(document)};
-    } catch (const nlohmann::json::exception& error) {
-        ReportBadFile(found.file, std::string("is not valid JSON: ") + error.what());
-        return std::nullopt;
-    }
+    std::string problem;
+    std::optional<nlohmann::json> document = BoundedJson::Parse(*text, problem);
+    if (document) return JsonFile{std::move(*text), std::move(*document)};
+    ReportBadFile(found.file, "is not valid JSON: " + problem);
+    return std::nullopt;
 }
 
 AssetDecoder::JsonKind AssetDecoder::KindOf(const nlohmann::json& document) {

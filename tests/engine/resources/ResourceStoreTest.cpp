@@ -233,4 +233,25 @@ TEST_F(ResourceStoreTest, MalformedFilesNeverThrowOutOfTheStore) {
     }
 }
 
+// Copies and error quotes of a document recurse once per level: a deep file must be turned
+// away before anything copies it.
+TEST_F(ResourceStoreTest, FilesNestedTooDeepAreReportedNotACrash) {
+    const std::string deep(200000, '[');
+    const std::vector<std::string> contents = {
+        deep + std::string(deep.size(), ']'),
+        R"({ "template": { "name": )" + deep + std::string(deep.size(), ']') + "}}",
+        R"({ "atlas": )" + deep + std::string(deep.size(), ']') + "}"};
+    for (const std::string& content : contents) {
+        Write("Deep/file.json", content);
+        store.ReleaseUnused();
+        LogCapture capture;
+        EXPECT_FALSE(store.LoadTemplate("Deep/file"));
+        ExpectOneErrorNaming(capture, "Deep/file.json", "nests deeper than");
+        capture.Clear();
+        EXPECT_FALSE(store.LoadAtlas("Deep/file"));
+        EXPECT_FALSE(store.LoadAny("Deep/file"));
+        EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 2u);
+    }
+}
+
 }  // namespace

@@ -95,6 +95,20 @@ TEST_F(ConfigDataTest, TextThatIsNoListLeavesAnEmptyTable) {
     EXPECT_EQ(log.CountStartingWith(LogLevel::Error, "config xlsx is wrong "), 0u);
 }
 
+// Copies of a record recurse once per level of its JSON: deep text must be turned away whole.
+TEST_F(ConfigDataTest, TextNestedTooDeepIsOneErrorLineAndAnEmptyTable) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    for (const std::string& text :
+         {"[" + deep + "]", "[" + Record("2", "4", R"(,"x":)" + deep) + "]"}) {
+        LogCapture local;
+        config.Load(text);
+        EXPECT_TRUE(Table().configData.empty());
+        EXPECT_EQ(local.CountStartingWith(LogLevel::Error, "config is not a JSON list of records"),
+                  1u);
+        EXPECT_EQ(local.Messages(LogLevel::Error).size(), 1u);
+    }
+}
+
 TEST_F(ConfigDataTest, NonObjectRecordsAreSkipped) {
     config.Load("[5, " + Record("2", "4") + "]");
     EXPECT_EQ(Table().configData.size(), 1u);
