@@ -8,7 +8,7 @@ void GameingBottom::AddEventListener() {
         {&_phone, &GameingBottom::Phone}};
     for (auto [button, handler] : buttons)
         if (engine::Button* present = button->Get())
-            present->onClick.AddListener([this, handler] { (this->*handler)(); });
+            present->onClick.AddListener([this, handler = handler] { (this->*handler)(); });
 }
 
 void GameingBottom::RemoveAllEventListener() {
