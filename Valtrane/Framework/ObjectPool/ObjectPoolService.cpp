@@ -18,11 +18,16 @@ bool ObjectPoolService::RegisterPool(const std::string& poolName, const engine::
 
 bool ObjectPoolService::RegisterPool(const std::string& poolName, const std::string& objName,
                                      std::int32_t poolCount, engine::SceneObject* trans) {
+    const std::string path = DefaultConst::PrefabPath + objName;
     std::shared_ptr<const engine::Template> loaded =
-        engine::ResourceStore::Shared().LoadTemplate(DefaultConst::PrefabPath + objName);
-    const engine::SceneObject* root = loaded ? loaded->Root() : nullptr;
-    return Register(poolName,
-                    std::make_shared<ObjectPool>(poolName, root, poolCount, trans, loaded));
+        engine::ResourceStore::Shared().LoadTemplate(path);
+    // A pool without its template would fail, and say so, at every copy it is asked for.
+    if (!loaded) {
+        engine::Log::Error("object pool " + poolName + " has no template " + path);
+        return false;
+    }
+    return Register(
+        poolName, std::make_shared<ObjectPool>(poolName, loaded->Root(), poolCount, trans, loaded));
 }
 
 bool ObjectPoolService::AddPool(const std::string& poolName, std::shared_ptr<ObjectPool> pool) {

@@ -17,7 +17,8 @@ public:
     // Builds a pool of copies of `go` and registers it; false (one error line) for a taken name.
     bool RegisterPool(const std::string& poolName, const engine::SceneObject* go,
                       std::int32_t poolCount, engine::SceneObject* trans);
-    // The same with the template "Prefabs/Prefab/" + objName from the resource store.
+    // The same with the template "Prefabs/Prefab/" + objName from the resource store; false
+    // (one error line naming it) when the template cannot be loaded.
     bool RegisterPool(const std::string& poolName, const std::string& objName,
                       std::int32_t poolCount, engine::SceneObject* trans);
     bool AddPool(const std::string& poolName, std::shared_ptr<ObjectPool> pool);

@@ -3,7 +3,9 @@
 #include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "engine/core/Destroy.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/ResourceStore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -141,6 +143,24 @@ TEST_F(ObjectPoolTest, UnregisteredNameCanBeRegisteredAgain) {
     EXPECT_TRUE(Pool::RegisterPool("a", templ.get(), 1, parent));
     Pool::RecycleObject(old);
     EXPECT_TRUE(old->ActiveSelf()) << "the old pool's objects belong to no pool";
+}
+
+TEST_F(ObjectPoolTest, ATemplateThatDoesNotLoadRegistersNoPoolWithOneLineNamingIt) {
+    testing_support::TempFolder assets;
+    assets.Write("Prefabs/Prefab/Broken.json", R"({ "template": { "postion": [0, 0, 0] } })");
+    engine::ResourceStore::Shared().SetRoots({assets.Path().string()});
+    // The broken file has its own line from the store.
+    for (const auto& [name, lines] : {std::pair{"Broken", 2u}, std::pair{"Missing", 1u}}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(Pool::RegisterPool(name, name, 100, parent));
+        EXPECT_EQ(Pool::GetObjectPool(name), nullptr);
+        const std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), lines) << testing::PrintToString(errors);
+        EXPECT_EQ(errors.back(),
+                  "object pool " + std::string(name) + " has no template Prefabs/Prefab/" + name);
+    }
+    EXPECT_EQ(parent->ChildCount(), 0u);
+    engine::ResourceStore::Shared().SetRoots({engine::ResourceStore::BuiltInRoot()});
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Single assets hidden by broken files of the same name in a --resources mod folder, and no font
+# at all: the game runs from launch through the first scripted drops, exits 0 and names what is
+# missing in an error line.
+set -u
+binary=$1
+here=$(dirname "$0")
+source "$here/lib.bash"
+
+frames=720
+# Seed 1 merges chips during the first drops, so the merge sound is needed too.
+seed=1
+
+# play CASE [SCRIPT] [OPTIONS...]: a run with the mod folder of the case.
+play() {
+  local name=$1 script=${2:-$here/fixtures/first_drops.script}
+  shift 2 || shift $#
+  expect_exit 0 "$binary" --headless --frames "$frames" --seed "$seed" \
+    --store "$work/$name.sqlite" --resources "$work/$name" --script "$script" "$@"
+}
+
+# hide CASE ASSET CONTENT: the file in the case's mod folder that shadows the built-in asset.
+hide() {
+  mkdir -p "$(dirname "$work/$1/$2")"
+  printf '%s' "$3" >"$work/$1/$2"
+}
+
+expect_error_naming() {
+  grep -q "^\[error\] .*$1" "$err" || fail "an error line names $1"
+}
+
+# report_check PYTHON_CONDITION: on the closing report, bound to `report`.
+report_check() {
+  python3 - "$(tail -n 1 "$out")" "$1" <<'PY' || fail "the closing report: $1: $(tail -n 1 "$out")"
+import json, sys
+report = json.loads(sys.argv[1])
+assert report["frames"] == 720
+assert eval(sys.argv[2], {"report": report})
+PY
+}
+
+# A sound that is not one: the merges go on in silence.
+hide pop Audios/pop.wav "RIFF, but no sound in it"
+play pop
+expect_error_naming "pop/Audios/pop.wav: is not a readable sound"
+report_check 'report["panels"] == ["GameingPanel"] and report["score"] > 0'
+
+# An empty chip template: no chip can be made, the play panel stays and says so once.
+hide chip Prefabs/Prefab/GameObjectItem.json ""
+play chip
+expect_error_naming "chip/Prefabs/Prefab/GameObjectItem.json: is not valid JSON"
+expect_error_naming "gameObjectItemPool could not be registered"
+[ "$(grep -c '^\[error\]' "$err")" -le 3 ] || fail "a missing chip is not an error line per chip"
+report_check 'report["panels"] == ["GameingPanel"] and report["chips"] == []'
+
+# A broken panel template: its button says so and play goes on.
+hide setting Prefabs/UI/SettingPanel.json "{ not json"
+cat >"$work/setting.script" <<'EOF'
+290 tap NatureInfoPanel._btn
+320 down 200 900
+335 up 100 900
+400 tap GameingPanel._setting
+480 down 360 900
+485 up 360 900
+560 down 600 900
+570 up 620 900
+EOF
+play setting "$work/setting.script"
+expect_error_naming "setting/Prefabs/UI/SettingPanel.json: is not valid JSON"
+expect_error_naming "no panel template named SettingPanel"
+report_check 'report["panels"] == ["GameingPanel"] and len(report["chips"]) >= 6'
+
+# Broken JSON for the theme atlas: named, and the game runs to its last frame. The panels that
+# show its sprites cannot be made, so play does not start (a missing sprite fails a template).
+hide theme Texture/SpriteAltas/theme.json '{ "atlas": { "image": '
+play theme
+expect_error_naming "theme/Texture/SpriteAltas/theme.json: is not valid JSON"
+expect_error_naming "missing sprite Texture/SpriteAltas/theme#"
+
+# No font anywhere (fontconfig finds none): the texts are left out of the picture.
+mkdir -p "$work/nofont"
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/nofont.conf"
+FONTCONFIG_FILE=$work/nofont.conf play nofont "" --screenshot "$work/nofont.png"
+expect_error_naming "no text can be drawn: the font DejaVu Sans was not found"
+report_check 'report["panels"] == ["GameingPanel"] and len(report["chips"]) >= 8'
+[ -s "$work/nofont.png" ] || fail "the picture is drawn without texts"
+finish
