@@ -82,6 +82,8 @@ void JavaClass::CallStatic(const std::string& method, std::vector<std::int32_t> 
     Log::Info("java call " + Describe(call));
     if (auto it = desktop.standIns.find({className_, method}); it != desktop.standIns.end())
         it->second(call.arguments);
+    if (desktop.calls.size() == JavaBridge::kRecordedCallsKept)
+        desktop.calls.erase(desktop.calls.begin());
     desktop.calls.push_back(std::move(call));
 #endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,7 +41,10 @@ public:
     // What a desktop run does instead of a Java method.
     static void SetDesktopStandIn(const std::string& className, const std::string& method,
                                   StandIn standIn);
-    // Calls recorded on the desktop, oldest first.
+    // The desktop keeps only the latest calls: a long session vibrates on every merge.
+    static constexpr std::size_t kRecordedCallsKept = 256;
+
+    // The latest calls recorded on the desktop, oldest first.
     static const std::vector<JavaCall>& RecordedCalls();
     static void ClearRecordedCalls();
 };
