@@ -45,6 +45,12 @@ play pop
 expect_error_naming "pop/Audios/pop.wav: is not a readable sound"
 report_check 'report["panels"] == ["GameingPanel"] and report["score"] > 0'
 
+# A folder where the goal table's file should be: no table (every chip a 2), and play goes on.
+mkdir -p "$work/folder/Data/config.json"
+play folder
+expect_error_naming "folder/Data/config.json: cannot be read"
+report_check 'report["panels"] == ["GameingPanel"] and len(report["chips"]) >= 5'
+
 # An empty chip template: no chip can be made, the play panel stays and says so once.
 hide chip Prefabs/Prefab/GameObjectItem.json ""
 play chip

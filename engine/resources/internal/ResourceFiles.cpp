@@ -15,6 +15,10 @@ std::string Join(std::string_view root, std::string_view path) {
     return joined;
 }
 
+// Far above any asset. A size past it is no file to read: a folder's stream reports the
+// largest offset there is as its size.
+constexpr Sint64 kLargestFile = Sint64{1} << 30;
+
 bool CanOpen(const std::string& file) {
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (!stream) return false;
@@ -26,6 +30,8 @@ bool CanOpen(const std::string& file) {
 
 std::optional<ResourceFiles::Found> ResourceFiles::Locate(
     std::string_view path, std::initializer_list<std::string_view> extensions) const {
+    // The byte would end the file name early, naming another file or a folder.
+    if (path.find('\0') != std::string_view::npos) return std::nullopt;
     for (const std::string& root : roots_) {
         for (std::string_view extension : extensions) {
             std::string file = Join(root, path);
@@ -40,7 +46,8 @@ std::optional<std::vector<unsigned char>> ResourceFiles::Read(const std::string&
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (!stream) return std::nullopt;
     const Sint64 size = SDL_RWsize(stream);
-    std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    const bool readable = size >= 0 && size <= kLargestFile;
+    std::vector<unsigned char> bytes(readable ? static_cast<std::size_t>(size) : 0);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t got = SDL_RWread(stream, bytes.data() + done, 1, bytes.size() - done);
@@ -48,7 +55,7 @@ std::optional<std::vector<unsigned char>> ResourceFiles::Read(const std::string&
         done += got;
     }
     SDL_RWclose(stream);
-    if (size < 0 || done != bytes.size()) return std::nullopt;
+    if (!readable || done != bytes.size()) return std::nullopt;
     return bytes;
 }
 

@@ -24,10 +24,11 @@ public:
     void SetRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
     void AddRoot(std::string root) { roots_.push_back(std::move(root)); }
 
-    // The first file for path, trying each root in turn and each extension in order there.
+    // The first file for path, trying each root in turn and each extension in order there;
+    // nothing for a path holding a NUL byte.
     std::optional<Found> Locate(std::string_view path,
                                 std::initializer_list<std::string_view> extensions) const;
-    // The whole file, or nothing when it cannot be read.
+    // The whole file, or nothing when it cannot be read (a folder, a file over a gigabyte).
     static std::optional<std::vector<unsigned char>> Read(const std::string& file);
     // The names (without extension) of the files with that extension directly in folder,
     // over all roots, sorted and without repeats.

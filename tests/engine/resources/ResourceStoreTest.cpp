@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/audio/SoundClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Image.h"
@@ -231,6 +233,34 @@ TEST_F(ResourceStoreTest, MalformedFilesNeverThrowOutOfTheStore) {
             store.LoadAllTemplates("Broken");
         }) << content;
     }
+}
+
+// A folder's stream opens, and reports the largest offset there is as its size.
+TEST_F(ResourceStoreTest, AFolderNamedLikeAnAssetFileIsReportedNotReadWhole) {
+    std::filesystem::create_directories(root.Path() / "Data/config.json");
+    std::filesystem::create_directories(root.Path() / "Audios/pop.wav");
+    LogCapture capture;
+    EXPECT_FALSE(store.LoadText("Data/config"));
+    ExpectOneErrorNaming(capture, "Data/config.json", "cannot be read");
+    capture.Clear();
+    EXPECT_FALSE(store.LoadTemplate("Data/config"));
+    EXPECT_FALSE(store.LoadAny("Data/config"));
+    EXPECT_FALSE(store.LoadSoundClip("Audios/pop"));
+    EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 3u);
+}
+
+// Cut at the NUL, "Texture/\0/ui" would name the folder Texture/.
+TEST_F(ResourceStoreTest, APathHoldingANulByteNamesNothing) {
+    Write("Texture.json", TemplateNamed("cut"));
+    Write("Texture/ui.json", kOnePixelAtlas);
+    const std::string path("Texture\0/ui", 11);
+    LogCapture capture;
+    EXPECT_FALSE(store.LoadText(path));
+    EXPECT_FALSE(store.LoadTemplate(path));
+    EXPECT_FALSE(store.LoadAtlas(path));
+    EXPECT_FALSE(store.LoadSprite(path + "#dot"));
+    EXPECT_FALSE(store.LoadAny(path));
+    EXPECT_TRUE(capture.Messages(LogLevel::Error).empty());
 }
 
 // Copies and error quotes of a document recurse once per level: a deep file must be turned
