@@ -10,6 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 frames=${1:-100000}
 build=${TUMBRELIX_SOAK_BUILD:-$root/build/sanitize}
 
+"$root/tools/install-deps.sh"
 cd "$root"
 cmake --preset sanitize -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target game_tests

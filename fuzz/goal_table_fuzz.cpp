@@ -1,0 +1,30 @@
+// The goal table reader on any text: it never crashes, and every record it cannot take is
+// an error line.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/Data/ConfigData.h"
+#include "engine/platform/Log.h"
+#include "fuzz/FuzzCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    engine::LogCapture log;
+    ConfigData table;
+    table.Load(text);
+    const std::size_t errors = log.Messages(engine::LogLevel::Error).size();
+    const std::size_t loaded = table.instanceData().configData.size();
+    if (text.empty()) {
+        FuzzCheck(errors == 0 && loaded == 0, "an empty text is an empty table, silently");
+        return 0;
+    }
+    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    const bool list = !document.is_discarded() && (document.is_array() || document.is_object());
+    const bool rejectedWhole = errors == 1 && loaded == 0;
+    FuzzCheck(rejectedWhole || (list && loaded + errors == document.size()),
+              "each record is loaded or logged, or the whole text is one error line");
+    return 0;
+}
