@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/core/internal/RoutineScheduler.h"
+#include "engine/core/internal/SceneVersion.h"
 
 namespace engine {
 
@@ -17,8 +18,13 @@ void Component::SetEnabled(bool enabled) {
     Lifecycle::Refresh(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return live_;
+void Component::SetTakes(ComponentCall call, bool takes) {
+    const unsigned bit = static_cast<unsigned>(call);
+    const unsigned taken = takes ? takenCalls_ | (definedCalls_ & bit) : takenCalls_ & ~bit;
+    if (taken == takenCalls_) return;
+    takenCalls_ = static_cast<std::uint8_t>(taken);
+    SceneVersion::Advance();
+    if (owner_) owner_->CollectComponentCalls();
 }
 
 RoutineHandle Component::StartRoutine(StepRoutine routine) {

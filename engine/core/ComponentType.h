@@ -182,7 +182,7 @@ public:
     template <class T>
     static ComponentType& Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
-        return Add(ComponentType(std::move(name), typeid(T), [] { return std::make_unique<T>(); }));
+        return Add(ComponentType(std::move(name), typeid(T), [] { return MakeComponent<T>(); }));
     }
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);

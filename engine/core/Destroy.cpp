@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/Destruction.h"
 #include "engine/core/internal/Lifecycle.h"
+#include "engine/core/internal/SceneVersion.h"
 
 namespace engine {
 namespace {
@@ -25,12 +26,15 @@ std::vector<Request>& Requests() {
 void Destruction::Request(SceneObject& object) {
     if (object.destroyRequested_) return;
     object.destroyRequested_ = true;
+    ++objectsAskedToGo_;
+    SceneVersion::Advance();
     Requests().push_back({object.Id(), &object, true});
 }
 
 void Destruction::Request(Component& component) {
     if (component.destroyRequested_) return;
     component.destroyRequested_ = true;
+    SceneVersion::Advance();
     Requests().push_back({component.Id(), &component, false});
 }
 
@@ -65,6 +69,10 @@ void Destruction::RunRequests() {
 
 void Destruction::Reset() {
     Requests().clear();
+}
+
+void Destruction::Freed(const SceneObject& object) {
+    if (object.destroyRequested_) --objectsAskedToGo_;
 }
 
 void Destroy(SceneObject* object) {

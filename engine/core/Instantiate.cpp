@@ -42,7 +42,7 @@ public:
             raw->enabled_ = component->enabled_;
             if (source.layout_ == static_cast<const Component*>(component.get()))
                 copy->layout_ = static_cast<LayoutRect*>(raw);
-            copy->components_.push_back(std::move(made));
+            copy->AddComponentEntry(std::move(made));
             map.Add(*component, *raw);
             pairs.push_back({component.get(), raw, type});
         }

@@ -1,8 +1,15 @@
 #include "engine/core/LayoutRect.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/internal/SameBits.h"
 
 namespace engine {
+
+void LayoutRect::Change(Vec2& value, Vec2 to) {
+    if (SameBits(value, to)) return;
+    value = to;
+    if (SceneObject* owner = OwnerIfAdded()) owner->GetTransform().PlacementChanged();
+}
 
 const LayoutRect* LayoutRect::ParentRect() const {
     SceneObject* parent = Owner().Parent();

@@ -17,14 +17,14 @@ class LayoutRect : public Component {
 public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMin(Vec2 anchor) { anchorMin_ = anchor; }
-    void SetAnchorMax(Vec2 anchor) { anchorMax_ = anchor; }
+    void SetAnchorMin(Vec2 anchor) { Change(anchorMin_, anchor); }
+    void SetAnchorMax(Vec2 anchor) { Change(anchorMax_, anchor); }
     Vec2 Pivot() const { return pivot_; }
-    void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+    void SetPivot(Vec2 pivot) { Change(pivot_, pivot); }
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
+    void SetAnchoredPosition(Vec2 position) { Change(anchoredPosition_, position); }
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
+    void SetSizeDelta(Vec2 size) { Change(sizeDelta_, size); }
 
     // The rectangle's size in layout units.
     Vec2 Size() const;
@@ -37,6 +37,8 @@ public:
 
 private:
     const LayoutRect* ParentRect() const;
+    // Every value moves the object, and with its size its children.
+    void Change(Vec2& value, Vec2 to);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

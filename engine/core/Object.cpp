@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/internal/SceneVersion.h"
+
 namespace engine {
 namespace {
 
@@ -39,6 +41,7 @@ Object::Object() : id_(Slots().Take()) {}
 
 Object::~Object() {
     Slots().Give(id_);
+    SceneVersion::Advance();
 }
 
 bool Object::IsAlive(ObjectId id) {

@@ -6,13 +6,17 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/internal/Destruction.h"
 #include "engine/core/internal/Lifecycle.h"
+#include "engine/core/internal/SceneVersion.h"
 
 namespace engine {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    Destruction::Freed(*this);
+}
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
@@ -104,10 +108,23 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
         const Vec3 position = transform_.LocalPosition();
         layout_ = rect;
         transform_.SetLocalPosition(position);
+        transform_.PlacementChanged();
     }
-    components_.push_back(std::move(component));
+    AddComponentEntry(std::move(component));
+    SceneVersion::Advance();
     Lifecycle::Refresh(*raw);
     return raw;
+}
+
+void SceneObject::AddComponentEntry(std::unique_ptr<Component> component) {
+    componentCalls_ |= component->takenCalls_;
+    components_.push_back(std::move(component));
+    lastAsked_ = {};
+}
+
+void SceneObject::CollectComponentCalls() {
+    componentCalls_ = 0;
+    for (const auto& own : components_) componentCalls_ |= own->takenCalls_;
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
@@ -118,6 +135,8 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
         std::unique_ptr<SceneObject> self = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
+        SceneVersion::Advance();
+        transform_.PlacementChanged();
         return self;
     }
     assert(scene_ && "a detached root is owned by its maker");
@@ -130,16 +149,22 @@ std::unique_ptr<Component> SceneObject::DetachComponent(const Component& compone
     if (it == components_.end()) return nullptr;
     std::unique_ptr<Component> detached = std::move(*it);
     components_.erase(it);
+    lastAsked_ = {};
+    SceneVersion::Advance();
+    CollectComponentCalls();
     if (layout_ == &component) {
         const Vec3 position = transform_.LocalPosition();
         layout_ = nullptr;
         transform_.SetLocalPosition(position);
+        transform_.PlacementChanged();
     }
     return detached;
 }
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
+    SceneVersion::Advance();
+    child->transform_.PlacementChanged();
     child->SetSceneRecursive(scene_);
     children_.push_back(std::move(child));
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -58,14 +60,24 @@ public:
     // Adds a component; it is created at once when the object is active in the hierarchy.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(Attach(MakeComponent<T>(std::forward<Args>(args)...)));
     }
     Component* Attach(std::unique_ptr<Component> component);
+    // Whether any component of the object takes the call (see Component::Takes).
+    bool AnyComponentTakes(ComponentCall call) const {
+        return (componentCalls_ & static_cast<unsigned>(call)) != 0;
+    }
+    // The first component of type T. The last type asked for is remembered with its answer
+    // until the components change, so asking again each frame costs no search.
     template <class T>
     T* GetComponent() const {
+        using Plain = std::remove_const_t<T>;
+        if (lastAsked_.type == &typeid(T)) return static_cast<Plain*>(lastAsked_.found);
+        Plain* found = nullptr;
         for (const auto& component : components_)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
-        return nullptr;
+            if ((found = dynamic_cast<Plain*>(component.get()))) break;
+        lastAsked_ = {&typeid(T), found};
+        return found;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
@@ -75,6 +87,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
 private:
+    friend class Component;
     friend class Scene;
     friend class Lifecycle;
     friend class Destruction;
@@ -85,6 +98,8 @@ private:
     void AdoptChild(std::unique_ptr<SceneObject> child);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<Component> DetachComponent(const Component& component);
+    void AddComponentEntry(std::unique_ptr<Component> component);
+    void CollectComponentCalls();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -95,6 +110,12 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
     LayoutRect* layout_ = nullptr;
+    std::uint8_t componentCalls_ = 0;  // the calls any component takes
+    struct LastAsked {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;
+    };
+    mutable LastAsked lastAsked_;
 };
 
 template <class T>

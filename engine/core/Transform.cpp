@@ -5,6 +5,7 @@
 
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/internal/SameBits.h"
 
 namespace engine {
 
@@ -22,36 +23,65 @@ Vec3 Transform::LocalPosition() const {
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
+    LayoutRect* rect = owner_.Layout();
+    if (!rect && SameBits(position, localPosition_)) return;
     localPosition_ = position;
-    if (LayoutRect* rect = owner_.Layout())
-        rect->SetAnchoredPosition(Vec2(position) - rect->AnchorReference());
+    if (rect) rect->SetAnchoredPosition(Vec2(position) - rect->AnchorReference());
+    PlacementChanged();
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+    if (SameBits(rotation, localRotation_)) return;
+    localRotation_ = rotation;
+    PlacementChanged();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (SameBits(scale, localScale_)) return;
+    localScale_ = scale;
+    PlacementChanged();
 }
 
 void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    PlacementChanged();
 }
 
-glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 matrix = glm::translate(glm::mat4(1), LocalPosition());
+void Transform::PlacementChanged() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    ++worldVersion_;
+    ++worldVersionOfAll_;
+    for (std::size_t i = 0; i < owner_.ChildCount(); ++i)
+        owner_.Child(i)->GetTransform().PlacementChanged();
+}
+
+const Transform::World& Transform::WorkOutWorld() const {
+    const Vec3 local = LocalPosition();
+    if (const Transform* parent = Parent()) {
+        const World& above = parent->Known();
+        world_.matrix = above.matrix * LocalMatrix(local);
+        world_.position = Vec3(above.matrix * glm::vec4(local, 1));
+        world_.rotation = above.rotation * localRotation_;
+    } else {
+        world_.matrix = LocalMatrix(local);
+        world_.position = local;
+        world_.rotation = localRotation_;
+    }
+    worldKnown_ = true;
+    return world_;
+}
+
+glm::mat4 Transform::LocalMatrix(Vec3 localPosition) const {
+    glm::mat4 matrix = glm::translate(glm::mat4(1), localPosition);
     matrix *= glm::mat4_cast(localRotation_);
     return glm::scale(matrix, localScale_);
 }
 
-glm::mat4 Transform::LocalToWorld() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
-}
-
 glm::mat4 Transform::WorldToLocal() const {
     return glm::inverse(LocalToWorld());
-}
-
-Vec3 Transform::Position() const {
-    const Transform* parent = Parent();
-    Vec3 local = LocalPosition();
-    return parent ? Vec3(parent->LocalToWorld() * glm::vec4(local, 1)) : local;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -59,14 +89,9 @@ void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(parent ? Vec3(parent->WorldToLocal() * glm::vec4(position, 1)) : position);
 }
 
-Quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::SetRotation(Quat rotation) {
     const Transform* parent = Parent();
-    localRotation_ = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
 Vec3 Transform::LossyScale() const {

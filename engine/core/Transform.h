@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Math.h"
@@ -9,7 +11,8 @@ namespace engine {
 class SceneObject;
 
 // Placement of a scene object relative to its parent. Every scene object has one.
-// Units are layout units. For an object with a LayoutRect, the x and y of the local position
+// Units are layout units. The world placement is kept once worked out, until something it is
+// made of changes. For an object with a LayoutRect, the x and y of the local position
 // are derived from the rectangle's anchors and anchored position, so that a parent that is
 // resized keeps its children where their anchors put them.
 class Transform {
@@ -24,30 +27,55 @@ public:
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quat rotation);
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec3 scale);
 
     // World placement: the composition of every parent's placement with this one.
-    Vec3 Position() const;
+    Vec3 Position() const { return Known().position; }
     void SetPosition(Vec3 position);
-    Quat Rotation() const;
+    Quat Rotation() const { return Known().rotation; }
     void SetRotation(Quat rotation);
     Vec3 LossyScale() const;
+    // Moves on whenever the world placement changes after it was read: while it reads the
+    // same, so does the placement.
+    std::uint64_t WorldVersion() const { return worldVersion_; }
+    // The same for every transform at once: while it reads the same, no placement that was
+    // read has changed.
+    static std::uint64_t WorldVersionOfAll() { return worldVersionOfAll_; }
 
     // Takes the local values of another transform (a copy keeps its original's placement).
     void CopyLocalFrom(const Transform& other);
 
-    glm::mat4 LocalToWorld() const;
+    glm::mat4 LocalToWorld() const { return Known().matrix; }
     glm::mat4 WorldToLocal() const;
 
 private:
-    glm::mat4 LocalMatrix() const;
+    friend class SceneObject;
+    friend class LayoutRect;
+
+    // The world placement, worked out when first asked for after a change.
+    struct World {
+        glm::mat4 matrix;
+        Vec3 position;
+        Quat rotation;
+    };
+    const World& Known() const { return worldKnown_ ? world_ : WorkOutWorld(); }
+    const World& WorkOutWorld() const;
+    // Something this placement is made of changed (a local value, the parent, the layout
+    // rectangle): the world placement of this object and of everything under it is unknown.
+    void PlacementChanged();
+    glm::mat4 LocalMatrix(Vec3 localPosition) const;
 
     SceneObject& owner_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    mutable World world_;
+    // Unknown here means unknown for every object under this one too.
+    mutable bool worldKnown_ = false;
+    std::uint64_t worldVersion_ = 0;
+    static inline std::uint64_t worldVersionOfAll_ = 0;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace {
 
 struct LoopState {
     std::vector<FrameSystem*> systems;
+    // The systems that take part in each phase.
+    std::vector<FrameSystem*> before, fixed, after, draw;
     float fixedTimeOwed = 0;
 };
 
@@ -23,9 +25,8 @@ LoopState& TheLoop() {
 }
 
 template <class Call>
-void ForEachSystem(Call call) {
+void ForEachSystem(const std::vector<FrameSystem*>& systems, Call call) {
     // By index: a system may add another while it runs.
-    auto& systems = TheLoop().systems;
     for (std::size_t i = 0; i < systems.size(); ++i) call(*systems[i]);
 }
 
@@ -36,7 +37,8 @@ void RunFixedSteps() {
     while (loop.fixedTimeOwed >= Time::FixedDeltaTime && steps < FrameLoop::MaxFixedStepsPerFrame) {
         loop.fixedTimeOwed -= Time::FixedDeltaTime;
         ++steps;
-        ForEachSystem([](FrameSystem& system) { system.FixedStep(Time::FixedDeltaTime); });
+        ForEachSystem(loop.fixed,
+                      [](FrameSystem& system) { system.FixedStep(Time::FixedDeltaTime); });
     }
     if (steps == FrameLoop::MaxFixedStepsPerFrame)
         loop.fixedTimeOwed = std::min(loop.fixedTimeOwed, Time::FixedDeltaTime);
@@ -45,25 +47,33 @@ void RunFixedSteps() {
 }  // namespace
 
 void FrameLoop::RunFrame(float unscaledDeltaSeconds) {
+    const LoopState& loop = TheLoop();
     Time::BeginFrame(unscaledDeltaSeconds);
     SceneManager::Update();
-    ForEachSystem([](FrameSystem& system) { system.BeforeFrame(); });
+    ForEachSystem(loop.before, [](FrameSystem& system) { system.BeforeFrame(); });
     Lifecycle::RunStarts();
     RunFixedSteps();
     Lifecycle::RunFrames();
     RoutineScheduler::ResumeDue();
-    ForEachSystem([](FrameSystem& system) { system.AfterFrame(); });
+    ForEachSystem(loop.after, [](FrameSystem& system) { system.AfterFrame(); });
     Destruction::RunRequests();
     Lifecycle::Compact();
-    ForEachSystem([](FrameSystem& system) { system.Render(); });
+    ForEachSystem(loop.draw, [](FrameSystem& system) { system.Render(); });
 }
 
-void FrameLoop::AddSystem(FrameSystem& system) {
-    TheLoop().systems.push_back(&system);
+void FrameLoop::AddSystem(FrameSystem& system, unsigned phases) {
+    LoopState& loop = TheLoop();
+    loop.systems.push_back(&system);
+    if (phases & Before) loop.before.push_back(&system);
+    if (phases & Fixed) loop.fixed.push_back(&system);
+    if (phases & After) loop.after.push_back(&system);
+    if (phases & Draw) loop.draw.push_back(&system);
 }
 
 void FrameLoop::RemoveSystem(FrameSystem& system) {
-    std::erase(TheLoop().systems, &system);
+    LoopState& loop = TheLoop();
+    for (auto* list : {&loop.systems, &loop.before, &loop.fixed, &loop.after, &loop.draw})
+        std::erase(*list, &system);
 }
 
 void ResetEngine() {
@@ -72,7 +82,7 @@ void ResetEngine() {
     Destruction::Reset();
     RoutineScheduler::Reset();
     Lifecycle::Compact();
-    ForEachSystem([](FrameSystem& system) { system.OnEngineReset(); });
+    ForEachSystem(TheLoop().systems, [](FrameSystem& system) { system.OnEngineReset(); });
     TheLoop().fixedTimeOwed = 0;
     Time::Reset();
 }

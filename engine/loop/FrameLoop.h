@@ -1,5 +1,9 @@
 #pragma once
 
+#include <type_traits>
+
+#include "engine/core/Overrides.h"
+
 namespace engine {
 
 // A part of the engine that takes part in every frame (physics, input, tweens, drawing).
@@ -28,9 +32,34 @@ public:
     static constexpr int MaxFixedStepsPerFrame = 8;
 
     static void RunFrame(float unscaledDeltaSeconds);
-    // Systems are called in the order they were added; the caller keeps them alive.
-    static void AddSystem(FrameSystem& system);
+    // Systems are called in the order they were added; the caller keeps them alive. A system
+    // of a final type is called only in the phases its type defines.
+    template <class T>
+    static void AddSystem(T& system) {
+        AddSystem(system, PhasesOf<T>());
+    }
     static void RemoveSystem(FrameSystem& system);
+
+private:
+    enum Phase : unsigned { Before = 1, Fixed = 2, After = 4, Draw = 8, All = 15 };
+    template <class T>
+    static constexpr unsigned PhasesOf() {
+        if constexpr (!std::is_final_v<T>) {
+            return All;
+        } else {
+            unsigned phases = 0;
+            if (!requires { requires kBasesOwn<FrameSystem, decltype(&T::BeforeFrame)>; })
+                phases |= Before;
+            if (!requires { requires kBasesOwn<FrameSystem, decltype(&T::FixedStep)>; })
+                phases |= Fixed;
+            if (!requires { requires kBasesOwn<FrameSystem, decltype(&T::AfterFrame)>; })
+                phases |= After;
+            if (!requires { requires kBasesOwn<FrameSystem, decltype(&T::Render)>; })
+                phases |= Draw;
+            return phases;
+        }
+    }
+    static void AddSystem(FrameSystem& system, unsigned phases);
 };
 
 // Tears down every scene, component, routine and pending request, lets every system drop its

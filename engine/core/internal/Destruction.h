@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 class Component;
@@ -15,6 +17,14 @@ public:
     // Destroys everything requested during the frame; at its end.
     static void RunRequests();
     static void Reset();
+    // How many scene objects that still exist were asked to be destroyed: while none, nobody
+    // needs to look up an object's parents to know whether it is on its way out.
+    static std::size_t ObjectsAskedToGo() { return objectsAskedToGo_; }
+    // A scene object is freed.
+    static void Freed(const SceneObject& object);
+
+private:
+    static inline std::size_t objectsAskedToGo_ = 0;
 };
 
 }  // namespace engine

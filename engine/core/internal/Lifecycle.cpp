@@ -1,20 +1,59 @@
 #include "engine/core/internal/Lifecycle.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/RoutineScheduler.h"
+#include "engine/core/internal/SceneVersion.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
 
-// Every created component, in order of creation; a destroyed one leaves a null until Compact.
-std::vector<Component*>& Created() {
-    static auto* list = new std::vector<Component*>;  // outlives every component
-    return *list;
+// Components in order of creation, each knowing its place; one that leaves the list leaves a
+// null until Compact, so that a pass walking the list keeps its place.
+struct OrderedComponents {
+    std::vector<Component*> entries;
+    std::size_t holes = 0;
+
+    void Add(Component& component, std::uint32_t& slot) {
+        slot = static_cast<std::uint32_t>(entries.size());
+        entries.push_back(&component);
+    }
+    void Remove(std::uint32_t slot) {
+        entries[slot] = nullptr;
+        ++holes;
+    }
+    template <class SlotOf>
+    void Compact(SlotOf slotOf) {
+        if (holes == 0) return;
+        std::uint32_t kept = 0;
+        for (Component* component : entries) {
+            if (!component) continue;
+            slotOf(*component) = kept;
+            entries[kept++] = component;
+        }
+        entries.resize(kept);
+        holes = 0;
+    }
+};
+
+// The created components not started yet, and those whose type has a frame call; a frame
+// walks only these, however many components exist.
+struct Lists {
+    OrderedComponents unstarted;
+    OrderedComponents framed;
+    std::size_t created = 0;
+    // Unstarted components that are live: while none, no frame needs to look for starts.
+    std::size_t due = 0;
+};
+
+Lists& TheLists() {
+    static auto* lists = new Lists;  // outlives every component
+    return *lists;
 }
 
 // A failing component call is reported and the frame goes on.
@@ -33,15 +72,18 @@ void Lifecycle::Refresh(Component& component) {
     const bool activeObject = component.Owner().ActiveInHierarchy();
     if (activeObject && !component.created_) {
         component.created_ = true;
-        component.listIndex_ = Created().size();
-        Created().push_back(&component);
+        Lists& lists = TheLists();
+        ++lists.created;
+        lists.unstarted.Add(component, component.startSlot_);
+        if (component.Defines(ComponentCall::Frame))
+            lists.framed.Add(component, component.frameSlot_);
         component.OnCreated();
     }
     // OnCreated may have destroyed or disabled it, or deactivated the object.
     const bool live = component.Owner().ActiveInHierarchy() && component.enabled_ &&
                       component.created_ && !component.IsDestroyRequested();
     if (live == component.live_) return;
-    component.live_ = live;
+    SetLive(component, live);
     if (live)
         component.OnEnable();
     else
@@ -56,13 +98,16 @@ void Lifecycle::Refresh(SceneObject& root) {
 
 void Lifecycle::TearDown(Component& component) {
     if (component.live_) {
-        component.live_ = false;
+        SetLive(component, false);
         component.OnDisable();
     }
     RoutineScheduler::StopAllOf(component.Id());
     if (!component.created_) return;
     component.created_ = false;
-    Created()[component.listIndex_] = nullptr;
+    Lists& lists = TheLists();
+    --lists.created;
+    if (!component.started_) lists.unstarted.Remove(component.startSlot_);
+    if (component.Defines(ComponentCall::Frame)) lists.framed.Remove(component.frameSlot_);
     component.OnDestroyed();
 }
 
@@ -71,47 +116,53 @@ void Lifecycle::TearDown(SceneObject& root) {
     for (std::size_t i = root.components_.size(); i-- > 0;) TearDown(*root.components_[i]);
 }
 
+void Lifecycle::SetLive(Component& component, bool live) {
+    component.live_ = live;
+    SceneVersion::Advance();
+    if (component.created_ && !component.started_) TheLists().due += live ? 1 : -1;
+}
+
 void Lifecycle::RunStarts() {
-    auto& list = Created();
-    const std::size_t count = list.size();
+    Lists& lists = TheLists();
+    if (lists.due == 0) return;
+    OrderedComponents& unstarted = lists.unstarted;
+    // Components created during this pass start in the next frame.
+    const std::size_t count = unstarted.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = list[i];
-        if (!component || !component->live_ || component->started_) continue;
+        Component* component = unstarted.entries[i];
+        if (!component || !component->live_) continue;
         component->started_ = true;
+        --lists.due;
+        unstarted.Remove(component->startSlot_);
         Guarded(*component, [component] { component->OnStart(); });
     }
 }
 
 void Lifecycle::RunFrames() {
-    auto& list = Created();
+    const auto& framed = TheLists().framed.entries;
     // Components created during this pass are started and called from the next frame on.
-    const std::size_t count = list.size();
+    const std::size_t count = framed.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = list[i];
-        if (!component || !component->live_ || !component->started_) continue;
+        Component* component = framed[i];
+        if (!component || !component->live_ || !component->started_ ||
+            !component->Takes(ComponentCall::Frame))
+            continue;
         Guarded(*component, [component] { component->OnFrame(); });
     }
 }
 
 void Lifecycle::Compact() {
-    auto& list = Created();
-    std::size_t kept = 0;
-    for (Component* component : list) {
-        if (!component) continue;
-        component->listIndex_ = kept;
-        list[kept++] = component;
-    }
-    list.resize(kept);
+    Lists& lists = TheLists();
+    lists.unstarted.Compact([](Component & component) -> auto& { return component.startSlot_; });
+    lists.framed.Compact([](Component & component) -> auto& { return component.frameSlot_; });
 }
 
 std::size_t Lifecycle::CreatedCount() {
-    std::size_t count = 0;
-    for (Component* component : Created()) count += component != nullptr;
-    return count;
+    return TheLists().created;
 }
 
 void Lifecycle::Reset() {
-    Created().clear();
+    TheLists() = Lists{};
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
     static void Compact();
     static std::size_t CreatedCount();
     static void Reset();
+
+private:
+    static void SetLive(Component& component, bool live);
 };
 
 }  // namespace engine

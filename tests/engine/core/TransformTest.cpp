@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/LayoutRect.h"
+#include "engine/core/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// A canvas-like rectangle, a stretched and turned panel in it, a cornered item in the panel
+// and a plain object under the item.
+struct Tree {
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* panel = SceneObject::Create("panel", root);
+    SceneObject* item = SceneObject::Create("item", panel);
+    SceneObject* leaf = SceneObject::Create("leaf", item);
+
+    Tree() {
+        root->AddComponent<LayoutRect>()->SetSizeDelta({720, 1280});
+        auto* panelRect = panel->AddComponent<LayoutRect>();
+        panelRect->SetAnchorMin({0, 0});
+        panelRect->SetAnchorMax({1, 1});
+        panelRect->SetSizeDelta({-40, -40});
+        panel->GetTransform().SetLocalRotation(glm::angleAxis(0.3f, Vec3(0, 0, 1)));
+        panel->GetTransform().SetLocalScale({1.5f, 0.5f, 1});
+        auto* itemRect = item->AddComponent<LayoutRect>();
+        itemRect->SetAnchorMin({1, 0});
+        itemRect->SetAnchorMax({1, 0});
+        itemRect->SetAnchoredPosition({-30, 25});
+        leaf->GetTransform().SetLocalPosition({7, 9, 2});
+    }
+    void Read() const {
+        for (const SceneObject* object : {root, panel, item, leaf}) {
+            object->GetTransform().Position();
+            object->GetTransform().Rotation();
+        }
+    }
+};
+
+struct Change {
+    const char* what;
+    std::function<void(Tree&)> apply;
+};
+
+const Change kChanges[] = {
+    {"root resized",
+     [](Tree& t) {
+         t.root->Layout()->SetSizeDelta({1000, 900});
+     }},
+    {"panel turned",
+     [](Tree& t) {
+         t.panel->GetTransform().SetLocalRotation(glm::angleAxis(-1.1f, Vec3(0, 0, 1)));
+     }},
+    {"panel scaled",
+     [](Tree& t) {
+         t.panel->GetTransform().SetLocalScale({2, 2, 1});
+     }},
+    {"panel moved",
+     [](Tree& t) {
+         t.panel->Layout()->SetAnchoredPosition({15, -60});
+     }},
+    {"item anchored elsewhere",
+     [](Tree& t) {
+         t.item->Layout()->SetAnchorMin({0, 1});
+     }},
+    {"item pivot",
+     [](Tree& t) {
+         t.item->Layout()->SetPivot({0, 1});
+     }},
+    {"item placed in the world",
+     [](Tree& t) {
+         t.item->GetTransform().SetPosition({50, 60, 0});
+     }},
+    {"leaf moved",
+     [](Tree& t) {
+         t.leaf->GetTransform().SetLocalPosition({-3, 4, 0});
+     }},
+    {"leaf moved under the panel", [](Tree& t) { t.leaf->SetParent(t.panel, false); }},
+    {"leaf moved to the root keeping its place", [](Tree& t) { t.leaf->SetParent(nullptr); }},
+    {"item lost its rectangle", [](Tree& t) { DestroyImmediate(t.item->Layout()); }},
+};
+
+class TransformTest : public testing_support::EngineTest {};
+
+TEST_F(TransformTest, APlacementReadBeforeAChangeReadsAsIfNeverReadBefore) {
+    for (const Change& change : kChanges) {
+        Tree read;
+        read.Read();
+        change.apply(read);
+        Tree fresh;
+        change.apply(fresh);
+        for (auto part : {&Tree::root, &Tree::panel, &Tree::item, &Tree::leaf}) {
+            const Transform& seen = (read.*part)->GetTransform();
+            const Transform& expected = (fresh.*part)->GetTransform();
+            EXPECT_EQ(seen.Position(), expected.Position()) << change.what;
+            EXPECT_EQ(seen.Rotation(), expected.Rotation()) << change.what;
+            EXPECT_EQ(seen.LocalToWorld(), expected.LocalToWorld()) << change.what;
+        }
+        ResetEngine();
+    }
+}
+
+TEST_F(TransformTest, TheWorldVersionMovesWithEveryChangeOfThePlacementOnly) {
+    Tree tree;
+    const Transform& leaf = tree.leaf->GetTransform();
+    leaf.Position();
+    const std::uint64_t version = leaf.WorldVersion();
+    const std::uint64_t all = Transform::WorldVersionOfAll();
+    tree.root->Layout()->SetSizeDelta({720, 1280});
+    tree.panel->GetTransform().SetLocalScale({1.5f, 0.5f, 1});
+    tree.leaf->SetName("renamed");
+    EXPECT_EQ(leaf.WorldVersion(), version) << "values set again as they were";
+    EXPECT_EQ(Transform::WorldVersionOfAll(), all);
+
+    tree.root->Layout()->SetSizeDelta({700, 1280});
+    EXPECT_NE(leaf.WorldVersion(), version) << "a parent's parent resized";
+    EXPECT_NE(Transform::WorldVersionOfAll(), all);
+}
+
+}  // namespace
