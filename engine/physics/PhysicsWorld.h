@@ -18,9 +18,11 @@ class PhysicsWorldState;
 // bodies write their placement (x, y and the turn about z) back to their objects; then every
 // touching pair is reported with OnContactStay and every trigger overlap with OnTriggerEnter
 // (its first step) and OnTriggerStay (every step, the first included), sleeping bodies too.
-// Reports go to every component of both colliders' objects, disabled ones included, as long as
+// Reports go to every component of both colliders' objects that takes them (Component::Takes:
+// its type defines the call, and it did not turn it off), disabled ones included, as long as
 // both colliders are in the world and neither object is asked to be destroyed at the moment of
-// each call: a report that takes an object out stops all later ones to it.
+// each call: a report that takes an object out stops all later ones to it. Which objects take
+// a step's contact reports is settled when the step's touches are collected.
 class PhysicsWorld final : public FrameSystem {
 public:
     static constexpr float LayoutUnitsPerMetre = 100;

@@ -3,6 +3,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/internal/SceneVersion.h"
 #include "engine/physics/internal/PhysicsUnits.h"
 #include "engine/physics/internal/PhysicsWorldState.h"
 #include "engine/physics/internal/Waking.h"
@@ -12,41 +13,43 @@ namespace engine {
 using namespace physics_units;
 
 BodyLink::BodyLink(SceneObject& object, PhysicsBody* owner)
-    : state_(PhysicsWorldState::Get()), object_(object) {
-    const Transform& transform = object.GetTransform();
-    objectPosition_ = transform.Position();
-    objectRotation_ = transform.Rotation();
+    : state_(PhysicsWorldState::Get()), object_(object), number_(state_.Join()) {
+    RememberObject();
     b2BodyDef definition;
     definition.type = owner ? b2_dynamicBody : b2_staticBody;
     definition.position = ToMetres(objectPosition_);
     definition.angle = AngleAboutZ(objectRotation_);
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(owner);
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = state_.World().CreateBody(&definition);
     RememberBody();
     state_.Add(*this);
+    SceneVersion::Advance();
 }
 
 BodyLink::~BodyLink() {
-    state_.Remove(*this);
+    if (body_->IsEnabled()) state_.Remove(*this);
     state_.World().DestroyBody(body_);
+    state_.Leave();
+    SceneVersion::Advance();
 }
 
 void BodyLink::SetEnabled(bool enabled) {
     if (enabled == body_->IsEnabled()) return;
     body_->SetEnabled(enabled);
-    if (enabled) FollowObject();
+    SceneVersion::Advance();
+    if (!enabled) return state_.Remove(*this);
+    state_.Add(*this);
+    FollowObject();
 }
 
-void BodyLink::FollowObject() {
+void BodyLink::FollowMovedObject() {
     if (!body_->IsEnabled()) return;
-    const Transform& transform = object_.GetTransform();
-    const Vec3 position = transform.Position();
-    const Quat rotation = transform.Rotation();
-    const bool moved = position.x != objectPosition_.x || position.y != objectPosition_.y ||
-                       rotation != objectRotation_;
-    objectPosition_ = position;
-    objectRotation_ = rotation;
-    if (moved) Teleport();
+    const Vec3 position = objectPosition_;
+    const Quat rotation = objectRotation_;
+    RememberObject();
+    if (position.x != objectPosition_.x || position.y != objectPosition_.y ||
+        rotation != objectRotation_)
+        Teleport();
 }
 
 void BodyLink::Teleport() {
@@ -56,8 +59,7 @@ void BodyLink::Teleport() {
     RememberBody();
 }
 
-void BodyLink::WriteBack() {
-    if (body_->GetPosition() == bodyPosition_ && body_->GetAngle() == bodyAngle_) return;
+void BodyLink::WriteBackMovedBody() {
     const bool turned = body_->GetAngle() != bodyAngle_;
     RememberBody();
     Transform& transform = object_.GetTransform();
@@ -66,6 +68,14 @@ void BodyLink::WriteBack() {
     // Read back, so that rounding in the object's parents is not taken for a move by code.
     objectPosition_ = transform.Position();
     if (turned) objectRotation_ = transform.Rotation();
+    objectVersion_ = transform.WorldVersion();
+}
+
+void BodyLink::RememberObject() {
+    const Transform& transform = object_.GetTransform();
+    objectPosition_ = transform.Position();
+    objectRotation_ = transform.Rotation();
+    objectVersion_ = transform.WorldVersion();
 }
 
 void BodyLink::RememberBody() {

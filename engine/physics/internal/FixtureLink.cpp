@@ -1,6 +1,7 @@
 #include "engine/physics/internal/FixtureLink.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/internal/SceneVersion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/internal/BodyLink.h"
@@ -44,6 +45,7 @@ FixtureLink::FixtureLink(Collider& collider) : host_(FindHost(collider.Owner()))
     site.body->SetAwake(true);
     WakeBodiesNear(*fixture_);
     if (host_) host_->ApplyMass();
+    SceneVersion::Advance();
 }
 
 FixtureLink::~FixtureLink() {
@@ -51,6 +53,7 @@ FixtureLink::~FixtureLink() {
     body.DestroyFixture(fixture_);
     body.SetAwake(true);
     if (host_) host_->ApplyMass();
+    SceneVersion::Advance();
 }
 
 }  // namespace engine

@@ -20,22 +20,42 @@ PhysicsWorldState::PhysicsWorldState()
       world_(physics_units::ToMetres(gravity)) {}
 
 PhysicsWorldState::~PhysicsWorldState() {
-    if (!links_.empty()) Log::Error("physics: bodies outlived their world");
+    if (bodies_ > 0) Log::Error("physics: bodies outlived their world");
 }
 
 void PhysicsWorldState::Add(BodyLink& link) {
-    links_.push_back(&link);
+    const auto later = std::upper_bound(stepped_.begin(), stepped_.end(), link.Number(),
+                                        [](std::uint64_t number, const SteppedBody& other) {
+                                            return number < other.link->Number();
+                                        });
+    stepped_.insert(later, {&link, &link.Body(), false});
 }
 
 void PhysicsWorldState::Remove(BodyLink& link) {
-    std::erase(links_, &link);
+    std::erase_if(stepped_, [&link](const SteppedBody& each) { return each.link == &link; });
+}
+
+void PhysicsWorldState::FollowObjects() {
+    // Nothing placed since the last time: no object can have been moved by code.
+    if (Transform::WorldVersionOfAll() == followedAt_) return;
+    for (const SteppedBody& each : stepped_) each.link->FollowObject();
+    followedAt_ = Transform::WorldVersionOfAll();
+}
+
+void PhysicsWorldState::WriteBack() {
+    // Box2D moves only awake bodies, and one woken since cannot fall asleep within a step.
+    for (SteppedBody& each : stepped_) {
+        const bool resting = !each.body->IsAwake();
+        if (!each.rested || !resting) each.link->WriteBack();
+        each.rested = resting;
+    }
 }
 
 void PhysicsWorldState::Step(float seconds) {
-    for (BodyLink* link : links_) link->FollowObject();
+    FollowObjects();
     world_.Step(seconds, velocityIterations, positionIterations);
-    for (BodyLink* link : links_) link->WriteBack();
-    dispatcher_.Dispatch(world_);
+    WriteBack();
+    dispatcher_.Dispatch(world_, stepped_);
 }
 
 }  // namespace engine

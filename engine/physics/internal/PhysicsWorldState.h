@@ -1,15 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <box2d/b2_world.h>
 
 #include "engine/core/Math.h"
 #include "engine/physics/internal/ContactDispatcher.h"
+#include "engine/physics/internal/SteppedBody.h"
 
 namespace engine {
-
-class BodyLink;
 
 // The Box2D side of the PhysicsWorld: the b2World, the bodies that follow scene objects and
 // the reports after each step. Internal to the physics module.
@@ -29,14 +30,30 @@ public:
     int velocityIterations;
     int positionIterations;
 
+    // A body comes into the world, numbered in the order bodies come, and later goes.
+    std::uint64_t Join() {
+        ++bodies_;
+        return ++bodiesMade_;
+    }
+    void Leave() { --bodies_; }
+    // The bodies that take part in the steps: switched on, in the order they came.
     void Add(BodyLink& link);
     void Remove(BodyLink& link);
     void Step(float seconds);
 
 private:
+    // Moves the bodies whose objects code moved since the last step.
+    void FollowObjects();
+    // Moves the objects whose bodies the step moved.
+    void WriteBack();
+
     b2World world_;
     // In order of creation, which keeps every step repeatable.
-    std::vector<BodyLink*> links_;
+    std::vector<SteppedBody> stepped_;
+    std::uint64_t bodiesMade_ = 0;
+    std::size_t bodies_ = 0;
+    // Transform::WorldVersionOfAll when the bodies last followed their objects.
+    std::uint64_t followedAt_ = 0;
     ContactDispatcher dispatcher_;
 };
 
