@@ -15,6 +15,8 @@ namespace {
 // Whether each channel's sound is still going; set on the main thread before a play starts,
 // cleared by the mixer's end report on the audio thread.
 std::array<std::atomic<bool>, AudioDevice::MixingChannels> sounding{};
+// Set with every end report, so that a frame in which nothing ended looks at no channel.
+std::atomic<bool> someEnded{false};
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -94,7 +96,9 @@ std::size_t MixerChannels::SoundingCount() const {
 
 void MixerChannels::OnChannelFinished(int channel) {
     // Audio thread: no mixer calls and no locks here.
-    if (channel >= 0 && channel < AudioDevice::MixingChannels) sounding[channel] = false;
+    if (channel < 0 || channel >= AudioDevice::MixingChannels) return;
+    sounding[channel] = false;
+    someEnded.store(true, std::memory_order_release);
 }
 
 void MixerChannels::AfterFrame() {
@@ -132,6 +136,7 @@ bool MixerChannels::IsBusy(int channel) const {
 
 // Lets go of the clips whose sounds have ended, so an unused clip can be unloaded.
 void MixerChannels::ReleaseEnded() {
+    if (!someEnded.exchange(false, std::memory_order_acquire)) return;
     for (int channel = 0; channel < AudioDevice::MixingChannels; ++channel)
         if (channels_[channel].voice != 0 && !sounding[channel]) channels_[channel] = {};
 }

@@ -18,7 +18,7 @@ class SoundClip;
 // channel belongs to the voice last started on it, so an owner whose sound has ended cannot
 // stop or change the next voice there. The mixer reports ends on its audio thread, which only
 // clears a per-channel flag. Main thread only otherwise.
-class MixerChannels : public FrameSystem {
+class MixerChannels final : public FrameSystem {
 public:
     enum class Use { Source, OneShot };
 
