@@ -36,6 +36,11 @@ const CallBack<>& SprayFinished() {
 
 void GameObjectItem::OnCreated() {
     _rigidbody = GetComponent<engine::PhysicsBody>();
+    AbsorbOnContact(Owner().CompareTag(DefaultConst::HitObjectItem));
+}
+
+void GameObjectItem::AbsorbOnContact(bool absorbs) {
+    SetTakes(engine::ComponentCall::ContactStay, absorbs);
 }
 
 void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::string& tag) {
@@ -50,6 +55,7 @@ void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::s
         body->SetFreezeRotation(false);
     }
     Owner().SetTag(tag);
+    AbsorbOnContact(tag == DefaultConst::HitObjectItem);
     if (SphereColliderAdjust* collider = _sphereCollider.Get())
         collider->SetColliderSize(step.size);
     engine::Log::Info("InitGameItem chipValue:" + std::to_string(chipValue) +
@@ -60,6 +66,7 @@ void GameObjectItem::SprayItem(float power) {
     const std::string pluses(34, '+');
     engine::Log::Info(pluses + "SprayItem" + pluses + std::to_string(chipValue));
     CraftSuccessful = false;
+    AbsorbOnContact(true);
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
         body->SetUseGravity(true);
         body->AddForce({0, power, 0});
@@ -67,10 +74,12 @@ void GameObjectItem::SprayItem(float power) {
     Util& util = *Util::GetInstance();
     util.AddTimeTask(kSprayFinishMs, SprayFinished(), 1);
     // The chip may be gone by then (a scene change): only a live chip is retagged.
-    engine::Ref<engine::SceneObject> self(&Owner());
+    engine::Ref<GameObjectItem> self(this);
     util.AddTimeTask(kRestingAfterMs, CallBack<>([self] {
-                         if (engine::SceneObject* chip = self.Get())
-                             chip->SetTag(DefaultConst::GameObjectItem);
+                         if (GameObjectItem* chip = self.Get()) {
+                             chip->Owner().SetTag(DefaultConst::GameObjectItem);
+                             chip->AbsorbOnContact(false);
+                         }
                      }),
                      1);
 }

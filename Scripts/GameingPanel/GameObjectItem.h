@@ -17,6 +17,8 @@
 //
 // Its role is its tag: "HitObjectItem" (held, and for 1500 ms after the drop; only such a chip
 // absorbs) or "GameObjectItem" (resting; only such a chip is absorbed or counts on the line).
+// Contact reports are taken only while the chip gives itself the hit role (InitGameItem,
+// SprayItem), so that a resting pile costs no calls.
 class GameObjectItem : public engine::Component {
 public:
     void OnCreated() override;
@@ -48,6 +50,7 @@ public:
     float speed = 40;
 
 private:
+    void AbsorbOnContact(bool absorbs);
     void Absorb(engine::SceneObject& other);
     void GrowFrom(std::int32_t value);
     bool IsOnDeadLine(const engine::Collider& other) const;

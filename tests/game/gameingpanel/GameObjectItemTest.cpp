@@ -110,6 +110,20 @@ TEST_F(GameObjectItemTest, ARestingChipNoLongerAbsorbs) {
     EXPECT_EQ(other->chipValue, 8);
 }
 
+TEST_F(GameObjectItemTest, AChipGivenTheHitRoleAgainAbsorbsWhatItTouches) {
+    GameObjectItem* eight = Resting(k8, 0);
+    GameObjectItem* hit = Resting(k8, 300);
+    RunFrames(10);
+    ASSERT_EQ(recycled, 0);
+    // As the pool hands out a chip it took back, to be the held chip; held against an equal one.
+    hit->InitGameItem(k8, false, "HitObjectItem");
+    hit->Owner().GetTransform().SetPosition({88, kFloorTop + 45, 0});
+    RunFrames(2);
+    EXPECT_EQ(recycled, 1);
+    EXPECT_FALSE(eight->Owner().ActiveSelf());
+    EXPECT_EQ(hit->chipValue, 16);
+}
+
 TEST_F(GameObjectItemTest, TwoTopChipsMergeIntoOneThatStaysTheTopValue) {
     Resting(k1024, 0);
     GameObjectItem* hit = Chip(k1024, 0, kFloorTop + 150 + 80, true);
