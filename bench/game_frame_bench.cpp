@@ -1,0 +1,367 @@
+// One headless frame of the real game with a full container, against Box2D alone stepping the
+// same bodies with the same settings in the same run. The game is launched as the program
+// launches it, the play panel opened, and chips taken from its pool and dropped into the
+// container until it holds kChips; the run starts once every body sleeps (as Box2D lets a
+// resting pile sleep). Box2D steps whenever the engine's frame made a fixed step, so both
+// sides cover the same game time. Also counts the heap allocations of each game frame.
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "HeadlessGame.h"
+#include "Scripts/Commom/Util.h"
+#include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/ObjectPool/ObjectPool.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kChips = 48;
+constexpr int kChipsPerRow = 6;
+constexpr int kRowsPerWave = 4;
+constexpr int kWaveFrames = 90;
+constexpr int kMostSettleFrames = 6000;
+constexpr float kColumnSpacing = 95;
+constexpr float kRowSpacing = 100;
+constexpr int kAimingWarmUp = 30;
+constexpr int kAimingFrames = 3000;
+
+b2Vec2 Metres(Vec3 layout) {
+    return {layout.x / PhysicsWorld::LayoutUnitsPerMetre,
+            layout.y / PhysicsWorld::LayoutUnitsPerMetre};
+}
+
+float AngleAboutZ(Quat rotation) {
+    const Vec3 xAxis = rotation * Vec3(1, 0, 0);
+    return std::atan2(xAxis.y, xAxis.x);
+}
+
+// Counts the engine's fixed steps, so that Box2D makes as many.
+class StepCounter final : public FrameSystem {
+public:
+    void FixedStep(float) override { ++steps; }
+    long long steps = 0;
+};
+
+// Box2D alone, with the bodies the engine's world holds, made with the settings the engine
+// gives its own: one for every active object of the game that has colliders (the game keeps
+// each collider on its body's object), and a switched-off one, without shapes, for every body
+// of a pooled chip that waits inactive. Made as the play panel opens, it then takes each chip
+// the container gets, as the engine does, and steps with the engine, so that its memory goes
+// through the same history as the engine's world.
+class RawWorld {
+public:
+    RawWorld() : world_(Metres(PhysicsWorld::Instance().Gravity())) {
+        for (Scene* scene : {&SceneManager::Active(), &SceneManager::Kept()})
+            for (std::size_t i = 0; i < scene->RootCount(); ++i) AddTree(*scene->Root(i));
+    }
+
+    void Step() {
+        const PhysicsWorld& physics = PhysicsWorld::Instance();
+        world_.Step(Time::FixedDeltaTime, physics.VelocityIterations(),
+                    physics.PositionIterations());
+    }
+    // The chip, taken from the pool and placed, joins as its twin.
+    void Spawn(const SceneObject& chip) {
+        b2Body& body = *twins_.at(&chip);
+        while (b2Fixture* fixture = body.GetFixtureList()) body.DestroyFixture(fixture);
+        body.SetEnabled(true);
+        Configure(body, chip);
+        body.SetAwake(true);
+    }
+    int Bodies() const { return world_.GetBodyCount(); }
+    int Awake() const {
+        int awake = 0;
+        for (const b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
+            awake += body->GetType() == b2_dynamicBody && body->IsEnabled() && body->IsAwake();
+        return awake;
+    }
+    int TouchingPairs() const {
+        int touching = 0;
+        for (const b2Contact* contact = world_.GetContactList(); contact;
+             contact = contact->GetNext())
+            touching += contact->IsTouching();
+        return touching;
+    }
+
+private:
+    void AddTree(const SceneObject& object) {
+        const bool active = object.ActiveInHierarchy();
+        if (active || object.GetComponent<PhysicsBody>()) AddBody(object, active);
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) AddTree(*object.Child(i));
+    }
+
+    void AddBody(const SceneObject& object, bool active) {
+        const PhysicsBody* moving = object.GetComponent<PhysicsBody>();
+        if (active && !HasColliders(object)) return;
+        b2BodyDef definition;
+        definition.type = moving ? b2_dynamicBody : b2_staticBody;
+        definition.enabled = active;
+        b2Body& body = *world_.CreateBody(&definition);
+        if (moving) twins_[&object] = &body;
+        if (active) Configure(body, object);
+    }
+
+    static std::vector<const Collider*> CollidersOf(const SceneObject& object) {
+        std::vector<Collider*> colliders;
+        object.GetComponents(colliders);
+        std::erase_if(colliders, [](const Collider* c) { return !c->IsActiveAndEnabled(); });
+        return {colliders.begin(), colliders.end()};
+    }
+    static bool HasColliders(const SceneObject& object) { return !CollidersOf(object).empty(); }
+
+    // Placement, motion, damping, shapes and mass as the object's components have them.
+    static void Configure(b2Body& body, const SceneObject& object) {
+        body.SetTransform(Metres(object.GetTransform().Position()),
+                          AngleAboutZ(object.GetTransform().Rotation()));
+        const PhysicsBody* moving = object.GetComponent<PhysicsBody>();
+        if (moving) {
+            body.SetLinearVelocity(Metres(moving->Velocity()));
+            body.SetAngularVelocity(moving->AngularVelocity().z);
+            body.SetLinearDamping(moving->Drag());
+            body.SetAngularDamping(moving->AngularDrag());
+            body.SetGravityScale(moving->UseGravity() ? 1.0f : 0.0f);
+            body.SetFixedRotation(moving->FreezeRotation());
+        }
+        for (const Collider* collider : CollidersOf(object)) AddFixture(body, *collider);
+        if (moving) SetMass(body, moving->Mass());
+    }
+
+    static void AddFixture(b2Body& body, const Collider& collider) {
+        b2FixtureDef definition;
+        definition.friction = collider.Friction();
+        definition.restitution = collider.Bounciness();
+        definition.density = collider.Density();
+        definition.isSensor = collider.IsTrigger();
+        b2CircleShape circle;
+        b2PolygonShape box;
+        if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+            circle.m_p = Metres(collider.Center());
+            circle.m_radius = sphere->Radius() / PhysicsWorld::LayoutUnitsPerMetre;
+            definition.shape = &circle;
+        } else if (const auto* rectangle = dynamic_cast<const BoxCollider*>(&collider)) {
+            const b2Vec2 half = 0.5f * Metres(rectangle->Size());
+            box.SetAsBox(half.x - b2_polygonRadius, half.y - b2_polygonRadius,
+                         Metres(collider.Center()), 0);
+            definition.shape = &box;
+        } else {
+            return;
+        }
+        body.CreateFixture(&definition);
+    }
+
+    static void SetMass(b2Body& body, float kilograms) {
+        body.ResetMassData();
+        if (kilograms <= 0) return;
+        b2MassData mass;
+        body.GetMassData(&mass);
+        if (mass.mass > 0) mass.I *= kilograms / mass.mass;
+        mass.mass = kilograms;
+        body.SetMassData(&mass);
+    }
+
+    b2World world_;
+    // The bodies of the objects with a PhysicsBody.
+    std::map<const SceneObject*, b2Body*> twins_;
+};
+
+int AwakeChips(const GameingPanel& play) {
+    int awake = 0;
+    for (const auto& copy : play.gameObjectItemPool->objPool)
+        if (const SceneObject* chip = copy.Get(); chip && chip->ActiveInHierarchy())
+            awake += !chip->GetComponent<PhysicsBody>()->IsSleeping();
+    return awake;
+}
+
+GameingPanel* OpenPlayPanel(bench::HeadlessGame& game) {
+    game.RunToMain();
+    GameingPanel* play = game.OpenPlayPanel();
+    if (!play) throw std::runtime_error("the game opened no play panel");
+    return play;
+}
+
+// A Box2D world that makes as many steps as the engine has made.
+struct Follower {
+    RawWorld world;
+    long long steps = 0;
+
+    void CatchUp(long long engineSteps) {
+        for (; steps < engineSteps; ++steps) world.Step();
+    }
+};
+
+// The game with a settled full container and its two Box2D counterparts, made once: the
+// benchmark library calls each benchmark more than once, and the game starts once per process.
+// The twin went through the container's history with the engine; the copy is made afresh
+// from the settled pile, its memory laid out anew.
+class FullContainer {
+public:
+    FullContainer() : play_(OpenPlayPanel(game_)) {
+        FrameLoop::AddSystem(counter_);
+        Fill();
+        for (int i = 0; i < kMostSettleFrames && (AwakeChips(*play_) > 0 || Restless(twin_)); ++i)
+            Frame();
+        copy_ = std::make_unique<Follower>();
+        copy_->steps = counter_.steps;
+        for (int i = 0; i < kMostSettleFrames && Restless(*copy_); ++i) copy_->world.Step();
+    }
+    static FullContainer& Get() {
+        static FullContainer* made = new FullContainer;  // kept to the end of the process
+        return *made;
+    }
+
+    GameingPanel& Play() const { return *play_; }
+    Follower& Twin() { return twin_; }
+    Follower& Copy() { return *copy_; }
+    long long Steps() const { return counter_.steps; }
+
+private:
+    static bool Restless(const Follower& follower) { return follower.world.Awake() > 0; }
+    void Frame() {
+        bench::HeadlessGame::Frame();
+        twin_.CatchUp(counter_.steps);
+    }
+    // Drops rows of chips from the pool into the container, a wave at a time so that none
+    // stays on the dead line, until it holds kChips.
+    void Fill() {
+        const Vec3 floorSpot = play_->_InceptionGameObjtrans[2]->GetTransform().Position();
+        while (static_cast<int>(play_->ChipValues().size()) < kChips) {
+            for (int row = 0; row < kRowsPerWave; ++row)
+                for (int column = 0; column < kChipsPerRow; ++column)
+                    if (static_cast<int>(play_->ChipValues().size()) < kChips)
+                        Drop(row, column, floorSpot);
+            for (int i = 0; i < kWaveFrames; ++i) Frame();
+        }
+    }
+    void Drop(int row, int column, Vec3 floorSpot) {
+        SceneObject* chip = Util::GetInstance()->GetObject(play_->gameObjectItemPool);
+        const float stagger = row % 2 ? 5.0f : -5.0f;
+        chip->GetTransform().SetPosition(
+            floorSpot +
+            Vec3(kColumnSpacing * (column - 2.5f) + stagger, 300 + kRowSpacing * row, 0));
+        chip->GetComponent<GameObjectItem>()->InitGameItem((row * kChipsPerRow + column) % 3, true,
+                                                           DefaultConst::GameObjectItem);
+        twin_.world.Spawn(*chip);
+    }
+
+    bench::HeadlessGame game_;
+    GameingPanel* play_;
+    Follower twin_;
+    std::unique_ptr<Follower> copy_;
+    StepCounter counter_;
+};
+
+// The measured sides, out of line so that a profiler can single them out:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*MeasuredFrame*'
+[[gnu::noinline]] void MeasuredFrame() {
+    bench::HeadlessGame::Frame();
+}
+[[gnu::noinline]] void MeasuredBox2DSteps(Follower& box2d, long long engineSteps) {
+    box2d.CatchUp(engineSteps);
+}
+
+void MeasureAgainst(benchmark::State& state, Follower& box2d) {
+    FullContainer& scene = FullContainer::Get();
+    box2d.CatchUp(scene.Steps());
+    const long long stepsBefore = scene.Steps();
+    Clock::duration engineTime{}, box2dTime{};
+    long long allocations = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const bench::AllocationScope scope;
+        MeasuredFrame();
+        allocations += scope.Count();
+        const Clock::time_point between = Clock::now();
+        MeasuredBox2DSteps(box2d, scene.Steps());
+        box2dTime += Clock::now() - between;
+        engineTime += between - start;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const auto micros = [frames](Clock::duration time) {
+        return std::chrono::duration<double, std::micro>(time).count() / frames;
+    };
+    const GameingPanel& play = scene.Play();
+    state.counters["game_us"] = micros(engineTime);
+    state.counters["box2d_us"] = micros(box2dTime);
+    state.counters["ratio"] = micros(engineTime) / micros(box2dTime);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["steps_per_frame"] = static_cast<double>(scene.Steps() - stepsBefore) / frames;
+    state.counters["chips"] = static_cast<double>(play.ChipValues().size());
+    state.counters["chips_awake"] = AwakeChips(play);
+    state.counters["box2d_awake"] = box2d.world.Awake();
+    state.counters["box2d_bodies"] = box2d.world.Bodies();
+    state.counters["box2d_touching"] = box2d.world.TouchingPairs();
+    state.counters["game_over"] = play.isGameOver;
+}
+
+// The limit: Box2D through the same history as the engine's world.
+void BM_GameFrameFullContainerAgainstBox2DTwin(benchmark::State& state) {
+    MeasureAgainst(state, FullContainer::Get().Twin());
+}
+BENCHMARK(BM_GameFrameFullContainerAgainstBox2DTwin)->Unit(benchmark::kMicrosecond);
+
+// For comparison: a Box2D world with no history steps the same pile faster.
+void BM_GameFrameFullContainerAgainstFreshBox2DCopy(benchmark::State& state) {
+    MeasureAgainst(state, FullContainer::Get().Copy());
+}
+BENCHMARK(BM_GameFrameFullContainerAgainstFreshBox2DCopy)->Unit(benchmark::kMicrosecond);
+
+// A finger held on the play area sweeps left and right: every frame the hit chip and the aim
+// line follow it, and its body is moved to it before each step.
+std::string SweepScript(int frames) {
+    const float width = static_cast<float>(Input::ScreenWidth());
+    const std::string y = " " + std::to_string(0.7f * static_cast<float>(Input::ScreenHeight()));
+    std::string script = "1 down " + std::to_string(width / 2) + y + "\n";
+    for (int frame = 2; frame <= frames; ++frame) {
+        const float x = width * (0.3f + 0.4f * static_cast<float>(frame % 60) / 60.0f);
+        script += std::to_string(frame) + " move " + std::to_string(x) + y + "\n";
+    }
+    return script;
+}
+
+void BM_GameFrameWhileAiming(benchmark::State& state) {
+    FullContainer::Get();
+    std::string error;
+    std::optional<InputScript> script =
+        InputScript::Parse(SweepScript(kAimingFrames + kAimingWarmUp), error);
+    if (!script) return state.SkipWithError(error.c_str());
+    Input::PlayScript(std::move(*script));
+    for (int i = 0; i < kAimingWarmUp; ++i) MeasuredFrame();
+    Clock::duration time{};
+    long long allocations = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const bench::AllocationScope scope;
+        MeasuredFrame();
+        allocations += scope.Count();
+        time += Clock::now() - start;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["game_us"] = std::chrono::duration<double, std::micro>(time).count() / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["aiming"] = FullContainer::Get().Play().isOnContent;
+}
+BENCHMARK(BM_GameFrameWhileAiming)->Iterations(kAimingFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
