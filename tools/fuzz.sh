@@ -16,6 +16,7 @@ seeds_of() {
   case $1 in
     goal_table_fuzz) echo "$resources/Data" ;;
     template_fuzz) echo "$resources/Prefabs $resources/Scenes" ;;
+    time_reply_fuzz) echo "$root/fuzz/seeds/time_reply" ;;
   esac
 }
 

@@ -45,9 +45,12 @@ public:
     // Seconds since 1970-01-01 00:00:00 UTC, rounded to the nearest, halves to even.
     static std::int64_t GetLocalTime();
 
+    // The Unix seconds in a time-service reply: the ten digits at positions 2 to 11; none for
+    // a shorter reply or one with anything but digits there. Any bytes are fine.
+    static std::optional<std::int64_t> UnixSecondsIn(std::string_view body);
+
 private:
     void TakeReply(const engine::HttpResult& reply);
-    static std::optional<std::int64_t> UnixSecondsIn(std::string_view body);
 
     engine::HttpClient mHttp;
     std::optional<std::string> mCurTime;
