@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 bool started = false;
-bool headless = false;
 
 struct Hooks {
     std::vector<std::function<void(const SDL_Event&)>> onEvent;
@@ -34,9 +33,8 @@ void PlatformHooks::BeforeStop(std::function<void()> hook) {
     TheHooks().beforeStop.push_back(std::move(hook));
 }
 
-bool Platform::Start(bool headlessRun) {
+bool Platform::Start(bool headless) {
     if (started) return true;
-    headless = headlessRun;
     if (headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -57,8 +55,6 @@ void Platform::Stop() {
     SDL_Quit();
     started = false;
 }
-
-bool Platform::IsHeadless() { return headless; }
 
 bool Platform::PumpEvents() {
     SDL_Event event;

@@ -9,7 +9,6 @@ public:
     // False (with one error line) when SDL cannot start.
     static bool Start(bool headless);
     static void Stop();
-    static bool IsHeadless();
     // Handles pending system events; false once the user asked to quit.
     static bool PumpEvents();
     // Seconds from a monotonic clock, for pacing windowed frames.

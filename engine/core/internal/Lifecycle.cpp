@@ -157,10 +157,6 @@ void Lifecycle::Compact() {
     lists.framed.Compact([](Component & component) -> auto& { return component.frameSlot_; });
 }
 
-std::size_t Lifecycle::CreatedCount() {
-    return TheLists().created;
-}
-
 void Lifecycle::Reset() {
     TheLists() = Lists{};
 }

@@ -23,7 +23,6 @@ public:
     static void RunFrames();
     // Drops the places of destroyed components; at the end of a frame.
     static void Compact();
-    static std::size_t CreatedCount();
     static void Reset();
 
 private:

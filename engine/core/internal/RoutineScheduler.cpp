@@ -140,10 +140,6 @@ void RoutineScheduler::ResumeDue() {
     RemoveStopped();
 }
 
-std::size_t RoutineScheduler::Count() {
-    return TheRoutines().entries.size();
-}
-
 void RoutineScheduler::Reset() {
     for (Entry& entry : TheRoutines().entries) entry.handle.destroy();
     TheRoutines() = Routines{};

@@ -15,7 +15,6 @@ public:
     static void StopAllOf(ObjectId owner);
     // Resumes every routine whose wait is over; once per frame, after the frame calls.
     static void ResumeDue();
-    static std::size_t Count();
     static void Reset();
 };
 
