@@ -1,7 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -30,12 +29,17 @@ std::string CouldNot(const std::string& action, const std::string& problem) {
 // What is at the path when it is neither a regular file nor missing; SQLite would wait for ever
 // on a FIFO's writer, or read a device. Links are followed, as SQLite follows them.
 std::string NotAFile(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
-    if (S_ISDIR(status.st_mode)) return "a folder";
-    if (S_ISFIFO(status.st_mode)) return "a FIFO";
-    if (S_ISSOCK(status.st_mode)) return "a socket";
-    return "a device";
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    switch (type) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return {};
+    }
 }
 
 // The problem with the store file or one of SQLite's files beside it, if any is not a file.
