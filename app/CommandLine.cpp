@@ -156,6 +156,10 @@ const OptionTable<SimulateOptions>& SimulateOptionTable() {
              [](O& o, const std::string& v) {
                  return ReadCount("--max-drops", "drops", v, 1, kMostDrops, o.maxDrops);
              }},
+            {"--continues",
+             [](O& o, const std::string& v) {
+                 return ReadCount("--continues", "continues", v, 0, kMostDrops, o.continues);
+             }},
         }};
     return table;
 }
@@ -217,5 +221,7 @@ std::string SimulateUsageText() {
            "  --max-drops D      end a game after D drops (default " +
            std::to_string(PlayLimits{}.maxDrops) +
            ")\n"
+           "  --continues K      answer the first K game overs with YES, as far as the game\n"
+           "                     offers a continue (default 0)\n"
            "  -h, --help         print this help and exit\n";
 }
