@@ -7,6 +7,7 @@
 #include "engine/storage/internal/DamagedFile.h"
 #include "engine/storage/internal/KeyValueTable.h"
 #include "engine/storage/internal/PendingChanges.h"
+#include "engine/storage/internal/StoreSync.h"
 
 namespace engine {
 namespace {
@@ -33,12 +34,17 @@ std::string NotAFile(const std::string& path) {
     std::error_code error;
     const fs::file_type type = fs::status(path, error).type();
     switch (type) {
-        case fs::file_type::directory: return "a folder";
-        case fs::file_type::fifo: return "a FIFO";
-        case fs::file_type::socket: return "a socket";
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a FIFO";
+        case fs::file_type::socket:
+            return "a socket";
         case fs::file_type::block:
-        case fs::file_type::character: return "a device";
-        default: return {};
+        case fs::file_type::character:
+            return "a device";
+        default:
+            return {};
     }
 }
 
@@ -152,21 +158,22 @@ void KeyValueStore::Modify(const std::string& action, Change change,
         if (!failure) return note();
     }
     if (failure) return ReportFailure(CouldNot(action, failure->message));
+    if (persistent_) return SyncStoreFile();
     if (!file_) return;
     note();
     TryWriteBack();
 }
 
-bool KeyValueStore::TryWriteBack() {
-    if (file_->WriteBack(*table_, *pending_)) return false;
+void KeyValueStore::TryWriteBack() {
+    if (file_->WriteBack(*table_, *pending_)) return;
     file_->WaitForLocks(true);
     table_ = std::move(file_);
     pending_.reset();
     persistent_ = true;
     failureReported_ = false;
+    SyncStoreFile();
     Log::Info(std::string(kPrefix) + Quoted(path_) +
               " can be written again; wrote back what changed meanwhile");
-    return true;
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t fallback) const {

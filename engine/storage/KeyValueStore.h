@@ -79,8 +79,8 @@ private:
     // Applies a change to the table; on a failure to write the file, goes on in memory.
     template <typename Change>
     void Modify(const std::string& action, Change change, const std::function<void()>& note);
-    // Writes back to the file what changed while it failed; true when the file is in use again.
-    bool TryWriteBack();
+    // Writes back to the file what changed while it failed, and uses the file again if it can.
+    void TryWriteBack();
     // Logs the message unless a failure was logged since the file was last in use.
     void ReportFailure(const std::string& message) const;
     void WarnUnreadable(std::string_view key, const std::string& stored) const;
