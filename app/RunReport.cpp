@@ -5,6 +5,7 @@
 #include "Scripts/Data/GameData.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/UI/UIManager.h"
+#include "engine/platform/Clipboard.h"
 
 std::string RunReport(long long frames) {
     nlohmann::ordered_json report;
@@ -26,5 +27,8 @@ std::string RunReport(long long frames) {
     nlohmann::ordered_json ordered;
     for (const char* key : {"frames", "panels", "score", "best", "goalChip", "chips"})
         ordered[key] = report[key];
+    // What the run put on the clipboard, never what was there before it.
+    if (const std::string& copied = engine::Clipboard::LastSetText(); !copied.empty())
+        ordered["clipboard"] = copied;
     return ordered.dump();
 }

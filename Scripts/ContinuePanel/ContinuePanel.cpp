@@ -10,13 +10,6 @@
 
 namespace {
 
-// The play panel under this one, if it is still open.
-GameingPanel* PlayPanel() {
-    for (Valtrane::UI::UIBase* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
-        if (auto* play = dynamic_cast<GameingPanel*>(panel)) return play;
-    return nullptr;
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* shown = text.Get()) shown->SetText(value);
 }
@@ -72,7 +65,7 @@ engine::StepRoutine ContinuePanel::StartCountDown(std::int32_t second) {
 }
 
 void ContinuePanel::Finish(bool continuing) {
-    GameingPanel* play = PlayPanel();
+    auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
     Valtrane::UI::UIMgr::CloseUI();
     if (!play) return;
     if (continuing)
