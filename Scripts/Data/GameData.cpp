@@ -96,3 +96,8 @@ void GameData::ReducedMotion(bool value) {
 bool GameData::MotionIsReduced() {
     return IsVaildate() && GetInstance()->ReducedMotion();
 }
+
+void GameData::ClearProgress() {
+    for (const std::string* key : {&BestScoreKey, &TotalChipValueKey}) Store().DeleteKey(*key);
+    if (IsVaildate()) GetInstance()->Init();
+}

@@ -42,6 +42,9 @@ public:
     // Bursts, bounces and screen effects left out.
     bool ReducedMotion() const;
     void ReducedMotion(bool value);
+    // A fresh start: forgets the best score, the last merged chip and the game in progress,
+    // in the store and here. Settings stay.
+    static void ClearProgress();
     // For effects that may play before or without the game's services: false without them.
     static bool MotionIsReduced();
 
