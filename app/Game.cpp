@@ -86,6 +86,8 @@ bool StartGame(const Options& options) {
 void StopGame() {
     WindowMemory::Remember();
     engine::ResetEngine();
+    // After the scenes are gone: what they write as they go still reaches the file.
+    engine::Preferences::Close();
     engine::AudioDevice::Close();
     engine::Display::Close();
     engine::Platform::Stop();

@@ -69,7 +69,9 @@ public:
         const double start = engine::Time::GameTime();
         const double deadline = start + limits_.maxSeconds;
         MergeCounter merges;
+        // The deadline is checked here too: a chip ready past it would be tried for ever.
         while (!play.isGameOver && record_.drops < limits_.maxDrops &&
+               engine::Time::GameTime() < deadline &&
                RunUntil([&] { return play.isReady || play.isGameOver; }, deadline)) {
             if (!play.isGameOver && Drop(play, deadline)) ++record_.drops;
         }
