@@ -47,7 +47,7 @@ void ContinuePanel::RemoveAllEventListener() {
 
 void ContinuePanel::Init() {
     AudioService::PlayMusic_Clip(DefaultConst::loss, 1.0f);
-    const GameingPanel* play = PlayPanel();
+    const auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
     offersContinue_ = !play || play->CanContinue();
     SetShown(_offer, offersContinue_);
     SetShown(_final, !offersContinue_);
