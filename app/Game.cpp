@@ -57,15 +57,20 @@ void RunFixedFrames(const Options& options) {
 
 void RunFrames(const Options& options) {
     if (options.frames) return RunFixedFrames(options);
-    double last = engine::Platform::Now();
-    while (engine::Platform::PumpEvents()) {
-        const double now = engine::Platform::Now();
-        engine::FrameLoop::RunFrame(std::min(static_cast<float>(now - last), kLongestFrame));
-        last = now;
+    while (RunRealTimeFrame()) {
     }
 }
 
 }  // namespace
+
+bool RunRealTimeFrame() {
+    static double last = engine::Platform::Now();
+    if (!engine::Platform::PumpEvents()) return false;
+    const double now = engine::Platform::Now();
+    engine::FrameLoop::RunFrame(std::min(static_cast<float>(now - last), kLongestFrame));
+    last = now;
+    return true;
+}
 
 bool StartGame(const Options& options) {
     if (!engine::Platform::Start(options.headless)) return false;
@@ -81,6 +86,8 @@ bool StartGame(const Options& options) {
 
 void StopGame() {
     engine::ResetEngine();
+    // After the scenes are gone: what they write as they go still reaches the file.
+    engine::Preferences::Close();
     engine::AudioDevice::Close();
     engine::Display::Close();
     engine::Platform::Stop();

@@ -11,13 +11,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
-#include "Scripts/Simulation/SimulatedGame.h"
-#include "Scripts/Simulation/SimulationSummary.h"
-#include "Scripts/Simulation/WorkerProcesses.h"
 #include "app/Game.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/BoundedJson.h"
+#include "tools/simulate/SimulatedGame.h"
+#include "tools/simulate/SimulationSummary.h"
+#include "tools/simulate/WorkerProcesses.h"
 
 namespace {
 
@@ -44,8 +43,9 @@ public:
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         if (!(in && text << in.rdbuf())) return "--config cannot read '" + file + "'";
-        if (nlohmann::json::parse(text.str(), nullptr, false).is_discarded())
-            return "--config '" + file + "' is not JSON";
+        std::string problem;
+        if (!engine::BoundedJson::Parse(text.str(), problem))
+            return "--config '" + file + "' is not JSON the game can read: " + problem;
         std::string pattern = (fs::temp_directory_path() / "tumbrelix-simulate-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return "no temporary folder for the goal table";
         root_ = pattern;

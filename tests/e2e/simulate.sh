@@ -53,8 +53,9 @@ python3 -c 'import json,sys; s=json.load(sys.stdin); assert s["endings"]=={"game
 expect_exit 0 "$binary" simulate --help
 grep -q -- "--games N" "$out" || fail "simulate --help lists its options"
 echo "not json" >"$work/broken.json"
+python3 -c 'print("[" * 100 + "]" * 100)' >"$work/deep.json"
 for bad in "" "--games 0" "--games x" "--games" "--threads 0" "--bot smart" "--seed -1" \
-  "--max-drops 0" "--games 1 --config $work/missing.json" "--games 1 --config $work/broken.json" \
+  "--max-drops 0" "--games 1 --config $work/missing.json" "--games 1 --config $work/broken.json" "--games 1 --config $work/deep.json" \
   "--games 1 --bogus"; do
   # shellcheck disable=SC2086
   expect_exit 2 "$binary" simulate $bad

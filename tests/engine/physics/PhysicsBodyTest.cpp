@@ -260,7 +260,8 @@ TEST_F(PhysicsTest, TemplatesReadThePhysicsFieldsByName) {
              "bounciness": 0.2, "density": 3, "center": [1, 2, 0]},
             {"type": "BoxCollider", "size": [10, 20, 30]}]})");
     std::string problem;
-    const auto read = TemplateReader::Read(description, "chip", problem);
+    std::vector<std::string> reports;
+    const auto read = TemplateReader::Read(description, "chip", problem, reports);
     ASSERT_TRUE(read) << problem;
 
     const SceneObject& chip = *read->Root();

@@ -8,9 +8,9 @@
 #include "Scripts/Data/GameData.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
-#include "Scripts/Simulation/SimulatedGame.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/PlayTest.h"
+#include "tools/simulate/SimulatedGame.h"
 
 namespace {
 
@@ -81,6 +81,16 @@ TEST_F(SimulatedGameTest, AGameStoppedByTheDropLimitReportsWhatHappened) {
                         [](std::int64_t sum, const auto& entry) { return sum + entry.second; });
     EXPECT_EQ(static_cast<std::int64_t>(chips.size()), 5 + 12 - merges)
         << "each merge takes one chip away";
+}
+
+TEST_F(SimulatedGameTest, AGameThatRunsOutOfTimeWithAChipInHandEndsAtTheLimit) {
+    // Too short for the first release: the chip is still held when the time is up.
+    PlacesBot bot({0});
+    const GameRecord game = PlayFromLaunch(bot, {2000, 0.05});
+    EXPECT_EQ(game.drops, 0);
+    EXPECT_FALSE(game.gameOver) << "counted under the limit";
+    EXPECT_NEAR(game.seconds, 0.05, 0.02);
+    EXPECT_EQ(bot.helds.size(), 1u) << "no drop is tried after the time is up";
 }
 
 TEST_F(SimulatedGameTest, BigChipsOfFiveValuesFillTheContainerUntilGameOver) {

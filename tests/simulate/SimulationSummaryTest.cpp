@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Simulation/GameRecord.h"
-#include "Scripts/Simulation/SimulationSummary.h"
+#include "tools/simulate/GameRecord.h"
+#include "tools/simulate/SimulationSummary.h"
 
 namespace {
 
@@ -50,7 +50,10 @@ TEST(GameRecordTest, SurvivesTheTripThroughTextAndRefusesOtherText) {
     EXPECT_EQ(received->highestChip, sent.highestChip);
     EXPECT_EQ(received->merges, sent.merges);
     EXPECT_EQ(received->gameOver, sent.gameOver);
-    for (const char* text : {"", "not json", "{\"score\":1}", "[1,2]"})
+    std::string nested = Serialize(sent);
+    nested.insert(nested.size() - 1, R"(,"x":)" + std::string(100, '[') + std::string(100, ']'));
+    for (const std::string& text : {std::string(""), std::string("not json"),
+                                    std::string("{\"score\":1}"), std::string("[1,2]"), nested})
         EXPECT_FALSE(ParseGameRecord(text)) << text;
 }
 
