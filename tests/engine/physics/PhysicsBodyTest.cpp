@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -69,6 +70,30 @@ TEST_F(PhysicsTest, OnlyBodiesThatUseGravityFall) {
     floating->GetComponent<PhysicsBody>()->SetUseGravity(true);
     RunSteps(30);
     EXPECT_LT(Height(floating), 400) << "switching gravity on wakes and pulls the body";
+}
+
+TEST_F(PhysicsTest, AKinematicBodyGoesOnlyWhereCodePutsIt) {
+    Floor(0);
+    SceneObject* held = Circle("held", {0, 100, 0}, 50, true);
+    auto* body = held->GetComponent<PhysicsBody>();
+    body->SetIsKinematic(true);
+    AddLog(held);
+    SceneObject* falling = Circle("falling", {20, 300, 0}, 50, true);
+    body->AddForce({0, -5000, 0});
+    RunSteps(120);
+    EXPECT_EQ(held->GetTransform().Position(), Vec3(0, 100, 0))
+        << "neither gravity, a force nor the chip that fell on it moved it";
+    EXPECT_TRUE(std::any_of(Reports().begin(), Reports().end(), [](const Report& r) {
+        return r.kind == "contact" && r.other == "falling";
+    })) << "its touches are still reported";
+    EXPECT_LT(Height(falling), 60) << "the falling chip rolled off it to the floor";
+
+    held->GetTransform().SetPosition({-300, 100, 0});
+    RunSteps(1);
+    EXPECT_EQ(held->GetTransform().Position(), Vec3(-300, 100, 0));
+    body->SetIsKinematic(false);
+    RunSteps(60);
+    EXPECT_NEAR(Height(held), 50, 1.0f) << "a moving body again: it falls";
 }
 
 TEST_F(PhysicsTest, GravityIsTheWorldsSettingInLayoutUnits) {

@@ -19,7 +19,7 @@ TEST_F(PhysicsTest, TemplatesReadThePhysicsFieldsByName) {
     const auto description = nlohmann::json::parse(R"({
         "components": [
             {"type": "PhysicsBody", "useGravity": false, "freezeRotation": true, "mass": 2.5,
-             "drag": 0.3, "angularDrag": 0.4},
+             "drag": 0.3, "angularDrag": 0.4, "isKinematic": true},
             {"type": "SphereCollider", "radius": 60, "isTrigger": true, "friction": 0.1,
              "bounciness": 0.2, "density": 3, "center": [1, 2, 0]},
             {"type": "BoxCollider", "size": [10, 20, 30]}]})");
@@ -32,6 +32,7 @@ TEST_F(PhysicsTest, TemplatesReadThePhysicsFieldsByName) {
     const auto* body = chip.GetComponent<PhysicsBody>();
     EXPECT_FALSE(body->UseGravity());
     EXPECT_TRUE(body->FreezeRotation());
+    EXPECT_TRUE(body->IsKinematic());
     EXPECT_EQ(body->Mass(), 2.5f);
     EXPECT_EQ(body->Drag(), 0.3f);
     EXPECT_EQ(body->AngularDrag(), 0.4f);
