@@ -159,6 +159,13 @@ const OptionTable<SimulateOptions>& SimulateOptionTable() {
          [](O& o, const std::string& v) {
              return ReadCount("--max-drops", "drops", v, 1, kMostDrops, o.maxDrops);
          }},
+        {{"--continues"},
+         "K",
+         {"answer the first K game overs with YES, as far as the game",
+          "offers a continue (default 0)"},
+         [](O& o, const std::string& v) {
+             return ReadCount("--continues", "continues", v, 0, kMostDrops, o.continues);
+         }},
         {{"-h", "--help"}, "", {"print this help and exit"}, Sets(&O::help)},
     };
     return table;

@@ -42,6 +42,7 @@ struct SimulateOptions {
     std::optional<int> threads;
     DropBotKind bot = DropBotKind::Greedy;
     int maxDrops = PlayLimits{}.maxDrops;
+    int continues = PlayLimits{}.continues;
 };
 
 // The outcome of reading the arguments: options, or a message for a mistake. `simulate` is

@@ -78,7 +78,15 @@ void RegisterScreens() {
         .Field("_yesBtn", &ContinuePanel::_yesBtn)
         .Field("_noBtn", &ContinuePanel::_noBtn)
         .Field("_decadeText", &ContinuePanel::_decadeText)
-        .Field("_unitText", &ContinuePanel::_unitText);
+        .Field("_unitText", &ContinuePanel::_unitText)
+        .Field("_titleText", &ContinuePanel::_titleText)
+        .Field("_offer", &ContinuePanel::_offer)
+        .Field("_scoreText", &ContinuePanel::_scoreText)
+        .Field("_bestText", &ContinuePanel::_bestText)
+        .Field("_final", &ContinuePanel::_final)
+        .Field("_finalScoreText", &ContinuePanel::_finalScoreText)
+        .Field("_finalBestText", &ContinuePanel::_finalBestText)
+        .Field("_newGameBtn", &ContinuePanel::_newGameBtn);
     ComponentRegistry::Register<SettingPanel>("SettingPanel")
         .Field("UIName", &SettingPanel::UIName)
         .Field("_term", &SettingPanel::_term)

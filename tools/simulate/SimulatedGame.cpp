@@ -77,10 +77,14 @@ public:
         const double deadline = start + limits_.maxSeconds;
         MergeCounter merges;
         // The deadline is checked here too: a chip ready past it would be tried for ever.
-        while (!play.isGameOver && record_.drops < limits_.maxDrops &&
-               engine::Time::GameTime() < deadline &&
+        while (record_.drops < limits_.maxDrops && engine::Time::GameTime() < deadline &&
                RunUntil([&] { return play.isReady || play.isGameOver; }, deadline)) {
-            if (!play.isGameOver && Drop(play, deadline)) ++record_.drops;
+            if (play.isGameOver) {
+                if (!Continue(play, deadline)) break;
+            } else if (Drop(play, deadline)) {
+                ++record_.drops;
+                if (record_.continues > 0) ++record_.dropsAfterContinue;
+            }
         }
         record_.gameOver = play.isGameOver;
         record_.seconds = engine::Time::GameTime() - start;
@@ -120,6 +124,16 @@ private:
         const double releaseBy = std::min(deadline, engine::Time::GameTime() + kReleaseSeconds);
         return RunUntil([&] { return !play.isReady || play.isGameOver; }, releaseBy) &&
                !play.isReady;
+    }
+
+    // Answers the continue panel with YES while the limits and the game allow; whether play
+    // goes on.
+    bool Continue(GameingPanel& play, double deadline) {
+        if (record_.continues >= limits_.continues || !play.CanContinue()) return false;
+        PlayScript("1 tap ContinuePanel._yesBtn\n");
+        if (!RunUntil([&] { return !play.isGameOver; }, deadline)) return false;
+        ++record_.continues;
+        return true;
     }
 
     // Runs frames until `done` or the game time reaches the deadline; whether it is done.
