@@ -14,13 +14,6 @@ namespace {
 const std::string kOfferTitle = "CONTINUE?";
 const std::string kFinalTitle = "GAME OVER";
 
-// The play panel under this one, if it is still open.
-GameingPanel* PlayPanel() {
-    for (Valtrane::UI::UIBase* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
-        if (auto* play = dynamic_cast<GameingPanel*>(panel)) return play;
-    return nullptr;
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* shown = text.Get()) shown->SetText(value);
 }
@@ -54,7 +47,7 @@ void ContinuePanel::RemoveAllEventListener() {
 
 void ContinuePanel::Init() {
     AudioService::PlayMusic_Clip(DefaultConst::loss, 1.0f);
-    const GameingPanel* play = PlayPanel();
+    const auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
     offersContinue_ = !play || play->CanContinue();
     SetShown(_offer, offersContinue_);
     SetShown(_final, !offersContinue_);
@@ -105,7 +98,7 @@ engine::StepRoutine ContinuePanel::StartCountDown(std::int32_t second) {
 }
 
 void ContinuePanel::Finish(bool continuing) {
-    GameingPanel* play = PlayPanel();
+    auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
     Valtrane::UI::UIMgr::CloseUI();
     if (!play) return;
     if (continuing && offersContinue_)

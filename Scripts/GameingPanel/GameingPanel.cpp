@@ -41,7 +41,10 @@ void GameingPanel::Init() {
     if (AudioService* audio = AudioService::GetInstance()) audio->IsMute(!Data().AudioValue());
     AudioService::PlayMusic_BG(DefaultConst::bg, 1, true);
     const bool nature = Data().IsNature();
-    if (GameingBottom* bottom = _bottom.Get()) bottom->Owner().SetActive(!nature);
+    if (GameingBottom* bottom = _bottom.Get()) {
+        bottom->Owner().SetActive(!nature);
+        bottom->Init();
+    }
     if (GameingTitle* title = _title.Get()) {
         title->Owner().SetActive(!nature);
         title->Init();

@@ -10,6 +10,7 @@
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/UI/UIManager.h"
+#include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/loop/FrameLoop.h"
@@ -28,14 +29,6 @@ constexpr double kReleaseSeconds = 1;
 // The height of the presses, as a fraction of the screen from the top: inside the
 // container, below the dead line and the held chip.
 constexpr float kPressHeight = 0.7f;
-
-template <class Panel>
-Panel* OpenPanel() {
-    if (!Valtrane::UI::UIManager::IsVaildate()) return nullptr;
-    for (auto* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
-        if (auto* typed = dynamic_cast<Panel*>(panel)) return typed;
-    return nullptr;
-}
 
 void PlayScript(std::string_view scriptText) {
     std::string error;
@@ -96,12 +89,13 @@ public:
 private:
     GameingPanel& OpenPlayPanel() {
         const double deadline = engine::Time::GameTime() + kLaunchSeconds;
-        if (!RunUntil([] { return OpenPanel<NatureInfoPanel>() != nullptr; }, deadline))
+        if (!RunUntil([] { return Valtrane::UI::UIMgr::OpenPanel<NatureInfoPanel>() != nullptr; },
+                      deadline))
             throw std::runtime_error("the nature info panel did not open");
         PlayScript("1 tap NatureInfoPanel._btn\n");
         if (!RunUntil(
                 [this] {
-                    play_ = OpenPanel<GameingPanel>();
+                    play_ = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
                     return play_ && play_->isReady;
                 },
                 deadline))
