@@ -6,6 +6,7 @@
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "app/RunReport.h"
+#include "app/WindowMemory.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
@@ -40,7 +41,10 @@ void ConfigureEngine(const Options& options) {
 
 bool OpenScreen(const Options& options) {
     engine::Display::SetOffscreenSize(options.width, options.height);
-    if (!engine::Display::Open(options.headless)) return false;
+    const bool opened = options.headless
+                            ? engine::Display::Open(true)
+                            : engine::Display::OpenWindow(WindowMemory::Recall(options));
+    if (!opened) return false;
     engine::Input::Enable();
     return true;
 }
@@ -85,6 +89,7 @@ bool StartGame(const Options& options) {
 }
 
 void StopGame() {
+    WindowMemory::Remember();
     engine::ResetEngine();
     // After the scenes are gone: what they write as they go still reaches the file.
     engine::Preferences::Close();

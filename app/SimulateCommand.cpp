@@ -60,6 +60,13 @@ private:
     fs::path root_;
 };
 
+PlayLimits LimitsOf(const SimulateOptions& options) {
+    PlayLimits limits;
+    limits.maxDrops = options.maxDrops;
+    limits.continues = options.continues;
+    return limits;
+}
+
 int WorkerCount(const SimulateOptions& options) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return std::min(options.threads.value_or(cores), options.games);
@@ -74,7 +81,7 @@ std::string PlayGame(const SimulateOptions& options, const fs::path& goalTable, 
     if (!goalTable.empty()) run.resources = goalTable.string();
     if (!StartGame(run)) throw std::runtime_error("the engine did not start");
     const std::unique_ptr<DropBot> bot = DropBot::Make(options.bot, *run.seed);
-    const GameRecord record = PlaySimulatedGame(*bot, PlayLimits{options.maxDrops});
+    const GameRecord record = PlaySimulatedGame(*bot, LimitsOf(options));
     StopGame();
     return Serialize(record);
 }
@@ -117,8 +124,7 @@ int RunSimulation(const SimulateOptions& options) {
         }
         games.push_back(std::move(*record));
     }
-    const SimulationSetup setup{options.seed, std::string(NameOf(options.bot)),
-                                PlayLimits{options.maxDrops}};
+    const SimulationSetup setup{options.seed, std::string(NameOf(options.bot)), LimitsOf(options)};
     std::cout << SimulationSummary(setup, games) << std::endl;
     return 0;
 }

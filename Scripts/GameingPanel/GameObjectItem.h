@@ -25,7 +25,7 @@ public:
 
     // Makes the chip the chip-table step `id`.
     void InitGameItem(std::int32_t id, bool useGravity, const std::string& tag);
-    // Drops the chip with a downward force over one physics step.
+    // Drops the chip, a hair's breadth off its aim, with a downward force over one physics step.
     void SprayItem(float power);
     // One smoothing step of the aim towards x, kept inside `transform`'s width.
     void SetPosition(float x, const engine::LayoutRect& transform);
@@ -52,6 +52,8 @@ public:
 
 private:
     void AbsorbOnContact(bool absorbs);
+    // A seeded stray of a fraction of a layout unit, so that no drop is perfectly aligned.
+    void Nudge();
     void Absorb(engine::SceneObject& other);
     void GrowFrom(std::int32_t value);
     bool IsOnDeadLine(const engine::Collider& other) const;

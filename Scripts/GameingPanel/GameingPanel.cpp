@@ -41,7 +41,10 @@ void GameingPanel::Init() {
     if (AudioService* audio = AudioService::GetInstance()) audio->IsMute(!Data().AudioValue());
     AudioService::PlayMusic_BG(DefaultConst::bg, 1, true);
     const bool nature = Data().IsNature();
-    if (GameingBottom* bottom = _bottom.Get()) bottom->Owner().SetActive(!nature);
+    if (GameingBottom* bottom = _bottom.Get()) {
+        bottom->Owner().SetActive(!nature);
+        bottom->Init();
+    }
     if (GameingTitle* title = _title.Get()) {
         title->Owner().SetActive(!nature);
         title->Init();
@@ -262,17 +265,28 @@ void GameingPanel::RecycleChips(Keep keep) {
             RecycleItemObject(chip);
 }
 
+std::optional<float> GameingPanel::ContinueRoomLine() const {
+    const engine::SceneObject* line = _deadLine.Get();
+    const engine::SceneObject* room = _content.Get();
+    if (!line || !line->Layout() || !room || !room->Layout()) return std::nullopt;
+    const float lineBottom = line->GetTransform().Position().y - line->Layout()->Height() / 2;
+    const float roomBottom = room->GetTransform().Position().y - room->Layout()->Height() / 2;
+    return (lineBottom + roomBottom) / 2;
+}
+
 void GameingPanel::ContinueGame() {
-    engine::SceneObject* line = _deadLine.Get();
+    if (!isGameOver || hasContinued) return;
     const GameObjectItem* held = isReady ? _hitItem.Get() : nullptr;
-    if (line && line->Layout()) {
-        const float lineBottom = line->GetTransform().Position().y - line->Layout()->Height() / 2;
+    // Clearing only the chips on the line would leave a full container that ends the game
+    // again at the next drop: the upper half of the room goes.
+    if (const std::optional<float> keepBelow = ContinueRoomLine()) {
         RecycleChips([&](engine::SceneObject& chip) {
             const float top = chip.GetTransform().Position().y +
                               (chip.Layout() ? chip.Layout()->Height() / 2 : 0);
-            return chip.GetComponent<GameObjectItem>() == held || top < lineBottom;
+            return chip.GetComponent<GameObjectItem>() == held || top < *keepBelow;
         });
     }
+    hasContinued = true;
     isGameOver = false;
 }
 
@@ -290,5 +304,6 @@ void GameingPanel::NewGame() {
     isOnContent = false;
     isReady = false;
     isGameOver = false;
+    hasContinued = false;
     InceptionGameObj();
 }

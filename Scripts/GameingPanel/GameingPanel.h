@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Scripts/GameingPanel/GameObjectItem.h"
@@ -30,9 +31,11 @@ public:
     void ResumeState() override {}
     void OnFrame() override;
 
-    // After game over: the chips on or above the dead line go back to the pool and play goes
-    // on with the score kept.
+    // After game over, once a game: the chips that reach above the middle of the room under
+    // the dead line go back to the pool and play goes on with the score kept.
     void ContinueGame();
+    // Whether this game still has its continue.
+    bool CanContinue() const { return !hasContinued; }
     // After game over: every chip goes back to the pool and a fresh game starts.
     void NewGame();
 
@@ -63,6 +66,8 @@ public:
     bool isOnContent = false;
     bool isReady = false;
     bool isGameOver = false;
+    // The game has used its one continue.
+    bool hasContinued = false;
 
 private:
     void Init();
@@ -91,6 +96,9 @@ private:
     // Takes every active chip back into the pool unless keep(chip).
     template <class Keep>
     void RecycleChips(Keep keep);
+    // The world height that the chips kept by a continue stay below, if the container has
+    // its room and dead line.
+    std::optional<float> ContinueRoomLine() const;
 
     engine::RoutineHandle nextHitChip_;
 };

@@ -34,15 +34,21 @@ void GameingTop::GoalIcon(std::int32_t chipValue) {
     engine::LayoutRect* rect = _goalIconRect.Get();
     if (!rect) return;
     engine::SceneObject& icon = rect->Owner();
-    engine::Ref<engine::UiImage> image = _goalIcon;
+    const auto showSprite = [image = _goalIcon, chipValue] {
+        if (engine::UiImage* shown = image.Get())
+            shown->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+    };
+    // With reduced motion the icon changes where it stands, without the bounce.
+    if (GameData::MotionIsReduced()) {
+        icon.GetTransform().SetLocalScale({1, 1, 1});
+        showSprite();
+        return;
+    }
     _goalSequence = engine::Tweens::NewSequence();
     _goalSequence
         .Append(
             engine::Tweens::ScaleTo(icon, {0, 0, 0}, kShrinkSeconds).SetEase(engine::Ease::InBack))
-        .AppendCallback([image, chipValue] {
-            if (engine::UiImage* shown = image.Get())
-                shown->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
-        })
+        .AppendCallback(showSprite)
         .Append(
             engine::Tweens::ScaleTo(icon, {1, 1, 1}, kGrowSeconds).SetEase(engine::Ease::OutBack));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // Brings SDL up and down for the process. Headless runs use SDL's dummy video and audio
@@ -13,6 +15,8 @@ public:
     static bool PumpEvents();
     // Seconds from a monotonic clock, for pacing windowed frames.
     static double Now();
+    // The operating system, as SDL names it: "Linux", "Android", "Windows", "Emscripten", ...
+    static std::string Name();
 };
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 #include "engine/resources/BoundedJson.h"
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameRecord, score, drops, seconds, highestChip, merges, gameOver)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameRecord, score, drops, seconds, highestChip, merges, gameOver,
+                                   continues, dropsAfterContinue)
 
 std::string Serialize(const GameRecord& record) {
     return nlohmann::json(record).dump();

@@ -44,6 +44,8 @@ Atlas uiAtlas(const LogoPainter& logo) {
     atlas.add("icon_close", IconPainter::close(96));
     atlas.add("icon_sound", IconPainter::sound(96));
     atlas.add("icon_vibration", IconPainter::vibration(96));
+    atlas.add("icon_music", IconPainter::music(96));
+    atlas.add("icon_motion", IconPainter::motion(96));
     atlas.add("switch_on", WidgetPainter::toggle(true));
     atlas.add("switch_off", WidgetPainter::toggle(false));
     atlas.add("goal_slot", PanelPainter::goalSlot());
