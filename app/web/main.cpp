@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,12 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/RunReport.h"
+#include "engine/input/InputScript.h"
 #include "engine/loop/FrameTimes.h"
 
 // The game in a browser: the page passes its query as options, the browser's animation frames
-// run the frames, and the page reads the game's state through tumbrelix_report.
+// run the frames, and the page reads the game's state through tumbrelix_report and
+// tumbrelix_where.
 namespace {
 
 struct PageFrames {
@@ -66,6 +69,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_report() {
     report["frameMs"] = Figures(frames.work);
     report["intervalMs"] = Figures(frames.interval);
     text = report.dump();
+    return text.c_str();
+}
+
+// Where an input script's target is on the canvas now, in its pixels: "[x,y]", or "null".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_where(const char* target) {
+    static std::string text;
+    const std::optional<engine::Vec2> point = engine::InputScript::TargetPoint(target);
+    text = point ? nlohmann::json::array({point->x, point->y}).dump() : "null";
     return text.c_str();
 }
 

@@ -20,14 +20,11 @@ sys.path.insert(0, os.path.dirname(__file__))
 from devtools import Browser  # noqa: E402
 from serve import PageHandler  # noqa: E402
 
-# The page is 9:16, as the headless screen, so the places below are those of a headless run.
+# A phone's portrait page, in CSS pixels at twice the density.
 WIDTH, HEIGHT = 405, 720
-PLAY = (0.5, 0.81)
-SETTINGS = (0.893, 0.057)
-MUSIC_TOGGLE = (0.736, 0.412)
-CLOSE_SETTINGS = (0.867, 0.272)
+# Where a finger aims on the play area, as a share of the canvas: above the starting 2 of
+# seed 3, so that the held 2 merges with it.
 AIM_Y = 0.70
-# Above the starting 2 of seed 3, so the held 2 merges with it.
 DROP_X = 0.5
 MOST_DROPS = 12
 
@@ -59,6 +56,15 @@ def wait_for_panels(page, panels, timeout=60):
     return page.wait_for(expression, timeout, f"the panels {panels}")
 
 
+def target_point(page, target):
+    """Where an input script's target is, in the page's CSS pixels."""
+    point = page.wait_for(f"window.tumbrelix.where({json.dumps(target)})", 10, target)
+    rect = page.evaluate("(function(){var c = document.getElementById('canvas');"
+                         " var r = c.getBoundingClientRect();"
+                         " return [r.left, r.top, r.width / c.width, r.height / c.height];})()")
+    return rect[0] + point[0] * rect[2], rect[1] + point[1] * rect[3]
+
+
 def canvas_point(page, fraction):
     rect = page.evaluate("(function(){var r = document.getElementById('canvas')"
                          ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height];})()")
@@ -83,7 +89,7 @@ def play(page, url):
 
     # The panel's buttons take presses once it has come in.
     page.pause(1)
-    page.click(*canvas_point(page, PLAY))
+    page.click(*target_point(page, "NatureInfoPanel._btn"))
     playing = wait_for_panels(page, ["GameingPanel"], 20)
     page.pause(1)
     first_chips = len(playing["chips"])
@@ -107,12 +113,12 @@ def play(page, url):
 
 def turn_music_off(page):
     page.pause(1)
-    page.tap(*canvas_point(page, SETTINGS))
+    page.tap(*target_point(page, "GameingPanel._setting"))
     wait_for_panels(page, ["GameingPanel", "SettingPanel"], 20)
     check(report(page)["settings"]["music"] is True, "music is on at first")
-    page.tap(*canvas_point(page, MUSIC_TOGGLE))
+    page.tap(*target_point(page, "SettingPanel._audioToggle"))
     page.wait_for("window.tumbrelix.report().settings.music === false", 10, "the music to go off")
-    page.tap(*canvas_point(page, CLOSE_SETTINGS))
+    page.tap(*target_point(page, "SettingPanel._close"))
     wait_for_panels(page, ["GameingPanel"], 20)
 
 
@@ -123,7 +129,7 @@ def play_without_storage(browser, address):
     page.goto(f"{address}index.html?seed=3")
     wait_for_panels(page, ["NatureInfoPanel"])
     page.pause(1)
-    page.click(*canvas_point(page, PLAY))
+    page.click(*target_point(page, "NatureInfoPanel._btn"))
     wait_for_panels(page, ["GameingPanel"], 20)
     page.drag_touch(canvas_point(page, (DROP_X - 0.05, AIM_Y)), canvas_point(page, (DROP_X, AIM_Y)))
     page.pause(1.5)
