@@ -51,7 +51,8 @@ void RegisterPlayComponents() {
         .Field("_goalText", &GameingTop::_goalText)
         .Field("_goalIcon", &GameingTop::_goalIcon)
         .Field("_slotsSlider", &GameingTop::_slotsSlider)
-        .Field("_goalIconRect", &GameingTop::_goalIconRect);
+        .Field("_goalIconRect", &GameingTop::_goalIconRect)
+        .Field("_nextIcon", &GameingTop::_nextIcon);
     ComponentRegistry::Register<GameingPanel>("GameingPanel")
         .Field("UIName", &GameingPanel::UIName)
         .Field("_content", &GameingPanel::_content)
@@ -133,7 +134,9 @@ void RegisterGameComponents() {
         .Field("trans", &ButtonOnClickedHandler::trans)
         .Field("vector", &ButtonOnClickedHandler::vector);
     ComponentRegistry::Register<MouseOver>("MouseOver");
-    ComponentRegistry::Register<DeadLine>("DeadLine").Field("time", &DeadLine::time);
+    ComponentRegistry::Register<DeadLine>("DeadLine")
+        .Field("time", &DeadLine::time)
+        .Field("_glow", &DeadLine::_glow);
     ComponentRegistry::Register<BurstEffect>("BurstEffect")
         .Field("ringSprite", &BurstEffect::ringSprite)
         .Field("sparkSprite", &BurstEffect::sparkSprite)
