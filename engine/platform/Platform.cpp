@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "engine/platform/internal/PlatformHooks.h"
+#include "engine/platform/shared/PlatformHooks.h"
 
 namespace engine {
 namespace {
@@ -64,6 +64,12 @@ bool Platform::PumpEvents() {
         for (const auto& hook : TheHooks().onEvent) hook(event);
     }
     return goOn;
+}
+
+void Platform::RequestQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
 double Platform::Now() {
