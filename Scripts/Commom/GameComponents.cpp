@@ -51,7 +51,8 @@ void RegisterPlayComponents() {
         .Field("_goalText", &GameingTop::_goalText)
         .Field("_goalIcon", &GameingTop::_goalIcon)
         .Field("_slotsSlider", &GameingTop::_slotsSlider)
-        .Field("_goalIconRect", &GameingTop::_goalIconRect);
+        .Field("_goalIconRect", &GameingTop::_goalIconRect)
+        .Field("_nextIcon", &GameingTop::_nextIcon);
     ComponentRegistry::Register<GameingPanel>("GameingPanel")
         .Field("UIName", &GameingPanel::UIName)
         .Field("_content", &GameingPanel::_content)

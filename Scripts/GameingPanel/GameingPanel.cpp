@@ -118,9 +118,19 @@ void GameingPanel::CreateHitGameItem() {
     engine::SceneObject* birth = _birthTrans.Get();
     GameObjectItem* chip = TakeChip(birth ? birth->GetTransform().Position() : engine::Vec3{});
     _hitItem = chip;
-    if (chip)
-        chip->InitGameItem(Util::GetInstance()->GetItemObjectID(), false,
-                           DefaultConst::HitObjectItem);
+    const std::int32_t id = TakeNextItemID();
+    if (chip) chip->InitGameItem(id, false, DefaultConst::HitObjectItem);
+}
+
+std::int32_t GameingPanel::TakeNextItemID() {
+    Util& util = *Util::GetInstance();
+    if (nextItemID < 0) nextItemID = util.GetItemObjectID();
+    const std::int32_t held = nextItemID;
+    // Drawn now, by the last merged value of now, so that the preview never changes under the
+    // player's eyes.
+    nextItemID = util.GetItemObjectID();
+    if (GameingTop* top = _top.Get()) top->NextChip(Data().itemRadii[nextItemID].chipValue);
+    return held;
 }
 
 void GameingPanel::OnFrame() {
@@ -305,5 +315,6 @@ void GameingPanel::NewGame() {
     isReady = false;
     isGameOver = false;
     hasContinued = false;
+    nextItemID = -1;
     InceptionGameObj();
 }

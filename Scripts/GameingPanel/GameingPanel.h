@@ -68,6 +68,9 @@ public:
     bool isGameOver = false;
     // The game has used its one continue.
     bool hasContinued = false;
+    // The chip-table index of the chip after the held one, drawn one chip ahead and shown in
+    // the top bar; -1 before the first hit chip of a game.
+    std::int32_t nextItemID = -1;
 
 private:
     void Init();
@@ -77,6 +80,8 @@ private:
     void ForEachListener(Apply apply);
     void InceptionGameObj();
     void CreateHitGameItem();
+    // The index for a new hit chip: the one drawn ahead, and a new one drawn ahead of it.
+    std::int32_t TakeNextItemID();
     void TouchControl();
     // One smoothing step towards the finger, once it has been down past `offsetTime`.
     void FollowFinger();

@@ -14,6 +14,8 @@ namespace {
 constexpr float kCountSeconds = 0.25f;
 constexpr float kShrinkSeconds = 0.15f;
 constexpr float kGrowSeconds = 0.35f;
+constexpr float kNextPopScale = 0.6f;
+constexpr float kNextPopSeconds = 0.25f;
 
 }  // namespace
 
@@ -63,6 +65,15 @@ void GameingTop::BestScore(std::int32_t score) {
 
 void GameingTop::GoalReward(std::int32_t score) {
     if (engine::Text* text = _goalText.Get()) text->SetText(std::to_string(score));
+}
+
+void GameingTop::NextChip(std::int32_t chipValue) {
+    engine::UiImage* icon = _nextIcon.Get();
+    if (!icon) return;
+    icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+    engine::SceneObject& owner = icon->Owner();
+    owner.GetTransform().SetLocalScale({kNextPopScale, kNextPopScale, 1});
+    engine::Tweens::ScaleTo(owner, {1, 1, 1}, kNextPopSeconds).SetEase(engine::Ease::OutBack);
 }
 
 // The same listeners in the same order for adding and removing; the score listeners only in

@@ -6,7 +6,7 @@ binary=$1
 here=$(dirname "$0")
 source "$here/lib.bash"
 
-expect_exit 0 "$binary" --headless --frames 720 --seed 3 --store "$work/store.sqlite" \
+expect_exit 0 "$binary" --headless --frames 720 --seed 4 --store "$work/store.sqlite" \
   --script "$here/fixtures/first_drops.script" --screenshot "$work/shot.png"
 if grep -q "^\[error\]" "$err"; then fail "a game from launch logs no error"; fi
 report=$(tail -n 1 "$out")
