@@ -160,6 +160,10 @@ void Display::SetClearColor(Color color) {
     State().clearColor = color;
 }
 
+void Display::KeepDrawings(bool keep) {
+    SceneRenderer::Instance().KeepDrawings(keep);
+}
+
 void Display::Draw() {
     if (RenderTarget* target = State().target.get()) SceneRenderer::Instance().Draw(*target);
 }

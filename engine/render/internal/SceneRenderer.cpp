@@ -41,6 +41,7 @@ void SceneRenderer::Draw(RenderTarget& target) {
     Canvas::CollectLive(canvases_);
     auto draw = [this](SceneObject& object) { DrawObject(object); };
     for (Canvas* canvas : canvases_) VisitInDrawOrder(canvas->Owner(), draw);
+    painter_.EndFrame();
     target.Present();
 }
 
