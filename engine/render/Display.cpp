@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
-#include "engine/platform/internal/PlatformHooks.h"
+#include "engine/platform/shared/PlatformHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/internal/DisplayState.h"
 #include "engine/render/internal/RenderTarget.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/internal/DrawOrder.h"
+#include "engine/ui/shared/DrawOrder.h"
 
 namespace engine {
 namespace {
