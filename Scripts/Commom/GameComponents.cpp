@@ -137,7 +137,9 @@ void RegisterGameComponents() {
         .Field("vector", &ButtonOnClickedHandler::vector);
     ComponentRegistry::Register<MouseOver>("MouseOver");
     ComponentRegistry::Register<KeepUpright>("KeepUpright");
-    ComponentRegistry::Register<DeadLine>("DeadLine").Field("time", &DeadLine::time);
+    ComponentRegistry::Register<DeadLine>("DeadLine")
+        .Field("time", &DeadLine::time)
+        .Field("_glow", &DeadLine::_glow);
     ComponentRegistry::Register<BurstEffect>("BurstEffect")
         .Field("ringSprite", &BurstEffect::ringSprite)
         .Field("sparkSprite", &BurstEffect::sparkSprite)
