@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/input/internal/ScriptTargets.h"
+
 namespace engine {
 namespace {
 
@@ -94,6 +96,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     std::stable_sort(script.steps_.begin(), script.steps_.end(),
                      [](const ScriptStep& a, const ScriptStep& b) { return a.frame < b.frame; });
     return script;
+}
+
+std::optional<Vec2> InputScript::TargetPoint(std::string_view target) {
+    const SceneObject* object = FindScriptTarget(target);
+    if (!object) return std::nullopt;
+    return ScreenCentreOf(*object);
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {

@@ -37,6 +37,10 @@ public:
     // The same from a file; an unreadable file is an error too.
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
+    // Where a TARGET is on the screen now, in pixels, as a tap on it would press; nothing when
+    // no live object answers to it. For drivers that press from outside (a browser test).
+    static std::optional<Vec2> TargetPoint(std::string_view target);
+
     // In the order they are played: by frame, then as written.
     const std::vector<ScriptStep>& Steps() const { return steps_; }
 
