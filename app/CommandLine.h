@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Simulation/DropBot.h"
-#include "Scripts/Simulation/PlayLimits.h"
+#include "tools/simulate/DropBot.h"
+#include "tools/simulate/PlayLimits.h"
 
 // What the player or a tool asked for on the command line.
 struct Options {

@@ -13,11 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Simulation/SimulatedGame.h"
-#include "Scripts/Simulation/SimulationSummary.h"
-#include "Scripts/Simulation/WorkerProcesses.h"
 #include "app/Game.h"
 #include "engine/platform/Log.h"
+#include "tools/simulate/SimulatedGame.h"
+#include "tools/simulate/SimulationSummary.h"
+#include "tools/simulate/WorkerProcesses.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "Scripts/GameingPanel/GameObjectItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
@@ -20,6 +21,8 @@ constexpr std::int64_t kSprayFinishMs = 500;
 constexpr std::int64_t kRestingAfterMs = 1500;
 constexpr float kGameOverTime = 50;
 constexpr std::int32_t kMergeVibrationMs = 300;
+// The frame length at which the aim covers `horizontalSpeed` times its length of the way.
+constexpr float kAimReferenceFrame = 1.0f / 60.0f;
 
 GameData& Data() {
     return *GameData::GetInstance();
@@ -30,6 +33,13 @@ const CallBack<>& SprayFinished() {
     static const CallBack<> sprayFinished(
         [] { EventCenter::SendEvent(UIEvent::EventType::SprayFinish); });
     return sprayFinished;
+}
+
+// The share of the way to the target that one frame of `seconds` covers: the step of a
+// reference frame, compounded, so that every frame rate reaches the same place in the same time.
+float AimStep(float rate, float seconds) {
+    const float left = std::clamp(1 - rate * kAimReferenceFrame, 0.0f, 1.0f);
+    return std::clamp(1 - std::pow(left, seconds / kAimReferenceFrame), 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -88,7 +98,7 @@ void GameObjectItem::SetPosition(float x, const engine::LayoutRect& transform) {
     engine::LayoutRect* rect = _rectTransform.Get();
     if (!rect) return;
     engine::Vec2 position = rect->AnchoredPosition();
-    const float t = std::clamp(engine::Time::DeltaTime() * horizontalSpeed, 0.0f, 1.0f);
+    const float t = AimStep(horizontalSpeed, engine::Time::DeltaTime());
     float a = position.x + (x - position.x) * t;
     const float hi = transform.Width() / 2 - rect->Width() / 2;
     const float lo = rect->Width() / 2 - transform.Width() / 2;

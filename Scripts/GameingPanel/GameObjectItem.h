@@ -38,7 +38,8 @@ public:
     engine::Ref<engine::UiImage> _icon;
     engine::Ref<SphereColliderAdjust> _sphereCollider;
     engine::Ref<engine::PhysicsBody> _rigidbody;
-    // Aim smoothing rate per second.
+    // Aim smoothing rate per second: a frame of 1/60 s covers 40/60 of the way to the target,
+    // and frames of other lengths the same share per 1/60 s.
     float horizontalSpeed = 40;
     float positionX = 0;  // the last x written by SetPosition
     std::int32_t chipValue = 0;

@@ -135,16 +135,22 @@ void GameingPanel::TouchControl() {
             break;
         case engine::TouchPhase::Moved:
             lastPos = touch.position;
-            timer += engine::Time::DeltaTime();
-            if (timer > offsetTime) SetPosition(lastPos.x);
+            FollowFinger();
+            break;
+        case engine::TouchPhase::Stationary:
+            // A finger that stops still draws the chip on until it is under it.
+            FollowFinger();
             break;
         case engine::TouchPhase::Ended:
             isOnContent = false;
             Spray();
             break;
-        case engine::TouchPhase::Stationary:
-            break;
     }
+}
+
+void GameingPanel::FollowFinger() {
+    timer += engine::Time::DeltaTime();
+    if (timer > offsetTime) SetPosition(lastPos.x);
 }
 
 void GameingPanel::SetPosition(float x) {
@@ -222,18 +228,30 @@ void GameingPanel::BirthNewItemObject(std::int32_t id, engine::Vec3 vector) {
     }
 }
 
-std::vector<std::int32_t> GameingPanel::ChipValues() const {
-    std::vector<std::int32_t> values;
-    if (!gameObjectItemPool) return values;
+template <class Visit>
+void GameingPanel::ForEachContainerChip(Visit visit) const {
+    if (!gameObjectItemPool) return;
     for (const auto& copy : gameObjectItemPool->objPool) {
         engine::SceneObject* chip = copy.Get();
-        if (!chip || !chip->ActiveSelf() ||
-            (isReady && _hitItem.Get() == chip->GetComponent<GameObjectItem>()))
-            continue;
-        if (const auto* item = chip->GetComponent<GameObjectItem>())
-            values.push_back(item->chipValue);
+        if (!chip || !chip->ActiveSelf()) continue;
+        const auto* item = chip->GetComponent<GameObjectItem>();
+        if (item && !(isReady && _hitItem.Get() == item)) visit(*item);
     }
+}
+
+std::vector<std::int32_t> GameingPanel::ChipValues() const {
+    std::vector<std::int32_t> values;
+    ForEachContainerChip([&](const GameObjectItem& item) { values.push_back(item.chipValue); });
     return values;
+}
+
+std::vector<engine::Vec2> GameingPanel::ChipPlaces() const {
+    std::vector<engine::Vec2> places;
+    ForEachContainerChip([&](const GameObjectItem& item) {
+        const engine::LayoutRect* rect = item._rectTransform.Get();
+        places.push_back(rect ? rect->AnchoredPosition() : engine::Vec2{0, 0});
+    });
+    return places;
 }
 
 template <class Keep>

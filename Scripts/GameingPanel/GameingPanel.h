@@ -38,6 +38,8 @@ public:
 
     // The values of the chips in the container, the held hit chip left out.
     std::vector<std::int32_t> ChipValues() const;
+    // Where those chips are in the container, in layout units, in the same order.
+    std::vector<engine::Vec2> ChipPlaces() const;
 
     engine::Ref<engine::SceneObject> _content;
     engine::Ref<engine::LayoutRect> _contentColliderRange;
@@ -51,9 +53,9 @@ public:
     // The dead line's trigger; the chips above it go when play continues after game over.
     engine::Ref<engine::SceneObject> _deadLine;
     engine::Vec2 lastPos{0, 0};
-    // Seconds of finger movement since the touch began.
+    // Seconds since the touch began.
     float timer = 0;
-    // Movement is followed once `timer` is past this.
+    // The finger is followed once `timer` is past this.
     float offsetTime = 0.02f;
     engine::Ref<GameObjectItem> _hitItem;
     engine::Wait wait{0.1f};
@@ -71,6 +73,8 @@ private:
     void InceptionGameObj();
     void CreateHitGameItem();
     void TouchControl();
+    // One smoothing step towards the finger, once it has been down past `offsetTime`.
+    void FollowFinger();
     void SetPosition(float x);
     void Spray();
     void SprayFinish();
@@ -82,6 +86,8 @@ private:
     void BirthNewItemObject(std::int32_t id, engine::Vec3 vector);
     GameObjectItem* TakeChip(engine::Vec3 worldPosition);
     void ShowLine(bool shown);
+    template <class Visit>
+    void ForEachContainerChip(Visit visit) const;
     // Takes every active chip back into the pool unless keep(chip).
     template <class Keep>
     void RecycleChips(Keep keep);

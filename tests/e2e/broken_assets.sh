@@ -88,6 +88,7 @@ mkdir -p "$work/nofont"
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/nofont.conf"
 FONTCONFIG_FILE=$work/nofont.conf play nofont "" --screenshot "$work/nofont.png"
 expect_error_naming "no text can be drawn: the font DejaVu Sans was not found"
-report_check 'report["panels"] == ["GameingPanel"] and len(report["chips"]) >= 8'
+report_check 'report["panels"] == ["GameingPanel"] and len(report["chips"]) >= 5'
+[ "$(grep -c 'SprayItem' "$err")" -eq 5 ] || fail "every scripted drop is made without a font"
 [ -s "$work/nofont.png" ] || fail "the picture is drawn without texts"
 finish

@@ -183,9 +183,28 @@ TEST_F(GameObjectItemTest, AimStepsTwoThirdsAtSixtyFramesAndKeepsInsideTheRange)
     EXPECT_FLOAT_EQ(chip->_rectTransform->AnchoredPosition().x, 250);
     for (int i = 0; i < 10; ++i) chip->SetPosition(-1000, *range);
     EXPECT_FLOAT_EQ(chip->_rectTransform->AnchoredPosition().x, -250);
-    RunFrames(1, 0.025f);  // a frame of 25 ms lands on the target in one step
+    RunFrames(1, 0.5f);  // a long stall lands on the target in one step
     chip->SetPosition(10, *range);
     EXPECT_FLOAT_EQ(chip->positionX, 10);
+}
+
+TEST_F(GameObjectItemTest, AimCoversTheSameWayInTheSameTimeAtAnyFrameRate) {
+    SceneObject* rangeObject = SceneObject::Create("range");
+    auto* range = rangeObject->AddComponent<engine::LayoutRect>();
+    range->SetSizeDelta({600, 10});
+    GameObjectItem* chip = Chip(4, 0, 300, true);
+    // 50 ms of aiming at 90: three frames of two thirds each at 60 Hz.
+    const float expected = 90 * (1 - 1.0f / 27);
+    for (int hz : {20, 60, 120, 144, 240}) {
+        chip->_rectTransform->SetAnchoredPosition({0, 300});
+        const int frames = hz / 20;
+        const float frame = 0.05f / static_cast<float>(frames);
+        for (int i = 0; i < frames; ++i) {
+            RunFrames(1, frame);
+            chip->SetPosition(90, *range);
+        }
+        EXPECT_NEAR(chip->positionX, expected, 0.05f) << hz << " Hz";
+    }
 }
 
 }  // namespace

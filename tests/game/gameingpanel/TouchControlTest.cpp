@@ -13,7 +13,7 @@ namespace {
 
 using testing_support::RunFrames;
 
-constexpr float kLongFrame = 0.025f;  // the aim lands on its target in one step
+constexpr float kLongFrame = 0.5f;  // the aim lands on its target in one step
 
 class TouchControlTest : public testing_support::PlayTest {
 protected:
@@ -81,7 +81,7 @@ TEST_F(TouchControlTest, AMovingTouchAimsAndTheReleaseDrops) {
     RunFrames(3, kLongFrame);
     EXPECT_NEAR(HitX(), 240, 0.01f) << "following the finger, inside the walls";
     GameObjectItem* dropped = play->_hitItem.Get();
-    RunFrames(1, kLongFrame);
+    RunFrames(1);
     EXPECT_FALSE(play->isReady);
     EXPECT_FALSE(play->_line->Owner().ActiveSelf()) << "the aim line hides from the drop";
     // Touches are not read until the next hit chip: this drag moves nothing.
@@ -95,6 +95,31 @@ TEST_F(TouchControlTest, AMovingTouchAimsAndTheReleaseDrops) {
     EXPECT_NE(play->_hitItem.Get(), dropped);
     EXPECT_TRUE(play->_line->Owner().ActiveSelf());
 }
+
+struct StillFinger {
+    int hz;
+    int heldFrames;
+};
+
+class StillFingerTest : public TouchControlTest,
+                        public ::testing::WithParamInterface<StillFinger> {};
+
+// A finger moved to a point and held there drops the chip under it, at any frame rate.
+TEST_P(StillFingerTest, TheChipDropsUnderAFingerThatStopped) {
+    const StillFinger c = GetParam();
+    Open(720, 1280);
+    Script("1 down 360 900\n2 move 500 900\n" + std::to_string(3 + c.heldFrames) + " up 500 900\n");
+    const float frame = 1.0f / static_cast<float>(c.hz);
+    RunFrames(2 + c.heldFrames, frame);
+    GameObjectItem* held = play->_hitItem.Get();
+    RunFrames(1, frame);
+    ASSERT_FALSE(play->isReady) << "released";
+    EXPECT_NEAR(held->_rectTransform->AnchoredPosition().x, 140, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, StillFingerTest,
+                         ::testing::Values(StillFinger{60, 10}, StillFinger{144, 24},
+                                           StillFinger{30, 5}));
 
 TEST_F(TouchControlTest, TwoFingersAimNothingUntilOneIsLifted) {
     Open(720, 1280);

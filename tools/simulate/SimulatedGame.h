@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scripts/Simulation/DropBot.h"
-#include "Scripts/Simulation/GameRecord.h"
-#include "Scripts/Simulation/PlayLimits.h"
+#include "tools/simulate/DropBot.h"
+#include "tools/simulate/GameRecord.h"
+#include "tools/simulate/PlayLimits.h"
 
 // Plays one whole game on an engine that is up with the game's scenes and has its first scene
 // asked for (see StartGame in app/Game.h): through the loading screen, a tap on the nature info

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "Scripts/Simulation/FigureSpread.h"
+#include "tools/simulate/FigureSpread.h"
 
 namespace {
 

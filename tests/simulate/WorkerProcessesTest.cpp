@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Scripts/Simulation/WorkerProcesses.h"
+#include "tools/simulate/WorkerProcesses.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Scripts/Simulation/DropBot.h"
+#include "tools/simulate/DropBot.h"
 
 // Drops at a uniformly random x across the container's inner width; the game keeps the chip
 // inside the walls.

@@ -1,4 +1,4 @@
-#include "Scripts/Simulation/SimulatedGame.h"
+#include "tools/simulate/SimulatedGame.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,13 +8,13 @@
 #include "Scripts/Data/GameData.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
-#include "Scripts/Simulation/MergeCounter.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
+#include "tools/simulate/MergeCounter.h"
 
 namespace {
 

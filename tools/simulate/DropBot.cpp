@@ -1,7 +1,7 @@
-#include "Scripts/Simulation/DropBot.h"
+#include "tools/simulate/DropBot.h"
 
-#include "Scripts/Simulation/GreedyDropBot.h"
-#include "Scripts/Simulation/RandomDropBot.h"
+#include "tools/simulate/GreedyDropBot.h"
+#include "tools/simulate/RandomDropBot.h"
 
 std::optional<DropBotKind> DropBotKindNamed(std::string_view name) {
     for (DropBotKind kind : {DropBotKind::Random, DropBotKind::Greedy})

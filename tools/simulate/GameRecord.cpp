@@ -1,4 +1,4 @@
-#include "Scripts/Simulation/GameRecord.h"
+#include "tools/simulate/GameRecord.h"
 
 #include <nlohmann/json.hpp>
 

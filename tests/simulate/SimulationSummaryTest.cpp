@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Simulation/GameRecord.h"
-#include "Scripts/Simulation/SimulationSummary.h"
+#include "tools/simulate/GameRecord.h"
+#include "tools/simulate/SimulationSummary.h"
 
 namespace {
 

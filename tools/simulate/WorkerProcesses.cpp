@@ -1,4 +1,4 @@
-#include "Scripts/Simulation/WorkerProcesses.h"
+#include "tools/simulate/WorkerProcesses.h"
 
 #include <fcntl.h>
 #include <poll.h>

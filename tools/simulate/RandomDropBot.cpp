@@ -1,4 +1,4 @@
-#include "Scripts/Simulation/RandomDropBot.h"
+#include "tools/simulate/RandomDropBot.h"
 
 float RandomDropBot::ChooseX(const BoardChip&, const std::vector<BoardChip>&, float halfWidth) {
     return static_cast<float>((NextUnit() * 2 - 1) * halfWidth);

@@ -1,4 +1,4 @@
-#include "Scripts/Simulation/SimulationSummary.h"
+#include "tools/simulate/SimulationSummary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scripts/Simulation/FigureSpread.h"
+#include "tools/simulate/FigureSpread.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Simulation/GreedyDropBot.h"
+#include "tools/simulate/GreedyDropBot.h"
 
 namespace {
 

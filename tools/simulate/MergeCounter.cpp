@@ -1,4 +1,4 @@
-#include "Scripts/Simulation/MergeCounter.h"
+#include "tools/simulate/MergeCounter.h"
 
 #include "Scripts/GameingPanel/GameObjectItem.h"
 #include "Valtrane/Framework/Event/EventCenter.h"

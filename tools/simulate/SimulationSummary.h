@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Simulation/GameRecord.h"
-#include "Scripts/Simulation/PlayLimits.h"
+#include "tools/simulate/GameRecord.h"
+#include "tools/simulate/PlayLimits.h"
 
 // What a simulation was asked to do, repeated at the head of its summary.
 struct SimulationSetup {

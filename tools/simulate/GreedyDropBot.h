@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Simulation/DropBot.h"
+#include "tools/simulate/DropBot.h"
 
 // Aims straight above the highest resting chip of the held chip's value, hoping for a merge;
 // without one it aims at the lowest of a row of evenly spaced columns (the top of the chips a

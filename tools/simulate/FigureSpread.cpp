@@ -1,4 +1,4 @@
-#include "Scripts/Simulation/FigureSpread.h"
+#include "tools/simulate/FigureSpread.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Scripts/Simulation/GreedyDropBot.h"
+#include "tools/simulate/GreedyDropBot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,9 +8,9 @@
 #include "Scripts/Data/GameData.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
-#include "Scripts/Simulation/SimulatedGame.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/PlayTest.h"
+#include "tools/simulate/SimulatedGame.h"
 
 namespace {
 
