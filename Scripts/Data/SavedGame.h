@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-// One chip of a saved game, as the physics left it. Positions are world positions in layout
-// units; the angle is the turn about z in radians.
+// One chip of a saved game, as the physics left it. Its place is in the container's layout
+// units, 0 at the centre; the angle is its turn about z in radians.
 struct SavedChip {
     std::int32_t value = 2;
     float x = 0;

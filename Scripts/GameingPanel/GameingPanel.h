@@ -26,7 +26,8 @@ public:
 
     void EnterState() override;
     void LeaveState() override;
-    void PauseState() override {}
+    // A panel in front (settings, game over): the game is saved as it stands.
+    void PauseState() override { KeepGame(); }
     void ResumeState() override {}
     void OnFrame() override;
 
@@ -36,7 +37,14 @@ public:
     // After game over: every chip goes back to the pool and a fresh game starts.
     void NewGame();
 
-    // The values of the chips in the container, the held hit chip left out.
+    // Saves the game in progress, in nature mode, once it has had a drop or was taken up from
+    // a saved game: after each drop once the container has come to rest, when a panel comes in
+    // front, when the app goes to the background and at exit.
+    void KeepGame();
+
+    // The chips in the container, the held hit chip left out.
+    std::vector<const GameObjectItem*> ContainerChips() const;
+    // The values of those chips.
     std::vector<std::int32_t> ChipValues() const;
     // Where those chips are in the container, in layout units, in the same order.
     std::vector<engine::Vec2> ChipPlaces() const;
@@ -63,8 +71,12 @@ public:
     bool isOnContent = false;
     bool isReady = false;
     bool isGameOver = false;
+    // Play went on once after a game over in this game.
+    bool continueUsed = false;
 
 private:
+    friend class GameInProgress;
+
     void Init();
     void AddEventListener();
     void RemoveAllEventListener();
@@ -72,6 +84,9 @@ private:
     void ForEachListener(Apply apply);
     void InceptionGameObj();
     void CreateHitGameItem();
+    // Makes the chip-table step `id` the hit chip, at the birth point.
+    GameObjectItem* HoldChip(std::int32_t id);
+    void LineUnderHitChip();
     void TouchControl();
     // One smoothing step towards the finger, once it has been down past `offsetTime`.
     void FollowFinger();
@@ -93,4 +108,8 @@ private:
     void RecycleChips(Keep keep);
 
     engine::RoutineHandle nextHitChip_;
+    // A drop or a saved game was played in this game: there is something to save.
+    bool played_ = false;
+    // A drop was made and the container has not come to rest since.
+    bool awaitingRest_ = false;
 };

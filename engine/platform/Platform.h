@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 // Brings SDL up and down for the process. Headless runs use SDL's dummy video and audio
@@ -13,6 +15,10 @@ public:
     static bool PumpEvents();
     // Seconds from a monotonic clock, for pacing windowed frames.
     static double Now();
+    // Called from PumpEvents each time the app is about to go to the background (on a phone,
+    // after which the system may kill it without another word) or its window is minimised:
+    // the moment to keep what must survive. One handler at a time; an empty one removes it.
+    static void OnBackground(std::function<void()> handler);
 };
 
 }  // namespace engine
