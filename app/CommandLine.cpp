@@ -44,6 +44,19 @@ std::string ReadCount(const std::string& name, const std::string& what, const st
     return {};
 }
 
+// WIDTHxHEIGHT, each 16 to 8192, for `name`, counted in `unit`.
+std::string ReadSize(const std::string& name, const std::string& unit, const std::string& v,
+                     int& width, int& height) {
+    const std::size_t x = v.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+        !ParseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+        return name + " takes WIDTHxHEIGHT in " + unit + " (16 to 8192), not '" + v + "'";
+    width = w;
+    height = h;
+    return {};
+}
+
 const OptionTable<Options>& GameOptions() {
     using O = Options;
     static const OptionTable<O> table = {
@@ -86,17 +99,23 @@ const OptionTable<Options>& GameOptions() {
         {{"--size"},
          "WxH",
          {"the headless screen in pixels (default 720x1280)"},
-         [](O& o, const std::string& v) -> std::string {
-             const std::size_t x = v.find('x');
-             int width = 0, height = 0;
-             if (x == std::string::npos || !ParseNumber(v.substr(0, x), width) ||
-                 !ParseNumber(v.substr(x + 1), height) || width < 16 || height < 16 ||
-                 width > 8192 || height > 8192)
-                 return "--size takes WIDTHxHEIGHT in pixels (16 to 8192), not '" + v + "'";
-             o.width = width;
-             o.height = height;
-             return {};
+         [](O& o, const std::string& v) {
+             return ReadSize("--size", "pixels", v, o.width, o.height);
          }},
+        {{"--window"},
+         "WxH",
+         {"the window's size in points (default: as it was left,", "at first 450x800)"},
+         [](O& o, const std::string& v) {
+             int width = 0, height = 0;
+             std::string error = ReadSize("--window", "points", v, width, height);
+             if (error.empty()) o.window = {width, height};
+             return error;
+         }},
+        {{"--reset"},
+         "",
+         {"clear the best score and the game in progress, after",
+          "a yes on the terminal, then exit"},
+         Sets(&O::reset)},
         {{"--time-url"},
          "URL",
          {"the address of the time service"},
@@ -158,6 +177,13 @@ const OptionTable<SimulateOptions>& SimulateOptionTable() {
          {"end a game after D drops (default " + std::to_string(PlayLimits{}.maxDrops) + ")"},
          [](O& o, const std::string& v) {
              return ReadCount("--max-drops", "drops", v, 1, kMostDrops, o.maxDrops);
+         }},
+        {{"--continues"},
+         "K",
+         {"answer the first K game overs with YES, as far as the game",
+          "offers a continue (default 0)"},
+         [](O& o, const std::string& v) {
+             return ReadCount("--continues", "continues", v, 0, kMostDrops, o.continues);
          }},
         {{"-h", "--help"}, "", {"print this help and exit"}, Sets(&O::help)},
     };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/simulate/DropBot.h"
@@ -13,6 +14,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    // Clear the player's progress after asking, instead of playing.
+    bool reset = false;
     // Frames of 1/60 s to run before exiting; none: until the window closes.
     std::optional<long long> frames;
     // Searched before the built-in resource folder.
@@ -27,6 +30,8 @@ struct Options {
     // The headless screen in pixels.
     int width = 720;
     int height = 1280;
+    // The window's size in points; none: as it was last left.
+    std::optional<std::pair<int, int>> window;
     // The time service's address.
     std::optional<std::string> timeUrl;
 };
@@ -42,6 +47,7 @@ struct SimulateOptions {
     std::optional<int> threads;
     DropBotKind bot = DropBotKind::Greedy;
     int maxDrops = PlayLimits{}.maxDrops;
+    int continues = PlayLimits{}.continues;
 };
 
 // The outcome of reading the arguments: options, or a message for a mistake. `simulate` is

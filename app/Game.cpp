@@ -8,6 +8,7 @@
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "app/RunReport.h"
+#include "app/WindowMemory.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
@@ -42,7 +43,10 @@ void ConfigureEngine(const Options& options) {
 
 bool OpenScreen(const Options& options) {
     engine::Display::SetOffscreenSize(options.width, options.height);
-    if (!engine::Display::Open(options.headless)) return false;
+    const bool opened = options.headless
+                            ? engine::Display::Open(true)
+                            : engine::Display::OpenWindow(WindowMemory::Recall(options));
+    if (!opened) return false;
     engine::Input::Enable();
     return true;
 }
@@ -59,11 +63,7 @@ void RunFixedFrames(const Options& options) {
 
 void RunFrames(const Options& options) {
     if (options.frames) return RunFixedFrames(options);
-    double last = engine::Platform::Now();
-    while (engine::Platform::PumpEvents()) {
-        const double now = engine::Platform::Now();
-        engine::FrameLoop::RunFrame(std::min(static_cast<float>(now - last), kLongestFrame));
-        last = now;
+    while (RunRealTimeFrame()) {
     }
 }
 
@@ -75,6 +75,15 @@ void KeepGameInProgress() {
 }
 
 }  // namespace
+
+bool RunRealTimeFrame() {
+    static double last = engine::Platform::Now();
+    if (!engine::Platform::PumpEvents()) return false;
+    const double now = engine::Platform::Now();
+    engine::FrameLoop::RunFrame(std::min(static_cast<float>(now - last), kLongestFrame));
+    last = now;
+    return true;
+}
 
 bool StartGame(const Options& options) {
     if (!engine::Platform::Start(options.headless)) return false;
@@ -89,7 +98,10 @@ bool StartGame(const Options& options) {
 }
 
 void StopGame() {
+    WindowMemory::Remember();
     engine::ResetEngine();
+    // After the scenes are gone: what they write as they go still reaches the file.
+    engine::Preferences::Close();
     engine::AudioDevice::Close();
     engine::Display::Close();
     engine::Platform::Stop();

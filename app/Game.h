@@ -11,3 +11,8 @@ int RunGame(const Options& options);
 // an error line) when the platform or the screen cannot start; nothing is left running then.
 bool StartGame(const Options& options);
 void StopGame();
+
+// One frame of real time between StartGame and StopGame: the pending events, then the engine's
+// frame for the time since the last one. The desktop's loop and the browser's animation frames
+// both call it. False once the player asked to quit.
+bool RunRealTimeFrame();

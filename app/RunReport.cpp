@@ -8,6 +8,7 @@
 #include "Scripts/Data/GameData.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/UI/UIManager.h"
+#include "engine/platform/Clipboard.h"
 
 namespace {
 
@@ -58,5 +59,8 @@ std::string RunReport(long long frames) {
     for (const char* key :
          {"frames", "panels", "score", "best", "goalChip", "chips", "places", "held"})
         ordered[key] = report[key];
+    // What the run put on the clipboard, never what was there before it.
+    if (const std::string& copied = engine::Clipboard::LastSetText(); !copied.empty())
+        ordered["clipboard"] = copied;
     return ordered.dump();
 }

@@ -11,10 +11,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
 #include "app/Game.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/BoundedJson.h"
 #include "tools/simulate/SimulatedGame.h"
 #include "tools/simulate/SimulationSummary.h"
 #include "tools/simulate/WorkerProcesses.h"
@@ -44,8 +43,9 @@ public:
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         if (!(in && text << in.rdbuf())) return "--config cannot read '" + file + "'";
-        if (nlohmann::json::parse(text.str(), nullptr, false).is_discarded())
-            return "--config '" + file + "' is not JSON";
+        std::string problem;
+        if (!engine::BoundedJson::Parse(text.str(), problem))
+            return "--config '" + file + "' is not JSON the game can read: " + problem;
         std::string pattern = (fs::temp_directory_path() / "tumbrelix-simulate-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return "no temporary folder for the goal table";
         root_ = pattern;
@@ -59,6 +59,13 @@ public:
 private:
     fs::path root_;
 };
+
+PlayLimits LimitsOf(const SimulateOptions& options) {
+    PlayLimits limits;
+    limits.maxDrops = options.maxDrops;
+    limits.continues = options.continues;
+    return limits;
+}
 
 int WorkerCount(const SimulateOptions& options) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -74,7 +81,7 @@ std::string PlayGame(const SimulateOptions& options, const fs::path& goalTable, 
     if (!goalTable.empty()) run.resources = goalTable.string();
     if (!StartGame(run)) throw std::runtime_error("the engine did not start");
     const std::unique_ptr<DropBot> bot = DropBot::Make(options.bot, *run.seed);
-    const GameRecord record = PlaySimulatedGame(*bot, PlayLimits{options.maxDrops});
+    const GameRecord record = PlaySimulatedGame(*bot, LimitsOf(options));
     StopGame();
     return Serialize(record);
 }
@@ -117,8 +124,7 @@ int RunSimulation(const SimulateOptions& options) {
         }
         games.push_back(std::move(*record));
     }
-    const SimulationSetup setup{options.seed, std::string(NameOf(options.bot)),
-                                PlayLimits{options.maxDrops}};
+    const SimulationSetup setup{options.seed, std::string(NameOf(options.bot)), LimitsOf(options)};
     std::cout << SimulationSummary(setup, games) << std::endl;
     return 0;
 }

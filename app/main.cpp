@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/ResetCommand.h"
 #include "app/SimulateCommand.h"
 
 int main(int argc, char** argv) {
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
         std::cout << "tumbrelix " << TUMBRELIX_VERSION << "\n";
         return 0;
     }
+    if (parsed.options.reset) return RunReset(parsed.options, std::cin, std::cout);
     return RunGame(parsed.options);
 }

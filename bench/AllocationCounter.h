@@ -28,15 +28,25 @@ private:
     throw std::bad_alloc();
 }
 
-[[gnu::noinline]] inline void Release(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] inline void Release(void* memory) noexcept {
+    std::free(memory);
+}
 
 }  // namespace bench
 
 // Out of line, so the compiler does not pair the frees with a built-in new.
-[[gnu::noinline]] void* operator new(std::size_t size) { return bench::CountedAllocation(size); }
-[[gnu::noinline]] void* operator new[](std::size_t size) { return bench::CountedAllocation(size); }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { bench::Release(memory); }
-[[gnu::noinline]] void operator delete[](void* memory) noexcept { bench::Release(memory); }
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    return bench::CountedAllocation(size);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return bench::CountedAllocation(size);
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    bench::Release(memory);
+}
+[[gnu::noinline]] void operator delete[](void* memory) noexcept {
+    bench::Release(memory);
+}
 [[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
     bench::Release(memory);
 }

@@ -15,5 +15,6 @@ cd "$root"
 cmake --preset sanitize -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target game_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  GLIBC_TUNABLES=glibc.malloc.tcache_count=0 \
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TUMBRELIX_SOAK_FRAMES=$frames \
   "$build/tests/game_tests" --gtest_filter='GameSoakTest.*'

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-# Usage: tools/test.sh [default|sanitize]   (default: default)
+# Usage: tools/test.sh [PRESET]   (default, sanitize, or ci and ci-sanitize with warnings as
+#        errors; default: default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-default}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Scripts/Data/GameData.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
@@ -29,8 +30,10 @@ engine::UiImage* BurstEffect::AddPiece(const std::shared_ptr<engine::Sprite>& sp
 void BurstEffect::OnCreated() {
     ring_ = AddPiece(ringSprite, ringSize);
     ring_->Owner().GetTransform().SetLocalScale({0.2f, 0.2f, 1});
-    for (int i = 0; i < sparks; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * (i + engine::Random::Value()) / sparks;
+    // With reduced motion the ring alone marks the merge.
+    const int flying = GameData::MotionIsReduced() ? 0 : sparks;
+    for (int i = 0; i < flying; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * (i + engine::Random::Value()) / flying;
         const float speed = engine::Random::Range(260.0f, 520.0f);
         sparks_.push_back({AddPiece(sparkSprite, kSparkSize),
                            {std::cos(angle) * speed, std::sin(angle) * speed}});

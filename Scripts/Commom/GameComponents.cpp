@@ -5,6 +5,7 @@
 #include "Scripts/Commom/BurstEffect.h"
 #include "Scripts/Commom/ButtonOnClickedHandler.h"
 #include "Scripts/Commom/DeadLine.h"
+#include "Scripts/Commom/DragScroll.h"
 #include "Scripts/Commom/MouseOver.h"
 #include "Scripts/Commom/SphereColliderAdjust.h"
 #include "Scripts/ContinuePanel/ContinuePanel.h"
@@ -17,7 +18,10 @@
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Scripts/GameingPanel/TextAnimation.h"
 #include "Scripts/Launch/Launch.h"
+#include "Scripts/SettingPanel/ContactPanel.h"
+#include "Scripts/SettingPanel/NewGamePanel.h"
 #include "Scripts/SettingPanel/SettingPanel.h"
+#include "Scripts/SettingPanel/TermsPanel.h"
 #include "engine/core/ComponentType.h"
 #include "engine/render/Sprite.h"
 
@@ -47,7 +51,8 @@ void RegisterPlayComponents() {
         .Field("_goalText", &GameingTop::_goalText)
         .Field("_goalIcon", &GameingTop::_goalIcon)
         .Field("_slotsSlider", &GameingTop::_slotsSlider)
-        .Field("_goalIconRect", &GameingTop::_goalIconRect);
+        .Field("_goalIconRect", &GameingTop::_goalIconRect)
+        .Field("_nextIcon", &GameingTop::_nextIcon);
     ComponentRegistry::Register<GameingPanel>("GameingPanel")
         .Field("UIName", &GameingPanel::UIName)
         .Field("_content", &GameingPanel::_content)
@@ -79,7 +84,15 @@ void RegisterScreens() {
         .Field("_yesBtn", &ContinuePanel::_yesBtn)
         .Field("_noBtn", &ContinuePanel::_noBtn)
         .Field("_decadeText", &ContinuePanel::_decadeText)
-        .Field("_unitText", &ContinuePanel::_unitText);
+        .Field("_unitText", &ContinuePanel::_unitText)
+        .Field("_titleText", &ContinuePanel::_titleText)
+        .Field("_offer", &ContinuePanel::_offer)
+        .Field("_scoreText", &ContinuePanel::_scoreText)
+        .Field("_bestText", &ContinuePanel::_bestText)
+        .Field("_final", &ContinuePanel::_final)
+        .Field("_finalScoreText", &ContinuePanel::_finalScoreText)
+        .Field("_finalBestText", &ContinuePanel::_finalBestText)
+        .Field("_newGameBtn", &ContinuePanel::_newGameBtn);
     ComponentRegistry::Register<SettingPanel>("SettingPanel")
         .Field("UIName", &SettingPanel::UIName)
         .Field("_term", &SettingPanel::_term)
@@ -87,7 +100,24 @@ void RegisterScreens() {
         .Field("_new", &SettingPanel::_new)
         .Field("_close", &SettingPanel::_close)
         .Field("_audioToggle", &SettingPanel::_audioToggle)
-        .Field("_vibrationToggle", &SettingPanel::_vibrationToggle);
+        .Field("_vibrationToggle", &SettingPanel::_vibrationToggle)
+        .Field("_soundToggle", &SettingPanel::_soundToggle)
+        .Field("_motionToggle", &SettingPanel::_motionToggle);
+    ComponentRegistry::Register<NewGamePanel>("NewGamePanel")
+        .Field("UIName", &NewGamePanel::UIName)
+        .Field("_yesBtn", &NewGamePanel::_yesBtn)
+        .Field("_noBtn", &NewGamePanel::_noBtn);
+    ComponentRegistry::Register<TermsPanel>("TermsPanel")
+        .Field("UIName", &TermsPanel::UIName)
+        .Field("_versionText", &TermsPanel::_versionText)
+        .Field("_notices", &TermsPanel::_notices)
+        .Field("_close", &TermsPanel::_close);
+    ComponentRegistry::Register<ContactPanel>("ContactPanel")
+        .Field("UIName", &ContactPanel::UIName)
+        .Field("_saveText", &ContactPanel::_saveText)
+        .Field("_copiedText", &ContactPanel::_copiedText)
+        .Field("_copy", &ContactPanel::_copy)
+        .Field("_close", &ContactPanel::_close);
 }
 
 }  // namespace
@@ -113,6 +143,11 @@ void RegisterGameComponents() {
         .Field("sparks", &BurstEffect::sparks)
         .Field("lifetime", &BurstEffect::lifetime)
         .Field("ringSize", &BurstEffect::ringSize);
+    ComponentRegistry::Register<DragScroll>("DragScroll")
+        .Field("_text", &DragScroll::_text)
+        .Field("visibleLines", &DragScroll::visibleLines)
+        .Field("lineChars", &DragScroll::lineChars)
+        .Field("lineHeight", &DragScroll::lineHeight);
     ComponentRegistry::Register<BirthTransform>("BirthTransform")
         .Field("_rectTransform", &BirthTransform::_rectTransform);
 }

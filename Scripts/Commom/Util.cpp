@@ -130,6 +130,15 @@ void Util::SetAudioValue(bool value) {
     if (AudioService* audio = AudioService::GetInstance()) audio->IsMute(!value);
 }
 
+void Util::SetSoundValue(bool value) {
+    Data().SoundValue(value);
+    if (AudioService* audio = AudioService::GetInstance()) audio->Sound = value;
+}
+
+void Util::SetReducedMotion(bool value) {
+    Data().ReducedMotion(value);
+}
+
 void Util::SetVibrationValue(bool value) {
     Data().VibrationValue(value);
 }

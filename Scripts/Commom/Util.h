@@ -45,6 +45,9 @@ public:
     // Scores a merge of two chips of this value, and may advance the goal chip.
     void GetChip(std::int32_t chipValue);
     void SetAudioValue(bool value);
+    // Stores the effects switch and lets the audio service play effects or not.
+    void SetSoundValue(bool value);
+    void SetReducedMotion(bool value);
     void SetVibrationValue(bool value);
 
     void Vibrate(bool vibrateOn, VibrateType vibrateType, std::int32_t milliseconds);

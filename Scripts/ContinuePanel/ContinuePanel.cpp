@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/Data/GameData.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
@@ -10,15 +11,15 @@
 
 namespace {
 
-// The play panel under this one, if it is still open.
-GameingPanel* PlayPanel() {
-    for (Valtrane::UI::UIBase* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
-        if (auto* play = dynamic_cast<GameingPanel*>(panel)) return play;
-    return nullptr;
-}
+const std::string kOfferTitle = "CONTINUE?";
+const std::string kFinalTitle = "GAME OVER";
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* shown = text.Get()) shown->SetText(value);
+}
+
+void SetShown(const engine::Ref<engine::SceneObject>& group, bool shown) {
+    if (engine::SceneObject* object = group.Get()) object->SetActive(shown);
 }
 
 }  // namespace
@@ -35,16 +36,41 @@ void ContinuePanel::AddEventListener() {
             Finish(true);
         });
     if (engine::Button* no = _noBtn.Get()) no->onClick.AddListener([this] { Finish(false); });
+    if (engine::Button* newGame = _newGameBtn.Get())
+        newGame->onClick.AddListener([this] { Finish(false); });
 }
 
 void ContinuePanel::RemoveAllEventListener() {
-    if (engine::Button* yes = _yesBtn.Get()) yes->onClick.RemoveAllListeners();
-    if (engine::Button* no = _noBtn.Get()) no->onClick.RemoveAllListeners();
+    for (const engine::Ref<engine::Button>* button : {&_yesBtn, &_noBtn, &_newGameBtn})
+        if (engine::Button* shown = button->Get()) shown->onClick.RemoveAllListeners();
 }
 
 void ContinuePanel::Init() {
+    AudioService::PlayMusic_Clip(DefaultConst::loss, 1.0f);
+    const auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
+    offersContinue_ = !play || play->CanContinue();
+    SetShown(_offer, offersContinue_);
+    SetShown(_final, !offersContinue_);
+    if (offersContinue_)
+        ShowOffer();
+    else
+        ShowFinalScore();
+}
+
+void ContinuePanel::ShowOffer() {
+    const GameData& data = *GameData::GetInstance();
+    SetText(_titleText, kOfferTitle);
+    SetText(_scoreText, std::to_string(data.CurrentScore()));
+    SetText(_bestText, std::to_string(data.BestScore()));
     SetText(_descText, DefaultConst::continueCountTime);
     CountDown(countDownTime);
+}
+
+void ContinuePanel::ShowFinalScore() {
+    const GameData& data = *GameData::GetInstance();
+    SetText(_titleText, kFinalTitle);
+    SetText(_finalScoreText, std::to_string(data.CurrentScore()));
+    SetText(_finalBestText, "BEST " + std::to_string(data.BestScore()));
 }
 
 void ContinuePanel::CountDown(std::int32_t second) {
@@ -72,10 +98,10 @@ engine::StepRoutine ContinuePanel::StartCountDown(std::int32_t second) {
 }
 
 void ContinuePanel::Finish(bool continuing) {
-    GameingPanel* play = PlayPanel();
+    auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
     Valtrane::UI::UIMgr::CloseUI();
     if (!play) return;
-    if (continuing)
+    if (continuing && offersContinue_)
         play->ContinueGame();
     else
         play->NewGame();

@@ -4,15 +4,18 @@
 
 #include "Valtrane/Framework/UI/UIBase.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/StepRoutine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 class GameingPanel;
 
-// Opened over the play panel at game over: a message and a countdown from 10 to 00 with a tick
-// on the last six numbers. Yes continues the same game; no, or the countdown running out,
-// starts a new one. Either way the panel closes.
+// Opened over the play panel at game over, with the sound "loss". While the game still has
+// its continue it offers one: the score, the best score, a message and a countdown from 10 to
+// 00 with a tick on the last six numbers; yes continues the same game, no or the countdown
+// running out starts a new one. Once the continue is spent it shows the final score with one
+// button that starts a new game. Either way the panel closes.
 class ContinuePanel : public Valtrane::UI::UIBase {
 public:
     void EnterState() override;
@@ -20,11 +23,24 @@ public:
     void PauseState() override {}
     void ResumeState() override {}
 
+    // Whether the panel offers a continue (else it shows the final score).
+    bool OffersContinue() const { return offersContinue_; }
+
     engine::Ref<engine::Text> _descText;
     engine::Ref<engine::Button> _yesBtn;
     engine::Ref<engine::Button> _noBtn;
     engine::Ref<engine::Text> _decadeText;
     engine::Ref<engine::Text> _unitText;
+    engine::Ref<engine::Text> _titleText;
+    // The group of the offer: score, best score, message, countdown, yes and no.
+    engine::Ref<engine::SceneObject> _offer;
+    engine::Ref<engine::Text> _scoreText;
+    engine::Ref<engine::Text> _bestText;
+    // The group of the final score: the score, the best score and the new-game button.
+    engine::Ref<engine::SceneObject> _final;
+    engine::Ref<engine::Text> _finalScoreText;
+    engine::Ref<engine::Text> _finalBestText;
+    engine::Ref<engine::Button> _newGameBtn;
     std::int32_t countDownTime = 10;
     engine::Wait seconds{1};
 
@@ -32,6 +48,8 @@ private:
     void AddEventListener();
     void RemoveAllEventListener();
     void Init();
+    void ShowOffer();
+    void ShowFinalScore();
     void CountDown(std::int32_t second);
     engine::StepRoutine StartCountDown(std::int32_t second);
     void Show(std::int32_t t);
@@ -39,4 +57,5 @@ private:
     void Finish(bool continuing);
 
     engine::RoutineHandle countDown_;
+    bool offersContinue_ = true;
 };

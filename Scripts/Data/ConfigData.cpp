@@ -25,11 +25,13 @@ bool IsBlank(char c) {
 std::int32_t ParseInt32(std::string_view text, const std::string& member) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // from_chars reads a minus but no plus; one sign only, so a plus must stand before a digit.
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus) text.remove_prefix(1);
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        (text.front() == '-' && text.size() == 1))
+        (plus && text.front() == '-'))
         throw std::invalid_argument("member \"" + member +
                                     "\" is not a 32-bit integer: " + std::string(text));
     return value;

@@ -78,3 +78,26 @@ bool GameData::IsNature() const {
 void GameData::IsNature(bool value) {
     Store().SetString(IsNatureKey, value ? "y" : "n");
 }
+
+bool GameData::SoundValue() const {
+    return ReadSwitch(SoundValueKey, "on", "on");
+}
+void GameData::SoundValue(bool value) {
+    Store().SetString(SoundValueKey, value ? "on" : "off");
+}
+
+bool GameData::ReducedMotion() const {
+    return ReadSwitch(ReducedMotionKey, "off", "on");
+}
+void GameData::ReducedMotion(bool value) {
+    Store().SetString(ReducedMotionKey, value ? "on" : "off");
+}
+
+bool GameData::MotionIsReduced() {
+    return IsVaildate() && GetInstance()->ReducedMotion();
+}
+
+void GameData::ClearProgress() {
+    for (const std::string* key : {&BestScoreKey, &TotalChipValueKey}) Store().DeleteKey(*key);
+    if (IsVaildate()) GetInstance()->Init();
+}

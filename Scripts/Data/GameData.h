@@ -10,7 +10,7 @@
 #include "Scripts/Data/SavedGame.h"
 #include "Valtrane/Framework/Singleton/Singleton.h"
 
-// The player's state: balances, best score, the last merged value and three switches live in
+// The player's state: balances, best score, the last merged value and the switches live in
 // the key-value store and are written through by their setters; the score, goal chip and drop
 // force belong to the current run; the chip table is fixed.
 class GameData : public Singleton<GameData> {
@@ -38,6 +38,17 @@ public:
     void VibrationValue(bool value);
     bool IsNature() const;
     void IsNature(bool value);
+    // Sound effects, apart from the music.
+    bool SoundValue() const;
+    void SoundValue(bool value);
+    // Bursts, bounces and screen effects left out.
+    bool ReducedMotion() const;
+    void ReducedMotion(bool value);
+    // A fresh start: forgets the best score, the last merged chip and the game in progress,
+    // in the store and here. Settings stay.
+    static void ClearProgress();
+    // For effects that may play before or without the game's services: false without them.
+    static bool MotionIsReduced();
 
     std::int32_t CurrentScore() const { return currentScore; }
     void CurrentScore(std::int32_t value) { currentScore = value; }
@@ -68,4 +79,6 @@ private:
     static inline const std::string AudioValueKey = "AudioValueKey";
     static inline const std::string VibrationValueKey = "VibrationValueKey";
     static inline const std::string IsNatureKey = "IsNatureKey";
+    static inline const std::string SoundValueKey = "SoundValueKey";
+    static inline const std::string ReducedMotionKey = "ReducedMotionKey";
 };

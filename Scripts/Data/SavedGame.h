@@ -33,6 +33,8 @@ struct SavedGame {
     bool continueUsed = false;
     // The chip held at the top, waiting to be dropped; none between a drop and the next one.
     std::optional<SavedChip> held;
+    // The value of the chip after the held one, already drawn and shown; none before it is.
+    std::optional<std::int32_t> next;
     std::vector<SavedChip> chips;
 
     friend bool operator==(const SavedGame&, const SavedGame&) = default;

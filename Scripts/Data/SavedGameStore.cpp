@@ -71,6 +71,13 @@ bool IsChipValue(std::int32_t value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
+std::int32_t ReadChipValue(const Json& object, const char* name) {
+    const std::int32_t value = ReadInt(object, name);
+    if (!IsChipValue(value))
+        throw Damage("chip value " + std::to_string(value) + " is not in the chip table");
+    return value;
+}
+
 Json EncodeChip(const SavedChip& chip) {
     Json json;
     json["value"] = chip.value;
@@ -88,9 +95,7 @@ Json EncodeChip(const SavedChip& chip) {
 SavedChip DecodeChip(const Json& json) {
     if (!json.is_object()) throw Damage("a chip is not an object");
     SavedChip chip;
-    chip.value = ReadInt(json, "value");
-    if (!IsChipValue(chip.value))
-        throw Damage("chip value " + std::to_string(chip.value) + " is not in the chip table");
+    chip.value = ReadChipValue(json, "value");
     chip.x = ReadFloat(json, "x", -kFarthest, kFarthest);
     chip.y = ReadFloat(json, "y", -kFarthest, kFarthest);
     chip.angle = ReadFloat(json, "angle", -kFarthest, kFarthest);
@@ -110,6 +115,7 @@ SavedGame DecodeGame(const Json& json) {
     game.lastMerged = ReadInt(json, "lastMerged");
     game.continueUsed = ReadBool(json, "continueUsed");
     if (const Json& held = Member(json, "held"); !held.is_null()) game.held = DecodeChip(held);
+    if (!Member(json, "next").is_null()) game.next = ReadChipValue(json, "next");
     const Json& chips = Member(json, "chips");
     if (!chips.is_array() || chips.size() > kMostChips)
         throw Damage("\"chips\" is not a list of at most " + Json(kMostChips).dump() + " chips");
@@ -136,6 +142,7 @@ std::string SavedGameStore::Encode(const SavedGame& game, std::string_view goalT
     json["lastMerged"] = game.lastMerged;
     json["continueUsed"] = game.continueUsed;
     json["held"] = game.held ? EncodeChip(*game.held) : Json(nullptr);
+    json["next"] = game.next ? Json(*game.next) : Json(nullptr);
     json["chips"] = Json::array();
     for (const SavedChip& chip : game.chips) json["chips"].push_back(EncodeChip(chip));
     return json.dump();

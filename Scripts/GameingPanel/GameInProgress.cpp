@@ -67,7 +67,8 @@ SavedGame GameInProgress::Capture(const GameingPanel& play) {
     game.score = data.currentScore;
     game.goalChip = data.currentGoalChipValue;
     game.lastMerged = data.totalChipValue;
-    game.continueUsed = play.continueUsed;
+    game.continueUsed = play.hasContinued;
+    if (play.nextItemID >= 0) game.next = data.itemRadii[play.nextItemID].chipValue;
     if (const GameObjectItem* held = play.isReady ? play._hitItem.Get() : nullptr) {
         game.held = CaptureChip(*held);
         game.held->vx = game.held->vy = game.held->spin = 0;
@@ -96,7 +97,7 @@ void GameInProgress::PutBackScore(const SavedGame& game) {
 }
 
 void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
-    play.continueUsed = game.continueUsed;
+    play.hasContinued = game.continueUsed;
     bool nextAskedFor = false;
     for (const SavedChip& chip : game.chips) {
         GameObjectItem* item = play.TakeChip({0, 0, 0});
@@ -113,9 +114,12 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
             Place(*held, *game.held);
             play.LineUnderHitChip();
         }
-    } else if (!nextAskedFor) {
-        play.SprayFinish();
     }
+    if (game.next) {
+        play.nextItemID = StepOf(*game.next);
+        if (GameingTop* top = play._top.Get()) top->NextChip(*game.next);
+    }
+    if (!game.held && !nextAskedFor) play.SprayFinish();
 }
 
 bool GameInProgress::HasSettled(const GameingPanel& play) {

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ constexpr std::int64_t kSprayFinishMs = 500;
 constexpr std::int64_t kRestingAfterMs = 1500;
 constexpr float kGameOverTime = 50;
 constexpr std::int32_t kMergeVibrationMs = 300;
+// The most a drop strays sideways from the aim, in layout units: enough that a chip dropped
+// straight onto another rolls off as a real one would, too little for a player to see.
+constexpr float kDropNudge = 0.5f;
 // The frame length at which the aim covers `horizontalSpeed` times its length of the way.
 constexpr float kAimReferenceFrame = 1.0f / 60.0f;
 
@@ -61,6 +65,8 @@ void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::s
     if (engine::UiImage* icon = _icon.Get())
         icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
+        // A chip without gravity is the held one: only the aim moves it, nothing pushes it.
+        body->SetIsKinematic(!useGravity);
         body->SetUseGravity(useGravity);
         body->SetFreezeRotation(false);
     }
@@ -77,7 +83,9 @@ void GameObjectItem::SprayItem(float power) {
     const std::string pluses(34, '+');
     engine::Log::Info(pluses + "SprayItem" + pluses + std::to_string(chipValue));
     CraftSuccessful = false;
+    Nudge();
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
+        body->SetIsKinematic(false);
         body->SetUseGravity(true);
         body->AddForce({0, power, 0});
     }
@@ -120,6 +128,13 @@ void GameObjectItem::ResumeDeadTime(float value) {
     deadTime = value;
     // The first physics step after the chip is put back reports its overlaps as entries.
     deadTimeKeptUntil_ = engine::Time::GameTime() + 2 * engine::Time::FixedDeltaTime;
+}
+
+void GameObjectItem::Nudge() {
+    engine::Transform& transform = GetTransform();
+    engine::Vec3 position = transform.Position();
+    position.x += engine::Random::Range(-kDropNudge, kDropNudge);
+    transform.SetPosition(position);
 }
 
 void GameObjectItem::SetPosition(float x, const engine::LayoutRect& transform) {

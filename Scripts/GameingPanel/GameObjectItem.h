@@ -26,7 +26,7 @@ public:
 
     // Makes the chip the chip-table step `id`.
     void InitGameItem(std::int32_t id, bool useGravity, const std::string& tag);
-    // Drops the chip with a downward force over one physics step.
+    // Drops the chip, a hair's breadth off its aim, with a downward force over one physics step.
     void SprayItem(float power);
     // Takes a drop up again `seconds` after it began (a saved game): the chip falls as the hit
     // chip, and the rest of the drop's timeline follows as it would have. True when the drop
@@ -65,6 +65,8 @@ private:
     // What follows a drop that began `seconds` ago: the chip absorbs, the next hit chip is
     // asked for at 500 ms and the chip rests from 1500 ms. True while that ask is to come.
     bool FallFrom(float seconds);
+    // A seeded stray of a fraction of a layout unit, so that no drop is perfectly aligned.
+    void Nudge();
     void Absorb(engine::SceneObject& other);
     void GrowFrom(std::int32_t value);
     bool IsOnDeadLine(const engine::Collider& other) const;

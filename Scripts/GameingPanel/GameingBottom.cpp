@@ -1,5 +1,10 @@
 #include "Scripts/GameingPanel/GameingBottom.h"
 
+void GameingBottom::Init() {
+    for (engine::Ref<engine::Button>* button : {&_wild, &_amazon, &_paypal, &_phone})
+        if (engine::Button* present = button->Get()) present->Owner().SetActive(false);
+}
+
 void GameingBottom::AddEventListener() {
     const std::pair<engine::Ref<engine::Button>*, void (GameingBottom::*)()> buttons[] = {
         {&_wild, &GameingBottom::Wild},

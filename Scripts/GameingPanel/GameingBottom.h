@@ -4,9 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
-// The bar of four buttons shown outside nature mode; pressing them does nothing.
+// The bar of four buttons of the mode without score. The buttons lead nowhere, so the bar
+// hides them rather than show them dead.
 class GameingBottom : public engine::Component {
 public:
+    void Init();
     void AddEventListener();
     void RemoveAllEventListener();
 

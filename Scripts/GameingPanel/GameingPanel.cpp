@@ -48,7 +48,10 @@ void GameingPanel::Init() {
     const bool nature = Data().IsNature();
     const std::optional<SavedGame> resumed = std::exchange(Data().gameToResume, std::nullopt);
     if (resumed) GameInProgress::PutBackScore(*resumed);
-    if (GameingBottom* bottom = _bottom.Get()) bottom->Owner().SetActive(!nature);
+    if (GameingBottom* bottom = _bottom.Get()) {
+        bottom->Owner().SetActive(!nature);
+        bottom->Init();
+    }
     if (GameingTitle* title = _title.Get()) {
         title->Owner().SetActive(!nature);
         title->Init();
@@ -123,7 +126,7 @@ void GameingPanel::ShowLine(bool shown) {
 }
 
 void GameingPanel::CreateHitGameItem() {
-    HoldChip(Util::GetInstance()->GetItemObjectID());
+    HoldChip(TakeNextItemID());
 }
 
 GameObjectItem* GameingPanel::HoldChip(std::int32_t id) {
@@ -136,6 +139,17 @@ GameObjectItem* GameingPanel::HoldChip(std::int32_t id) {
     return chip;
 }
 
+std::int32_t GameingPanel::TakeNextItemID() {
+    Util& util = *Util::GetInstance();
+    if (nextItemID < 0) nextItemID = util.GetItemObjectID();
+    const std::int32_t held = nextItemID;
+    // Drawn now, by the last merged value of now, so that the preview never changes under the
+    // player's eyes.
+    nextItemID = util.GetItemObjectID();
+    if (GameingTop* top = _top.Get()) top->NextChip(Data().itemRadii[nextItemID].chipValue);
+    return held;
+}
+
 void GameingPanel::OnFrame() {
     if (isReady) TouchControl();
     // Saved once the pile has come to rest under the next hit chip.
@@ -146,7 +160,10 @@ void GameingPanel::OnFrame() {
 }
 
 void GameingPanel::KeepGame() {
-    if (played_ && gameObjectItemPool && Data().IsNature()) GameInProgress::Keep(*this);
+    if (!played_ || !gameObjectItemPool || !Data().IsNature()) return;
+    // A game over with its continue spent is the end: nothing is left to take up.
+    if (isGameOver && !CanContinue()) return SavedGameStore::Clear();
+    GameInProgress::Keep(*this);
 }
 
 void GameingPanel::TouchControl() {
@@ -300,19 +317,29 @@ void GameingPanel::RecycleChips(Keep keep) {
             RecycleItemObject(chip);
 }
 
+std::optional<float> GameingPanel::ContinueRoomLine() const {
+    const engine::SceneObject* line = _deadLine.Get();
+    const engine::SceneObject* room = _content.Get();
+    if (!line || !line->Layout() || !room || !room->Layout()) return std::nullopt;
+    const float lineBottom = line->GetTransform().Position().y - line->Layout()->Height() / 2;
+    const float roomBottom = room->GetTransform().Position().y - room->Layout()->Height() / 2;
+    return (lineBottom + roomBottom) / 2;
+}
+
 void GameingPanel::ContinueGame() {
-    engine::SceneObject* line = _deadLine.Get();
+    if (!isGameOver || hasContinued) return;
     const GameObjectItem* held = isReady ? _hitItem.Get() : nullptr;
-    if (line && line->Layout()) {
-        const float lineBottom = line->GetTransform().Position().y - line->Layout()->Height() / 2;
+    // Clearing only the chips on the line would leave a full container that ends the game
+    // again at the next drop: the upper half of the room goes.
+    if (const std::optional<float> keepBelow = ContinueRoomLine()) {
         RecycleChips([&](engine::SceneObject& chip) {
             const float top = chip.GetTransform().Position().y +
                               (chip.Layout() ? chip.Layout()->Height() / 2 : 0);
-            return chip.GetComponent<GameObjectItem>() == held || top < lineBottom;
+            return chip.GetComponent<GameObjectItem>() == held || top < *keepBelow;
         });
     }
+    hasContinued = true;
     isGameOver = false;
-    continueUsed = true;
 }
 
 void GameingPanel::NewGame() {
@@ -329,7 +356,8 @@ void GameingPanel::NewGame() {
     isOnContent = false;
     isReady = false;
     isGameOver = false;
-    continueUsed = false;
+    hasContinued = false;
+    nextItemID = -1;
     // The game that ended is not offered again.
     SavedGameStore::Clear();
     played_ = false;

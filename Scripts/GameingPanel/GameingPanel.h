@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Scripts/GameingPanel/GameObjectItem.h"
@@ -31,9 +32,11 @@ public:
     void ResumeState() override {}
     void OnFrame() override;
 
-    // After game over: the chips on or above the dead line go back to the pool and play goes
-    // on with the score kept.
+    // After game over, once a game: the chips that reach above the middle of the room under
+    // the dead line go back to the pool and play goes on with the score kept.
     void ContinueGame();
+    // Whether this game still has its continue.
+    bool CanContinue() const { return !hasContinued; }
     // After game over: every chip goes back to the pool and a fresh game starts.
     void NewGame();
 
@@ -71,8 +74,11 @@ public:
     bool isOnContent = false;
     bool isReady = false;
     bool isGameOver = false;
-    // Play went on once after a game over in this game.
-    bool continueUsed = false;
+    // The game has used its one continue.
+    bool hasContinued = false;
+    // The chip-table index of the chip after the held one, drawn one chip ahead and shown in
+    // the top bar; -1 before the first hit chip of a game.
+    std::int32_t nextItemID = -1;
 
 private:
     friend class GameInProgress;
@@ -87,6 +93,8 @@ private:
     // Makes the chip-table step `id` the hit chip, at the birth point.
     GameObjectItem* HoldChip(std::int32_t id);
     void LineUnderHitChip();
+    // The index for a new hit chip: the one drawn ahead, and a new one drawn ahead of it.
+    std::int32_t TakeNextItemID();
     void TouchControl();
     // One smoothing step towards the finger, once it has been down past `offsetTime`.
     void FollowFinger();
@@ -106,6 +114,9 @@ private:
     // Takes every active chip back into the pool unless keep(chip).
     template <class Keep>
     void RecycleChips(Keep keep);
+    // The world height that the chips kept by a continue stay below, if the container has
+    // its room and dead line.
+    std::optional<float> ContinueRoomLine() const;
 
     engine::RoutineHandle nextHitChip_;
     // A drop or a saved game was played in this game: there is something to save.

@@ -14,6 +14,8 @@ namespace {
 constexpr float kCountSeconds = 0.25f;
 constexpr float kShrinkSeconds = 0.15f;
 constexpr float kGrowSeconds = 0.35f;
+constexpr float kNextPopScale = 0.6f;
+constexpr float kNextPopSeconds = 0.25f;
 
 }  // namespace
 
@@ -38,15 +40,21 @@ void GameingTop::GoalIcon(std::int32_t chipValue) {
     engine::LayoutRect* rect = _goalIconRect.Get();
     if (!rect) return;
     engine::SceneObject& icon = rect->Owner();
-    engine::Ref<engine::UiImage> image = _goalIcon;
+    const auto showSprite = [image = _goalIcon, chipValue] {
+        if (engine::UiImage* shown = image.Get())
+            shown->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+    };
+    // With reduced motion the icon changes where it stands, without the bounce.
+    if (GameData::MotionIsReduced()) {
+        icon.GetTransform().SetLocalScale({1, 1, 1});
+        showSprite();
+        return;
+    }
     _goalSequence = engine::Tweens::NewSequence();
     _goalSequence
         .Append(
             engine::Tweens::ScaleTo(icon, {0, 0, 0}, kShrinkSeconds).SetEase(engine::Ease::InBack))
-        .AppendCallback([image, chipValue] {
-            if (engine::UiImage* shown = image.Get())
-                shown->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
-        })
+        .AppendCallback(showSprite)
         .Append(
             engine::Tweens::ScaleTo(icon, {1, 1, 1}, kGrowSeconds).SetEase(engine::Ease::OutBack));
 }
@@ -61,6 +69,15 @@ void GameingTop::BestScore(std::int32_t score) {
 
 void GameingTop::GoalReward(std::int32_t score) {
     if (engine::Text* text = _goalText.Get()) text->SetText(std::to_string(score));
+}
+
+void GameingTop::NextChip(std::int32_t chipValue) {
+    engine::UiImage* icon = _nextIcon.Get();
+    if (!icon) return;
+    icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+    engine::SceneObject& owner = icon->Owner();
+    owner.GetTransform().SetLocalScale({kNextPopScale, kNextPopScale, 1});
+    engine::Tweens::ScaleTo(owner, {1, 1, 1}, kNextPopSeconds).SetEase(engine::Ease::OutBack);
 }
 
 // The same listeners in the same order for adding and removing; the score listeners only in

@@ -20,6 +20,8 @@ public:
     void Score(std::int32_t score);
     void BestScore(std::int32_t score);
     void GoalReward(std::int32_t score);
+    // Shows the chip that comes after the held one.
+    void NextChip(std::int32_t chipValue);
     void AddEventListener();
     void RemoveAllEventListener();
 
@@ -31,6 +33,7 @@ public:
     engine::Ref<engine::UiImage> _goalIcon;
     engine::Ref<engine::UiImage> _slotsSlider;  // not used by the code
     engine::Ref<engine::LayoutRect> _goalIconRect;
+    engine::Ref<engine::UiImage> _nextIcon;
     engine::Sequence _goalSequence;
 
 private:

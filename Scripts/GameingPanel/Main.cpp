@@ -4,6 +4,7 @@
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
+#include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Boot/Boot.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 
@@ -14,6 +15,8 @@ void Main::OnCreated() {
 }
 
 void Main::OnStart() {
-    const bool nature = GameData::GetInstance()->IsNature();
+    const GameData& data = *GameData::GetInstance();
+    if (AudioService* audio = AudioService::GetInstance()) audio->Sound = data.SoundValue();
+    const bool nature = data.IsNature();
     Valtrane::UI::UIMgr::OpenUI(nature ? UIPanel::NatureInfoPanel : UIPanel::GameingPanel);
 }

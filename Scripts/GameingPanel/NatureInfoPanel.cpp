@@ -28,8 +28,7 @@ void NatureInfoPanel::OfferResume() {
     // Alone, the start button keeps the middle.
     engine::Button* play = _btn.Get();
     engine::LayoutRect* place = play ? play->Owner().Layout() : nullptr;
-    if (place && !(resume && saved_))
-        place->SetAnchoredPosition({0, place->AnchoredPosition().y});
+    if (place && !(resume && saved_)) place->SetAnchoredPosition({0, place->AnchoredPosition().y});
 }
 
 void NatureInfoPanel::ButtonOnClicked() {

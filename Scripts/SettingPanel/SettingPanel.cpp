@@ -1,5 +1,6 @@
 #include "Scripts/SettingPanel/SettingPanel.h"
 
+#include "Scripts/Commom/UIPanel.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
@@ -40,17 +41,34 @@ void SettingPanel::AddEventListener() {
     Listen(_new, [this] { NewOnClicked(); });
     Listen(_audioToggle, [this](bool isOn) { AudioToggle(isOn); });
     Listen(_vibrationToggle, [this](bool isOn) { VibrationToggle(isOn); });
+    Listen(_soundToggle, [this](bool isOn) { SoundToggle(isOn); });
+    Listen(_motionToggle, [this](bool isOn) { MotionToggle(isOn); });
     Listen(_close, [this] { Close(); });
 }
 
 void SettingPanel::Init() {
     const GameData& data = *GameData::GetInstance();
-    const bool audio = data.AudioValue();
-    if (engine::Toggle* toggle = _audioToggle.Get()) toggle->SetIsOn(audio);
-    AudioToggle(audio);
-    const bool vibration = data.VibrationValue();
-    if (engine::Toggle* toggle = _vibrationToggle.Get()) toggle->SetIsOn(vibration);
-    VibrationToggle(vibration);
+    const auto show = [this](const engine::Ref<engine::Toggle>& toggle, bool isOn,
+                             void (SettingPanel::*apply)(bool)) {
+        if (engine::Toggle* present = toggle.Get()) present->SetIsOn(isOn);
+        (this->*apply)(isOn);
+    };
+    show(_audioToggle, data.AudioValue(), &SettingPanel::AudioToggle);
+    show(_vibrationToggle, data.VibrationValue(), &SettingPanel::VibrationToggle);
+    show(_soundToggle, data.SoundValue(), &SettingPanel::SoundToggle);
+    show(_motionToggle, data.ReducedMotion(), &SettingPanel::MotionToggle);
+}
+
+void SettingPanel::TermOnClicked() {
+    Valtrane::UI::UIMgr::OpenUI(UIPanel::TermsPanel);
+}
+
+void SettingPanel::ConntactOnClicked() {
+    Valtrane::UI::UIMgr::OpenUI(UIPanel::ContactPanel);
+}
+
+void SettingPanel::NewOnClicked() {
+    Valtrane::UI::UIMgr::OpenUI(UIPanel::NewGamePanel);
 }
 
 void SettingPanel::AudioToggle(bool isOn) {
@@ -59,6 +77,14 @@ void SettingPanel::AudioToggle(bool isOn) {
 
 void SettingPanel::VibrationToggle(bool isOn) {
     Util::GetInstance()->SetVibrationValue(isOn);
+}
+
+void SettingPanel::SoundToggle(bool isOn) {
+    Util::GetInstance()->SetSoundValue(isOn);
+}
+
+void SettingPanel::MotionToggle(bool isOn) {
+    Util::GetInstance()->SetReducedMotion(isOn);
 }
 
 void SettingPanel::Close() {
@@ -72,6 +98,8 @@ void SettingPanel::RemoveAllEventListener() {
     StopListening(_close);
     StopListening(_audioToggle);
     StopListening(_vibrationToggle);
+    StopListening(_soundToggle);
+    StopListening(_motionToggle);
 }
 
 void SettingPanel::LeaveState() {

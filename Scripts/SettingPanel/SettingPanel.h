@@ -5,8 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 
-// Opened over the play panel: switches for sound (the music only) and vibration, stored at
-// once, three plain buttons and a close button.
+// Opened over the play panel: switches for the music, the sound effects, vibration and
+// reduced motion, stored at once; buttons that open the terms, the contact details and the
+// question before a new game; and a close button.
 class SettingPanel : public Valtrane::UI::UIBase {
 public:
     void EnterState() override;
@@ -20,15 +21,19 @@ public:
     engine::Ref<engine::Button> _close;
     engine::Ref<engine::Toggle> _audioToggle;
     engine::Ref<engine::Toggle> _vibrationToggle;
+    engine::Ref<engine::Toggle> _soundToggle;
+    engine::Ref<engine::Toggle> _motionToggle;
 
 private:
     void AddEventListener();
     void Init();
     void RemoveAllEventListener();
-    void TermOnClicked() {}
-    void ConntactOnClicked() {}
-    void NewOnClicked() {}
+    void TermOnClicked();
+    void ConntactOnClicked();
+    void NewOnClicked();
     void AudioToggle(bool isOn);
     void VibrationToggle(bool isOn);
+    void SoundToggle(bool isOn);
+    void MotionToggle(bool isOn);
     void Close();
 };

@@ -46,6 +46,8 @@ public:
     virtual void Defer(std::function<void()> resolve) = 0;
     // Reports a problem; the template then loads as nothing.
     virtual void Fail(std::string message) = 0;
+    // Reports a problem the template can live with (one error line); it still loads.
+    virtual void Report(std::string message) = 0;
 };
 
 // Reads plain values of template fields; false when the JSON value has another shape.

@@ -21,6 +21,11 @@ void PhysicsBody::SetUseGravity(bool use) {
     if (link_) ApplySettings();
 }
 
+void PhysicsBody::SetIsKinematic(bool kinematic) {
+    kinematic_ = kinematic;
+    if (link_) ApplySettings();
+}
+
 void PhysicsBody::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
     if (link_) ApplySettings();
@@ -94,6 +99,11 @@ void PhysicsBody::OnDestroyed() {
 
 void PhysicsBody::ApplySettings() {
     b2Body& body = link_->Body();
+    if (kinematic_) {
+        body.SetLinearVelocity(b2Vec2_zero);
+        body.SetAngularVelocity(0);
+    }
+    body.SetType(kinematic_ ? b2_kinematicBody : b2_dynamicBody);
     body.SetGravityScale(useGravity_ ? 1.0f : 0.0f);
     body.SetFixedRotation(freezeRotation_);
     body.SetLinearDamping(drag_);

@@ -21,6 +21,10 @@ public:
 
     bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool use);
+    // A kinematic body goes only where code places it: gravity, forces and other bodies do not
+    // move it, while it still pushes moving bodies aside and reports its contacts with them.
+    bool IsKinematic() const { return kinematic_; }
+    void SetIsKinematic(bool kinematic);
     bool FreezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
     // Kilograms. Zero or less: the colliders' density times their area in square metres.
@@ -66,6 +70,7 @@ private:
 
     bool useGravity_ = true;
     bool freezeRotation_ = false;
+    bool kinematic_ = false;
     float mass_ = 1;
     float drag_ = 0;
     float angularDrag_ = 0.05f;

@@ -40,6 +40,8 @@ ComponentType& RegisterCollider(std::string name) {
 void RegisterPhysicsComponents() {
     ComponentRegistry::Register<PhysicsBody>("PhysicsBody")
         .Custom(AccessorField("useGravity", &PhysicsBody::UseGravity, &PhysicsBody::SetUseGravity))
+        .Custom(
+            AccessorField("isKinematic", &PhysicsBody::IsKinematic, &PhysicsBody::SetIsKinematic))
         .Custom(AccessorField("freezeRotation", &PhysicsBody::FreezeRotation,
                               &PhysicsBody::SetFreezeRotation))
         .Custom(AccessorField("mass", &PhysicsBody::Mass, &PhysicsBody::SetMass))

@@ -36,4 +36,8 @@ std::string Clipboard::GetText() {
     return text;
 }
 
+const std::string& Clipboard::LastSetText() {
+    return TheKept().text;
+}
+
 }  // namespace engine

@@ -11,6 +11,8 @@ class Clipboard {
 public:
     static void SetText(std::string_view text);
     static std::string GetText();
+    // What this process last put there (whatever has replaced it since); empty if nothing.
+    static const std::string& LastSetText();
 };
 
 }  // namespace engine

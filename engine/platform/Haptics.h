@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Rumble of a connected game controller, the desktop's stand-in for a phone's vibration.
-// Does nothing when no controller is connected.
+// The phone's vibration: in a browser the page's, on a desktop the rumble of a connected game
+// controller. Does nothing where neither exists.
 class Haptics {
 public:
     static void Rumble(int milliseconds);

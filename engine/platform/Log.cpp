@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -13,6 +14,8 @@ namespace {
 struct Console {
     std::mutex mutex;
     std::vector<LogCapture*> captures;
+    // For bug reports: the tail of the run, kept even when not printed.
+    std::deque<std::string> recent;
     std::shared_ptr<spdlog::logger> printer;
     LogLevel printLevel = LogLevel::Info;
 
@@ -32,11 +35,26 @@ Console& TheConsole() {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::err;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+    }
+    return "[error] ";
 }
 
 }  // namespace
@@ -45,17 +63,32 @@ void Log::Write(LogLevel level, std::string_view message) {
     Console& console = TheConsole();
     std::lock_guard lock(console.mutex);
     for (LogCapture* capture : console.captures) capture->Record(level, message);
+    if (console.recent.size() == KeptLines) console.recent.pop_front();
+    console.recent.push_back(Prefix(level) + std::string(message));
     if (level >= console.printLevel) console.printer->log(ToSpdlog(level), message);
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::SetPrintLevel(LogLevel level) {
     Console& console = TheConsole();
     std::lock_guard lock(console.mutex);
     console.printLevel = level;
+}
+
+std::vector<std::string> Log::RecentLines(std::size_t count) {
+    Console& console = TheConsole();
+    std::lock_guard lock(console.mutex);
+    const std::size_t first = console.recent.size() - std::min(count, console.recent.size());
+    return {console.recent.begin() + static_cast<std::ptrdiff_t>(first), console.recent.end()};
 }
 
 LogCapture::LogCapture() {

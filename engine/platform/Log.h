@@ -25,6 +25,11 @@ void Error(std::string_view message);
 
 // Lines below this level are not printed (captures still see them). Default: Info.
 void SetPrintLevel(LogLevel level);
+
+// The most recent lines of the run, oldest first, at most `count` (the console keeps the last
+// KeptLines whatever the print level), each as printed: "[info] message".
+inline constexpr std::size_t KeptLines = 200;
+std::vector<std::string> RecentLines(std::size_t count);
 }  // namespace Log
 
 // Records every line written while it lives; for tests and tools. Captures nest.

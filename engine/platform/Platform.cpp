@@ -84,4 +84,8 @@ double Platform::Now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+std::string Platform::Name() {
+    return SDL_GetPlatform();
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     // after which the system may kill it without another word) or its window is minimised:
     // the moment to keep what must survive. One handler at a time; an empty one removes it.
     static void OnBackground(std::function<void()> handler);
+    // The operating system, as SDL names it: "Linux", "Android", "Windows", "Emscripten", ...
+    static std::string Name();
 };
 
 }  // namespace engine

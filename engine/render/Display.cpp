@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -18,6 +20,8 @@ struct DisplayState {
     int offscreenHeight = Display::DefaultOffscreenHeight;
     Color clearColor{0, 0, 0, 1};
     bool closesWithPlatform = false;
+    // The window's placement from before it went full screen.
+    std::optional<WindowPlacement> windowed;
 };
 
 DisplayState& State() {
@@ -33,8 +37,25 @@ bool Adopt(std::unique_ptr<RenderTarget> target) {
     if (!state.closesWithPlatform) {
         state.closesWithPlatform = true;
         PlatformHooks::BeforeStop([] { Display::Close(); });
+        PlatformHooks::OnEvent([](const SDL_Event& event) {
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+                Display::SetFullscreen(!Display::IsFullscreen());
+        });
     }
     return true;
+}
+
+SDL_Window* OpenWindowOrNull() {
+    RenderTarget* target = State().target.get();
+    return target ? target->Window() : nullptr;
+}
+
+WindowPlacement PlacementOf(SDL_Window* window) {
+    WindowPlacement placement;
+    placement.placed = true;
+    SDL_GetWindowPosition(window, &placement.x, &placement.y);
+    SDL_GetWindowSize(window, &placement.width, &placement.height);
+    return placement;
 }
 
 std::pair<int, int> PixelSize() {
@@ -60,8 +81,43 @@ bool Display::Open(bool headless) {
 }
 
 bool Display::OpenWindow(int width, int height) {
+    return OpenWindow(WindowPlacement{.width = width, .height = height});
+}
+
+bool Display::OpenWindow(const WindowPlacement& placement) {
     Close();
-    return Adopt(RenderTarget::OpenWindow(width, height));
+    State().windowed.reset();
+    return Adopt(RenderTarget::OpenWindow(placement));
+}
+
+std::optional<WindowPlacement> Display::CurrentWindowPlacement() {
+    SDL_Window* window = OpenWindowOrNull();
+    if (!window) return std::nullopt;
+    if (IsFullscreen() && State().windowed) return State().windowed;
+    return PlacementOf(window);
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    SDL_Window* window = OpenWindowOrNull();
+    if (!window || fullscreen == IsFullscreen()) return;
+    if (fullscreen) State().windowed = PlacementOf(window);
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error(std::string("full screen could not be ") + (fullscreen ? "entered" : "left") +
+                   ": " + SDL_GetError());
+        return;
+    }
+    if (fullscreen) return;
+    // Not every driver restores the window by itself.
+    if (const std::optional<WindowPlacement>& before = State().windowed) {
+        SDL_SetWindowSize(window, before->width, before->height);
+        SDL_SetWindowPosition(window, before->x, before->y);
+    }
+    State().windowed.reset();
+}
+
+bool Display::IsFullscreen() {
+    SDL_Window* window = OpenWindowOrNull();
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 bool Display::OpenOffscreen(int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -8,6 +9,16 @@
 namespace engine {
 
 class Image;
+
+// Where a window stands on the desktop and its size, in points.
+struct WindowPlacement {
+    int width = 450;
+    int height = 800;
+    // Without a place the window is centred.
+    bool placed = false;
+    int x = 0;
+    int y = 0;
+};
 
 // The picture the game is drawn into: a window on desktops and phones, or, headless, an
 // off-screen picture of a chosen size. The UI canvases are drawn into it (see Canvas): into a
@@ -28,6 +39,9 @@ public:
     static bool Open(bool headless);
     // A resizable portrait window titled "Tumbrelix", size in points.
     static bool OpenWindow(int width = DefaultWindowWidth, int height = DefaultWindowHeight);
+    // A window at a place; a place where no screen would show its top is not taken (the
+    // window is centred), so a window remembered on a screen since unplugged is not lost.
+    static bool OpenWindow(const WindowPlacement& placement);
     static bool OpenOffscreen(int width, int height);
     // The size headless displays get (the --size option); an open off-screen display is
     // remade at that size.
@@ -39,6 +53,13 @@ public:
     // The size of the drawn picture; without a display, the off-screen size.
     static int PixelWidth();
     static int PixelHeight();
+
+    // The window's place and size out of full screen (while full screen: those it had before,
+    // and goes back to); none without a window.
+    static std::optional<WindowPlacement> CurrentWindowPlacement();
+    // Full screen at the desktop's resolution, or back to the window. F11 toggles it too.
+    static void SetFullscreen(bool fullscreen);
+    static bool IsFullscreen();
 
     // What the screen shows where nothing is drawn. Default: black.
     static void SetClearColor(Color color);

@@ -60,8 +60,12 @@ struct ResourceStore::State {
                             std::initializer_list<std::string_view> extensions,
                             std::shared_ptr<T> (*decode)(const Found&, std::string)) {
         return Cached(cache, path, [&]() -> std::shared_ptr<T> {
+            if (cache.IsBroken(path)) return nullptr;
             std::optional<Found> found = files.Locate(path, extensions);
-            return found ? decode(*found, FileName(path)) : nullptr;
+            if (!found) return nullptr;
+            std::shared_ptr<T> decoded = decode(*found, FileName(path));
+            if (!decoded) cache.MarkBroken(path);
+            return decoded;
         });
     }
 

@@ -28,7 +28,8 @@ class SoundClip;
 //   sound     .wav, .ogg
 // Loaded assets are shared: a path is loaded once per kind and kept until ReleaseUnused()
 // finds that nothing else holds it. Nothing here throws or crashes: a missing asset is
-// nothing; a broken file is nothing and one error line naming the file.
+// nothing; a broken file is nothing and one error line naming the file, and is not read again
+// until ReleaseUnused().
 // Main thread only.
 class ResourceStore {
 public:

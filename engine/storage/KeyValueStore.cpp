@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/storage/internal/DamagedFile.h"
 #include "engine/storage/internal/KeyValueTable.h"
+#include "engine/storage/internal/StoreSync.h"
 
 namespace engine {
 namespace {
@@ -103,6 +104,7 @@ void KeyValueStore::Modify(const std::string& action, Change change) {
         failure = change(*table_);
     }
     if (failure) ReportFailure(CouldNot(action, failure->message));
+    if (persistent_) SyncStoreFile();
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t fallback) const {

@@ -24,6 +24,10 @@ void Preferences::Use(std::unique_ptr<KeyValueStore> store) {
     if (store) Current() = std::move(store);
 }
 
+void Preferences::Close() {
+    Current() = KeyValueStore::InMemory();
+}
+
 std::string Preferences::DefaultPath() {
     char* folder = SDL_GetPrefPath("Brenmoqa", "Tumbrelix");
     if (!folder) return {};

@@ -76,12 +76,14 @@ expect_error_naming "setting/Prefabs/UI/SettingPanel.json: is not valid JSON"
 expect_error_naming "no panel template named SettingPanel"
 report_check 'report["panels"] == ["GameingPanel"] and len(report["chips"]) >= 6'
 
-# Broken JSON for the theme atlas: named, and the game runs to its last frame. The panels that
-# show its sprites cannot be made, so play does not start (a missing sprite fails a template).
+# Broken JSON for the theme atlas: named once, its sprites are left out of the picture and play
+# goes on with every panel.
 hide theme Texture/SpriteAltas/theme.json '{ "atlas": { "image": '
 play theme
 expect_error_naming "theme/Texture/SpriteAltas/theme.json: is not valid JSON"
 expect_error_naming "missing sprite Texture/SpriteAltas/theme#"
+[ "$(grep -c 'theme.json: is not valid JSON' "$err")" -eq 1 ] || fail "the broken atlas is read once"
+report_check 'report["panels"] == ["GameingPanel"] and len(report["chips"]) >= 5'
 
 # No font anywhere (fontconfig finds none): the texts are left out of the picture.
 mkdir -p "$work/nofont"

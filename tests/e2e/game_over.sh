@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # From launch through a game over: the continue panel opens once and counts down; "no" starts
-# a new game, "yes" clears the chips on the line and plays on. With "window" as third argument
-# the same runs in a real window under Xvfb.
+# a new game, "yes" clears room and plays on; the next game over of the same game shows the
+# final score, which waits for its one button to start a new game. With "window" as third
+# argument the same runs in a real window under Xvfb.
 set -u
 binary=$1
 source_dir=$2
@@ -26,6 +27,16 @@ play() { # FRAMES SCRIPT-TEXT -> the closing report in $report
     --store "$work/store.sqlite" --script "$work/script" --screenshot "$work/shot.png"
   report=$(tail -n 1 "$out")
 }
+# Mean colour of a rectangle given in canvas units (origin at the screen centre, y up), on a
+# screen of any size: the 720 x 1280 reference area is scaled to fit and centred.
+canvas_region() { # X0 Y0 X1 Y1
+  read -r w h < <(python3 -c 'import struct,sys; print(*struct.unpack(">II", open(sys.argv[1],"rb").read()[16:24]))' "$work/shot.png")
+  python3 "$here/png_regions.py" "$work/shot.png" $(python3 -c '
+import sys
+w, h, x0, y0, x1, y1 = map(float, sys.argv[1:])
+s = min(w / 720, h / 1280)
+print(int(w / 2 + x0 * s), int(h / 2 - y1 * s), int(w / 2 + x1 * s), int(h / 2 - y0 * s))' "$w" "$h" "$@")
+}
 check() { # PYTHON-CONDITION DESCRIPTION
   python3 -c "import json,sys; r=json.loads(sys.argv[1]); sys.exit(0 if ($1) else 1)" "$report" \
     || fail "$2: $report"
@@ -46,4 +57,17 @@ check 'r["panels"] == ["GameingPanel"] and len(r["chips"]) == 0' "yes clears the
 
 play 1070 "$start"
 check 'r["panels"] == ["GameingPanel"] and len(r["chips"]) == 5' "the countdown running out starts a new game"
+
+# The game over after a continue: the dropped chip rests on the line of the emptied container.
+again="$start 430 tap ContinuePanel._yesBtn\n 440 tap PlayArea\n"
+play 1300 "$again"
+check 'r["panels"] == ["GameingPanel", "ContinuePanel"]' "the final score waits past any countdown"
+[ "$(grep -c '\[info\] game is over' "$err")" -eq 2 ] || fail "the second game over is logged"
+read -r r g b spread < <(canvas_region -160 -260 -134 -230)
+[ "$g" -gt "$((r + 40))" ] && [ "$g" -gt "$((b + 40))" ] || fail "the new-game button shows (saw $r $g $b)"
+read -r r g b spread < <(canvas_region -235 -300 -180 -260)
+[ "$g" -lt "$((r + 20))" ] || fail "no yes button is offered again (saw $r $g $b)"
+
+play 1360 "$again 1320 tap ContinuePanel._newGameBtn\n"
+check 'r["panels"] == ["GameingPanel"] and r["score"] == 0 and len(r["chips"]) == 5' "the final score's button starts a new game"
 finish

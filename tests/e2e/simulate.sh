@@ -22,7 +22,8 @@ python3 - "$work/two.json" <<'PY' || fail "the summary: $(cat "$work/two.json")"
 import json, sys
 s = json.load(open(sys.argv[1]))
 assert (s["games"], s["seed"], s["bot"]) == (4, 7, "random"), s
-assert s["limits"] == {"drops": 15, "seconds": 1800.0}, s["limits"]
+assert s["limits"] == {"drops": 15, "seconds": 1800.0, "continues": 0}, s["limits"]
+assert s["continued"]["games"] == 0, s["continued"]
 assert set(s["score"]) == {"mean", "median", "p90", "best"}, s["score"]
 assert s["score"]["median"] <= s["score"]["p90"] <= s["score"]["best"], s["score"]
 assert 0 < s["drops"]["mean"] <= 15 and s["drops"]["p90"] <= 15, s["drops"]
@@ -41,20 +42,31 @@ simulate other --threads 2 --seed 8 --bot random
 cmp -s "$work/two.json" "$work/other.json" && fail "another seed plays other games"
 [ -z "$(find "$HOME" -type f)" ] || fail "the player's store is left alone: $(find "$HOME" -type f)"
 
-# Chips of 64 and up only: the container fills and every game ends by game over.
+# Chips of 64 and up only: the container fills and every game ends by game over, also after
+# the one continue that the game grants however many the bot would take.
 record='"goal":4,"goalMin":100,"goalMax":1,"2":0,"4":0,"8":0,"16":0,"32":0,"64":1,"128":1,"256":1,"512":1,"1024":1'
 table=""
 for chip in 2 4 8 16 32 64 128 256 512 1024; do table="$table${table:+,}{\"maxChip\":$chip,$record}"; done
 echo "[$table]" >"$work/big.json"
-expect_exit 0 "$binary" simulate --games 4 --threads 4 --config "$work/big.json" --max-drops 150
-python3 -c 'import json,sys; s=json.load(sys.stdin); assert s["endings"]=={"gameOver":4,"limit":0}, s["endings"]; assert min(map(int, s["highestChip"])) >= 64' <"$out" ||
-  fail "games on the table of big chips end by game over: $(cat "$out")"
+expect_exit 0 "$binary" simulate --games 4 --threads 4 --config "$work/big.json" --max-drops 1000 --continues 3
+python3 - "$out" <<'PY' || fail "games on the table of big chips end by game over: $(cat "$out")"
+import json, sys
+s = json.load(open(sys.argv[1]))
+assert s["endings"] == {"gameOver": 4, "limit": 0}, s["endings"]
+assert min(map(int, s["highestChip"])) >= 64, s["highestChip"]
+assert s["limits"]["continues"] == 3, s["limits"]
+assert s["continued"]["games"] == 4, s["continued"]
+assert s["continued"]["dropsAfter"]["mean"] >= 1, s["continued"]
+assert s["drops"]["mean"] > s["continued"]["dropsAfter"]["mean"], s
+PY
 
 expect_exit 0 "$binary" simulate --help
 grep -q -- "--games N" "$out" || fail "simulate --help lists its options"
 echo "not json" >"$work/broken.json"
+python3 -c 'print("[" * 100 + "]" * 100)' >"$work/deep.json"
 for bad in "" "--games 0" "--games x" "--games" "--threads 0" "--bot smart" "--seed -1" \
-  "--max-drops 0" "--games 1 --config $work/missing.json" "--games 1 --config $work/broken.json" \
+  "--max-drops 0" "--continues -1" "--continues x" "--games 1 --config $work/missing.json" \
+  "--games 1 --config $work/broken.json" "--games 1 --config $work/deep.json" \
   "--games 1 --bogus"; do
   # shellcheck disable=SC2086
   expect_exit 2 "$binary" simulate $bad

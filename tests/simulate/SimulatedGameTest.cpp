@@ -83,6 +83,16 @@ TEST_F(SimulatedGameTest, AGameStoppedByTheDropLimitReportsWhatHappened) {
         << "each merge takes one chip away";
 }
 
+TEST_F(SimulatedGameTest, AGameThatRunsOutOfTimeWithAChipInHandEndsAtTheLimit) {
+    // Too short for the first release: the chip is still held when the time is up.
+    PlacesBot bot({0});
+    const GameRecord game = PlayFromLaunch(bot, {2000, 0.05});
+    EXPECT_EQ(game.drops, 0);
+    EXPECT_FALSE(game.gameOver) << "counted under the limit";
+    EXPECT_NEAR(game.seconds, 0.05, 0.02);
+    EXPECT_EQ(bot.helds.size(), 1u) << "no drop is tried after the time is up";
+}
+
 TEST_F(SimulatedGameTest, BigChipsOfFiveValuesFillTheContainerUntilGameOver) {
     WriteGoalTable(GoalTable({{64, 1000}, {128, 1000}, {256, 1000}, {512, 1000}, {1024, 1000}}));
     PlacesBot bot({-200, 200, 0});

@@ -10,21 +10,30 @@ namespace {
 using nlohmann::json;
 
 GameRecord Game(std::int64_t score, std::int32_t drops, double seconds, std::int32_t highest,
-                std::map<std::int32_t, std::int64_t> merges, bool gameOver) {
-    return {score, drops, seconds, highest, std::move(merges), gameOver};
+                std::map<std::int32_t, std::int64_t> merges, bool gameOver,
+                std::int32_t dropsAfterContinue = -1) {
+    const std::int32_t continues = dropsAfterContinue >= 0 ? 1 : 0;
+    return {score,
+            drops,
+            seconds,
+            highest,
+            std::move(merges),
+            gameOver,
+            continues,
+            std::max(dropsAfterContinue, 0)};
 }
 
 TEST(SimulationSummaryTest, SpreadsHistogramsTotalsAndEndings) {
     const std::vector<GameRecord> games = {
-        Game(100, 10, 7.5, 64, {{2, 5}, {4, 2}}, true),
-        Game(300, 30, 22.25, 128, {{2, 7}, {64, 1}}, false),
+        Game(100, 10, 7.5, 64, {{2, 5}, {4, 2}}, true, 4),
+        Game(300, 30, 22.25, 128, {{2, 7}, {64, 1}}, false, 0),
         Game(200, 20, 15, 64, {}, true),
     };
-    const json summary = json::parse(SimulationSummary({42, "greedy", {50, 600}}, games));
+    const json summary = json::parse(SimulationSummary({42, "greedy", {50, 600, 1}}, games));
     EXPECT_EQ(summary["games"], 3);
     EXPECT_EQ(summary["seed"], 42);
     EXPECT_EQ(summary["bot"], "greedy");
-    EXPECT_EQ(summary["limits"], json({{"drops", 50}, {"seconds", 600.0}}));
+    EXPECT_EQ(summary["limits"], json({{"drops", 50}, {"seconds", 600.0}, {"continues", 1}}));
     EXPECT_EQ(summary["score"],
               json({{"mean", 200.0}, {"median", 200.0}, {"p90", 280.0}, {"best", 300}}));
     EXPECT_EQ(summary["drops"], json({{"mean", 20.0}, {"median", 20.0}, {"p90", 28.0}}));
@@ -32,6 +41,10 @@ TEST(SimulationSummaryTest, SpreadsHistogramsTotalsAndEndings) {
     EXPECT_EQ(summary["highestChip"], json({{"64", 2}, {"128", 1}}));
     EXPECT_EQ(summary["merges"], json({{"2", 12}, {"4", 2}, {"64", 1}}));
     EXPECT_EQ(summary["endings"], json({{"gameOver", 2}, {"limit", 1}}));
+    EXPECT_EQ(summary["continued"]["games"], 2) << "a continue with no drop after it counts";
+    EXPECT_EQ(summary["continued"]["dropsAfter"],
+              json({{"mean", 2.0}, {"median", 2.0}, {"p90", 3.6}}))
+        << "over the continued games only";
 }
 
 TEST(SimulationSummaryTest, ChipValuesAreListedInNumericOrder) {
@@ -41,7 +54,7 @@ TEST(SimulationSummaryTest, ChipValuesAreListedInNumericOrder) {
 }
 
 TEST(GameRecordTest, SurvivesTheTripThroughTextAndRefusesOtherText) {
-    const GameRecord sent = Game(1234, 56, 1.0 / 3, 256, {{2, 9}, {256, 1}}, true);
+    const GameRecord sent = Game(1234, 56, 1.0 / 3, 256, {{2, 9}, {256, 1}}, true, 7);
     const std::optional<GameRecord> received = ParseGameRecord(Serialize(sent));
     ASSERT_TRUE(received);
     EXPECT_EQ(received->score, sent.score);
@@ -50,7 +63,12 @@ TEST(GameRecordTest, SurvivesTheTripThroughTextAndRefusesOtherText) {
     EXPECT_EQ(received->highestChip, sent.highestChip);
     EXPECT_EQ(received->merges, sent.merges);
     EXPECT_EQ(received->gameOver, sent.gameOver);
-    for (const char* text : {"", "not json", "{\"score\":1}", "[1,2]"})
+    EXPECT_EQ(received->continues, 1);
+    EXPECT_EQ(received->dropsAfterContinue, 7);
+    std::string nested = Serialize(sent);
+    nested.insert(nested.size() - 1, R"(,"x":)" + std::string(100, '[') + std::string(100, ']'));
+    for (const std::string& text : {std::string(""), std::string("not json"),
+                                    std::string("{\"score\":1}"), std::string("[1,2]"), nested})
         EXPECT_FALSE(ParseGameRecord(text)) << text;
 }
 

@@ -2,17 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameRecord, score, drops, seconds, highestChip, merges, gameOver)
+#include "engine/resources/BoundedJson.h"
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameRecord, score, drops, seconds, highestChip, merges, gameOver,
+                                   continues, dropsAfterContinue)
 
 std::string Serialize(const GameRecord& record) {
     return nlohmann::json(record).dump();
 }
 
 std::optional<GameRecord> ParseGameRecord(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
+    std::string problem;
+    const std::optional<nlohmann::json> json = engine::BoundedJson::Parse(text, problem);
+    if (!json) return std::nullopt;
     try {
-        return json.get<GameRecord>();
+        return json->get<GameRecord>();
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

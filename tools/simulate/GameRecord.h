@@ -17,6 +17,9 @@ struct GameRecord {
     std::map<std::int32_t, std::int64_t> merges;
     // Ended by the game itself rather than by a limit of the simulator.
     bool gameOver = false;
+    // Game overs answered with YES, and the drops taken after the first of them.
+    std::int32_t continues = 0;
+    std::int32_t dropsAfterContinue = 0;
 };
 
 // A record as one line of text and back, for handing it from a worker process to the parent;

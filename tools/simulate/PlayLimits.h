@@ -7,4 +7,6 @@ struct PlayLimits {
     int maxDrops = 2000;
     // Half an hour of game time.
     double maxSeconds = 30 * 60;
+    // Game overs answered with YES before one ends the game; the game itself grants one.
+    int continues = 0;
 };

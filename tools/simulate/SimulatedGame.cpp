@@ -10,6 +10,7 @@
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/UI/UIManager.h"
+#include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/loop/FrameLoop.h"
@@ -28,14 +29,6 @@ constexpr double kReleaseSeconds = 1;
 // The height of the presses, as a fraction of the screen from the top: inside the
 // container, below the dead line and the held chip.
 constexpr float kPressHeight = 0.7f;
-
-template <class Panel>
-Panel* OpenPanel() {
-    if (!Valtrane::UI::UIManager::IsVaildate()) return nullptr;
-    for (auto* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
-        if (auto* typed = dynamic_cast<Panel*>(panel)) return typed;
-    return nullptr;
-}
 
 void PlayScript(std::string_view scriptText) {
     std::string error;
@@ -76,9 +69,15 @@ public:
         const double start = engine::Time::GameTime();
         const double deadline = start + limits_.maxSeconds;
         MergeCounter merges;
-        while (!play.isGameOver && record_.drops < limits_.maxDrops &&
+        // The deadline is checked here too: a chip ready past it would be tried for ever.
+        while (record_.drops < limits_.maxDrops && engine::Time::GameTime() < deadline &&
                RunUntil([&] { return play.isReady || play.isGameOver; }, deadline)) {
-            if (!play.isGameOver && Drop(play, deadline)) ++record_.drops;
+            if (play.isGameOver) {
+                if (!Continue(play, deadline)) break;
+            } else if (Drop(play, deadline)) {
+                ++record_.drops;
+                if (record_.continues > 0) ++record_.dropsAfterContinue;
+            }
         }
         record_.gameOver = play.isGameOver;
         record_.seconds = engine::Time::GameTime() - start;
@@ -90,12 +89,13 @@ public:
 private:
     GameingPanel& OpenPlayPanel() {
         const double deadline = engine::Time::GameTime() + kLaunchSeconds;
-        if (!RunUntil([] { return OpenPanel<NatureInfoPanel>() != nullptr; }, deadline))
+        if (!RunUntil([] { return Valtrane::UI::UIMgr::OpenPanel<NatureInfoPanel>() != nullptr; },
+                      deadline))
             throw std::runtime_error("the nature info panel did not open");
         PlayScript("1 tap NatureInfoPanel._btn\n");
         if (!RunUntil(
                 [this] {
-                    play_ = OpenPanel<GameingPanel>();
+                    play_ = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
                     return play_ && play_->isReady;
                 },
                 deadline))
@@ -118,6 +118,16 @@ private:
         const double releaseBy = std::min(deadline, engine::Time::GameTime() + kReleaseSeconds);
         return RunUntil([&] { return !play.isReady || play.isGameOver; }, releaseBy) &&
                !play.isReady;
+    }
+
+    // Answers the continue panel with YES while the limits and the game allow; whether play
+    // goes on.
+    bool Continue(GameingPanel& play, double deadline) {
+        if (record_.continues >= limits_.continues || !play.CanContinue()) return false;
+        PlayScript("1 tap ContinuePanel._yesBtn\n");
+        if (!RunUntil([&] { return !play.isGameOver; }, deadline)) return false;
+        ++record_.continues;
+        return true;
     }
 
     // Runs frames until `done` or the game time reaches the deadline; whether it is done.

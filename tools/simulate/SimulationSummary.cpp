@@ -40,12 +40,14 @@ std::string SimulationSummary(const SimulationSetup& setup, const std::vector<Ga
     std::map<std::int32_t, int> highest;
     std::map<std::int32_t, std::int64_t> merges;
     int gameOvers = 0;
+    std::vector<GameRecord> continued;
     std::int64_t bestScore = 0;
     for (const GameRecord& game : games) {
         bestScore = std::max(bestScore, game.score);
         ++highest[game.highestChip];
         for (const auto& [value, count] : game.merges) merges[value] += count;
         gameOvers += game.gameOver ? 1 : 0;
+        if (game.continues > 0) continued.push_back(game);
     }
     Json score = SpreadJson(games, [](const GameRecord& g) { return double(g.score); });
     score["best"] = bestScore;
@@ -53,13 +55,21 @@ std::string SimulationSummary(const SimulationSetup& setup, const std::vector<Ga
         {"games", games.size()},
         {"seed", setup.seed},
         {"bot", setup.bot},
-        {"limits", {{"drops", setup.limits.maxDrops}, {"seconds", setup.limits.maxSeconds}}},
+        {"limits",
+         {{"drops", setup.limits.maxDrops},
+          {"seconds", setup.limits.maxSeconds},
+          {"continues", setup.limits.continues}}},
         {"score", score},
         {"drops", SpreadJson(games, [](const GameRecord& g) { return double(g.drops); })},
         {"seconds", SpreadJson(games, [](const GameRecord& g) { return g.seconds; })},
         {"highestChip", ByChipValue(highest)},
         {"merges", ByChipValue(merges)},
         {"endings", {{"gameOver", gameOvers}, {"limit", int(games.size()) - gameOvers}}},
+        {"continued",
+         {{"games", continued.size()},
+          {"dropsAfter",
+           SpreadJson(continued,
+                      [](const GameRecord& g) { return double(g.dropsAfterContinue); })}}},
     };
     return summary.dump();
 }

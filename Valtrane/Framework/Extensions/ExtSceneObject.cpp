@@ -57,7 +57,8 @@ bool ExtSceneObject::IsActive(engine::Ref<SceneObject> go) {
 }
 
 SceneObject& ExtSceneObject::Instantiate(SceneObject& go) {
-    Instantiate(go, nullptr);
+    // A plain copy: an inactive object stays inactive in its copy.
+    engine::Instantiate(go, nullptr);
     return go;
 }
 

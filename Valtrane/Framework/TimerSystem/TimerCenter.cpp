@@ -54,10 +54,12 @@ void TimerCenter::UnInitialize() {
     mTimeTasks.clear();
     mFrameTasks.clear();
     mCurrentTaskID = 0;
+    ++mClears;
 }
 
 bool TimerCenter::Pass(std::vector<TimerData>& list, std::int64_t delta, const char* failure) {
     bool metDead = false;
+    const std::uint32_t clears = mClears;
     // The length is read again for every record: tasks added by a call run in the same pass.
     for (std::size_t i = 0; i < list.size(); ++i) {
         TimerData task = list[i];
@@ -73,6 +75,8 @@ bool TimerCenter::Pass(std::vector<TimerData>& list, std::int64_t delta, const c
                 // The record is not written back: the failing frame did not happen for it.
                 throw std::runtime_error(Formatted(failure, CallBack<>::Signature().name));
             }
+            // The call emptied the lists: the record and everything after it are gone.
+            if (clears != mClears) return false;
             if (task.Times >= 2) {
                 --task.Times;
                 task.Remain += task.Interval;

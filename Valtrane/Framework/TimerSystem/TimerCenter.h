@@ -29,9 +29,11 @@ private:
     std::int32_t GetTaskID();
     static bool Remove(std::vector<TimerData>& list, std::int32_t id);
     // One pass over a list; true when it met a dead record.
-    static bool Pass(std::vector<TimerData>& list, std::int64_t delta, const char* failure);
+    bool Pass(std::vector<TimerData>& list, std::int64_t delta, const char* failure);
 
     std::int32_t mCurrentTaskID = 0;
+    // Counts UnInitialize calls, so that a pass notices its list was emptied by a callback.
+    std::uint32_t mClears = 0;
     std::mutex obj;
     std::vector<TimerData> mTimeTasks;
     std::vector<TimerData> mFrameTasks;

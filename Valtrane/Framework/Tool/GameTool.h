@@ -13,6 +13,7 @@
 #include "Valtrane/Framework/Tool/JsonDecodeError.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/SceneObject.h"
+#include "engine/resources/BoundedJson.h"
 
 namespace engine {
 class SpriteAtlas;
@@ -84,8 +85,11 @@ public:
     static std::optional<T> DecodeJson(const std::string& jsonPath) {
         const std::optional<std::string> text = ReadJsonFile(jsonPath);
         if (!text) return std::nullopt;
+        std::string problem;
+        const std::optional<nlohmann::json> document = engine::BoundedJson::Parse(*text, problem);
+        if (!document) throw JsonDecodeError(jsonPath, problem);
         try {
-            return nlohmann::json::parse(*text).get<T>();
+            return document->get<T>();
         } catch (const nlohmann::json::exception& error) {
             throw JsonDecodeError(jsonPath, error.what());
         }

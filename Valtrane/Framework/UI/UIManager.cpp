@@ -40,9 +40,18 @@ std::vector<UIBase*> UIManager::OpenPanels() const {
     return panels;
 }
 
+UIBase* UIManager::LivePanel(const std::string& uiName) const {
+    auto it = CurrentUIDic.find(uiName);
+    UIBase* panel = it != CurrentUIDic.end() ? it->second.Get() : nullptr;
+    // A panel closed earlier in this frame is still present until the frame ends; reusing it
+    // would put an entry on the stack that dies then.
+    if (!panel || panel->IsDestroyRequested() || panel->Owner().IsDestroyRequested())
+        return nullptr;
+    return panel;
+}
+
 UIBase* UIManager::GetUIBase(const std::string& uiName) {
-    if (auto it = CurrentUIDic.find(uiName); it != CurrentUIDic.end() && it->second)
-        return it->second.Get();
+    if (UIBase* live = LivePanel(uiName)) return live;
     auto found = UIObj.find(uiName);
     if (found == UIObj.end()) return nullptr;
     engine::SceneObject* instance = engine::Instantiate(*found->second->Root(), UICanvas.Get());
@@ -58,7 +67,7 @@ UIBase* UIManager::GetUIBase(const std::string& uiName) {
 
 void UIManager::OpenUI(const std::string& uiName) {
     // Checked first, so that a missing panel leaves the one in front untouched.
-    if (!UIObj.contains(uiName) && !(CurrentUIDic.contains(uiName) && CurrentUIDic[uiName])) {
+    if (!UIObj.contains(uiName) && !LivePanel(uiName)) {
         engine::Log::Error("no panel template named " + uiName);
         return;
     }

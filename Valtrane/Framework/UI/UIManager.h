@@ -40,6 +40,7 @@ public:
     std::map<std::string, std::shared_ptr<const engine::Template>> UIObj;
 
 private:
+    UIBase* LivePanel(const std::string& uiName) const;
     UIBase* GetUIBase(const std::string& uiName);
     void LoadAllUIObject();
     UIBase* Top() const;

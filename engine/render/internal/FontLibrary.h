@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// The fonts of texts: DejaVu Sans in its four styles, found through fontconfig and opened
-// once for the process. A style without its own file is drawn by slanting or emboldening
-// the regular one. Without any font there is one error line and no text.
+// The fonts of texts: DejaVu Sans in its four styles, found through fontconfig (in a browser:
+// in the packed files) and opened once for the process. A style without its own file is drawn
+// by slanting or emboldening the regular one. Without any font there is one error line and no text.
 class FontLibrary {
 public:
     static FontLibrary& Shared();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/Display.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -23,6 +24,18 @@ SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Whether the top strip of a window there (where its title bar is grabbed) lies on a screen.
+bool TopIsOnAScreen(const WindowPlacement& placement) {
+    const SDL_Rect top{placement.x, placement.y, placement.width, 32};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds, overlap;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 &&
+            SDL_IntersectRect(&top, &bounds, &overlap) && overlap.w >= 64)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
@@ -30,9 +43,12 @@ RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Rendere
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(int width, int height) {
-    SDL_Window* window = SDL_CreateWindow("Tumbrelix", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, width, height, kWindowFlags);
+std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const WindowPlacement& placement) {
+    const bool placed = placement.placed && TopIsOnAScreen(placement);
+    const int x = placed ? placement.x : SDL_WINDOWPOS_CENTERED;
+    const int y = placed ? placement.y : SDL_WINDOWPOS_CENTERED;
+    SDL_Window* window =
+        SDL_CreateWindow("Tumbrelix", x, y, placement.width, placement.height, kWindowFlags);
     if (!window) {
         ReportFailure("no window");
         return nullptr;

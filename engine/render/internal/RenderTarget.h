@@ -8,6 +8,7 @@
 namespace engine {
 
 class Image;
+struct WindowPlacement;
 
 // Lives exactly as long as one SDL renderer; textures hold it weakly to know whether their
 // renderer (which frees them along with itself) is still there.
@@ -17,13 +18,15 @@ struct RendererLife {};
 class RenderTarget {
 public:
     // nullptr, with one error line, when SDL cannot make it.
-    static std::unique_ptr<RenderTarget> OpenWindow(int width, int height);
+    static std::unique_ptr<RenderTarget> OpenWindow(const WindowPlacement& placement);
     static std::unique_ptr<RenderTarget> OpenOffscreen(int width, int height);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // nullptr off screen.
+    SDL_Window* Window() const { return window_; }
     bool IsOffscreen() const { return surface_ != nullptr; }
     const std::shared_ptr<RendererLife>& Life() const { return life_; }
     // The drawn picture's size in pixels (more than the window's points on dense screens).

@@ -78,12 +78,14 @@ std::shared_ptr<const Template> AssetDecoder::TemplateFrom(const nlohmann::json&
     const nlohmann::json* description = SoleMember(document, "template", file);
     if (!description) return nullptr;
     std::string problem;
+    std::vector<std::string> reports;
     std::shared_ptr<const Template> read;
     try {
-        read = TemplateReader::Read(*description, std::move(name), problem);
+        read = TemplateReader::Read(*description, std::move(name), problem, reports);
     } catch (const nlohmann::json::exception& error) {
         problem = error.what();  // a field reader that trusted the JSON's shape
     }
+    for (const std::string& report : reports) ReportBadFile(file, report);
     if (!read) ReportBadFile(file, problem);
     return read;
 }

@@ -33,10 +33,12 @@ private:
 }  // namespace
 
 std::shared_ptr<const Template> TemplateReader::Read(const nlohmann::json& description,
-                                                     std::string name, std::string& problem) {
+                                                     std::string name, std::string& problem,
+                                                     std::vector<std::string>& reports) {
     TemplateReader reader;
     std::unique_ptr<SceneObject> root = reader.ReadRoot(description, name);
     if (!reader.Failed()) reader.ResolveDeferred();
+    reports.insert(reports.end(), reader.reports_.begin(), reader.reports_.end());
     if (reader.Failed()) {
         problem = *reader.problem_;
         return nullptr;
@@ -52,8 +54,16 @@ void TemplateReader::Defer(std::function<void()> resolve) {
     deferred_.emplace_back(where_, std::move(resolve));
 }
 
+std::string TemplateReader::Located(std::string message) const {
+    return where_.empty() ? std::move(message) : where_ + ": " + message;
+}
+
 void TemplateReader::Fail(std::string message) {
-    if (!problem_) problem_ = where_.empty() ? std::move(message) : where_ + ": " + message;
+    if (!problem_) problem_ = Located(std::move(message));
+}
+
+void TemplateReader::Report(std::string message) {
+    reports_.push_back(Located(std::move(message)));
 }
 
 template <class T>

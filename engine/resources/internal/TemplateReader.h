@@ -33,13 +33,16 @@ class Template;
 // the whole template fail with the first problem found.
 class TemplateReader final : public TemplateContext {
 public:
-    // The template named name, or nullptr with the problem.
+    // The template named name, or nullptr with the problem. Problems it can live with (a
+    // missing sprite) are added to reports either way.
     static std::shared_ptr<const Template> Read(const nlohmann::json& description, std::string name,
-                                                std::string& problem);
+                                                std::string& problem,
+                                                std::vector<std::string>& reports);
 
     SceneObject* FindObject(std::string_view path) const override;
     void Defer(std::function<void()> resolve) override;
     void Fail(std::string message) override;
+    void Report(std::string message) override;
 
 private:
     TemplateReader() = default;
@@ -59,11 +62,13 @@ private:
     template <class ReadElement>
     void ReadList(const nlohmann::json& description, const char* key, ReadElement readElement);
     bool Failed() const { return problem_.has_value(); }
+    std::string Located(std::string message) const;
 
     SceneObject* root_ = nullptr;
     std::vector<std::pair<std::string, std::function<void()>>> deferred_;
     std::string where_;  // what is being read, for the problem message
     std::optional<std::string> problem_;
+    std::vector<std::string> reports_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -89,6 +90,30 @@ TEST_F(PhysicsTest, OnlyBodiesThatUseGravityFall) {
     floating->GetComponent<PhysicsBody>()->SetUseGravity(true);
     RunSteps(30);
     EXPECT_LT(Height(floating), 400) << "switching gravity on wakes and pulls the body";
+}
+
+TEST_F(PhysicsTest, AKinematicBodyGoesOnlyWhereCodePutsIt) {
+    Floor(0);
+    SceneObject* held = Circle("held", {0, 100, 0}, 50, true);
+    auto* body = held->GetComponent<PhysicsBody>();
+    body->SetIsKinematic(true);
+    AddLog(held);
+    SceneObject* falling = Circle("falling", {20, 300, 0}, 50, true);
+    body->AddForce({0, -5000, 0});
+    RunSteps(120);
+    EXPECT_EQ(held->GetTransform().Position(), Vec3(0, 100, 0))
+        << "neither gravity, a force nor the chip that fell on it moved it";
+    EXPECT_TRUE(std::any_of(Reports().begin(), Reports().end(), [](const Report& r) {
+        return r.kind == "contact" && r.other == "falling";
+    })) << "its touches are still reported";
+    EXPECT_LT(Height(falling), 60) << "the falling chip rolled off it to the floor";
+
+    held->GetTransform().SetPosition({-300, 100, 0});
+    RunSteps(1);
+    EXPECT_EQ(held->GetTransform().Position(), Vec3(-300, 100, 0));
+    body->SetIsKinematic(false);
+    RunSteps(60);
+    EXPECT_NEAR(Height(held), 50, 1.0f) << "a moving body again: it falls";
 }
 
 TEST_F(PhysicsTest, GravityIsTheWorldsSettingInLayoutUnits) {
@@ -274,18 +299,20 @@ TEST_F(PhysicsTest, TemplatesReadThePhysicsFieldsByName) {
     const auto description = nlohmann::json::parse(R"({
         "components": [
             {"type": "PhysicsBody", "useGravity": false, "freezeRotation": true, "mass": 2.5,
-             "drag": 0.3, "angularDrag": 0.4},
+             "drag": 0.3, "angularDrag": 0.4, "isKinematic": true},
             {"type": "SphereCollider", "radius": 60, "isTrigger": true, "friction": 0.1,
              "bounciness": 0.2, "density": 3, "center": [1, 2, 0]},
             {"type": "BoxCollider", "size": [10, 20, 30]}]})");
     std::string problem;
-    const auto read = TemplateReader::Read(description, "chip", problem);
+    std::vector<std::string> reports;
+    const auto read = TemplateReader::Read(description, "chip", problem, reports);
     ASSERT_TRUE(read) << problem;
 
     const SceneObject& chip = *read->Root();
     const auto* body = chip.GetComponent<PhysicsBody>();
     EXPECT_FALSE(body->UseGravity());
     EXPECT_TRUE(body->FreezeRotation());
+    EXPECT_TRUE(body->IsKinematic());
     EXPECT_EQ(body->Mass(), 2.5f);
     EXPECT_EQ(body->Drag(), 0.3f);
     EXPECT_EQ(body->AngularDrag(), 0.4f);

@@ -1,11 +1,13 @@
 #include "engine/render/Display.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/UiImage.h"
 #include "tests/engine/render/RenderTest.h"
 #include "tests/support/TempFolder.h"
@@ -79,6 +81,31 @@ TEST_F(DisplayTest, WindowScreenshotIsWrittenWithTheNextFrame) {
     EXPECT_EQ(picture->Width(), Display::PixelWidth());
     EXPECT_EQ(picture->Height(), Display::PixelHeight());
     EXPECT_TRUE(Near(PixelAt(*picture, picture->Width() / 2, picture->Height() / 2), kRed, 12));
+}
+
+TEST_F(DisplayTest, F11TogglesFullScreenAndThePlacementOutOfItIsKept) {
+    Display::Close();
+    if (!Display::OpenWindow({.width = 300, .height = 500})) GTEST_SKIP() << "no windows here";
+    EXPECT_EQ(Display::CurrentWindowPlacement()->width, 300);
+    const auto pressF11 = [] {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&event);
+        engine::Platform::PumpEvents();
+    };
+    pressF11();
+    if (!Display::IsFullscreen()) GTEST_SKIP() << "this video driver has no full screen";
+    EXPECT_EQ(Display::CurrentWindowPlacement()->height, 500) << "the size to go back to";
+    pressF11();
+    EXPECT_FALSE(Display::IsFullscreen());
+    EXPECT_EQ(Display::CurrentWindowPlacement()->width, 300);
+}
+
+TEST_F(DisplayTest, WithoutAWindowThereIsNoPlacementAndNoFullScreen) {
+    EXPECT_FALSE(Display::CurrentWindowPlacement());
+    Display::SetFullscreen(true);
+    EXPECT_FALSE(Display::IsFullscreen());
 }
 
 }  // namespace

@@ -191,6 +191,46 @@ TEST_F(TemplateTest, SpriteFieldsNameAPictureOrAnAtlasSprite) {
     EXPECT_TRUE(face.expired()) << "released with the template that held it";
 }
 
+TEST_F(TemplateTest, MissingSpritesAreOneErrorLineEachAndLeaveTheirFieldsEmpty) {
+    // A broken atlas counts as missing for every sprite of it, and is read only once.
+    Write("Texture/SpriteAltas/ui.json", R"({ "atlas": { "image": )");
+    Write("Prefabs/Card.json", R"({ "template": { "components": [ { "type": "Chip",
+        "chipValue": 4, "face": "Sprites/none", "back": "Texture/SpriteAltas/ui#a" } ],
+        "children": [ { "name": "Icon", "components": [
+            { "type": "Chip", "back": "Texture/SpriteAltas/ui#b" } ] } ] } })");
+    ResourceStore::Shared().SetRoots({root.Path().string()});
+    LogCapture capture;
+
+    std::shared_ptr<const engine::Template> tmpl =
+        ResourceStore::Shared().LoadTemplate("Prefabs/Card");
+    ASSERT_TRUE(tmpl) << "the template loads without its sprites";
+    const Chip* chip = tmpl->Root()->GetComponent<Chip>();
+    EXPECT_EQ(chip->chipValue, 4);
+    EXPECT_EQ(chip->face, nullptr);
+    EXPECT_EQ(chip->back, nullptr);
+    const auto errors = capture.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 4u) << "the atlas once, then each missing sprite";
+    EXPECT_NE(errors[0].find("ui.json: is not valid JSON"), std::string::npos) << errors[0];
+    for (const char* missing : {"root, component Chip, field face: missing sprite Sprites/none",
+                                "root, component Chip, field back: missing sprite "
+                                "Texture/SpriteAltas/ui#a",
+                                "object \"Icon\", component Chip, field back: missing sprite "
+                                "Texture/SpriteAltas/ui#b"}) {
+        EXPECT_EQ(std::count_if(errors.begin() + 1, errors.end(),
+                                [missing](const std::string& line) {
+                                    return line.find("Prefabs/Card.json: ") != std::string::npos &&
+                                           line.find(missing) != std::string::npos;
+                                }),
+                  1)
+            << missing;
+    }
+
+    capture.Clear();
+    EXPECT_EQ(ResourceStore::Shared().LoadSprite("Texture/SpriteAltas/ui#c"), nullptr);
+    EXPECT_EQ(ResourceStore::Shared().LoadAtlas("Texture/SpriteAltas/ui"), nullptr);
+    EXPECT_TRUE(capture.Lines().empty()) << "the broken atlas is not read again";
+}
+
 struct BrokenTemplate {
     const char* label;
     const char* json;
@@ -257,9 +297,6 @@ INSTANTIATE_TEST_SUITE_P(
                            "children": [ { "name": "B", "components": [
                                { "type": "Glow", "enabled": 1 } ] } ] } ] } })",
                        "object \"A/B\", component Glow: enabled has the wrong shape"},
-        BrokenTemplate{"MissingSprite", R"({ "template": { "components": [
-                           { "type": "Chip", "face": "Sprites/none" } ] } })",
-                       "field face: missing sprite Sprites/none"},
         BrokenTemplate{"SeveralProblems", R"({ "template": { "components": [
                            { "type": "Nope" }, { "type": "Chip", "_icon": "Gone" } ],
                            "children": [ { "name": "A", "postion": 1 } ] } })",

@@ -136,6 +136,10 @@ TEST_F(ExtSceneObjectTest, InstantiateAndParenting) {
     parent->GetTransform().SetPosition({100, 0, 0});
     go->GetTransform().SetLocalPosition({1, 2, 0});
     go->SetActive(false);
+    auto& scene = engine::SceneManager::Active();
+    ExtSceneObject::Instantiate(*go);
+    EXPECT_FALSE(scene.Root(scene.RootCount() - 1)->ActiveSelf())
+        << "the one-argument form copies and nothing more";
     SceneObject* copy = ExtSceneObject::Instantiate(*go, &parent->GetTransform());
     EXPECT_EQ(copy->Parent(), parent);
     EXPECT_TRUE(copy->ActiveSelf());

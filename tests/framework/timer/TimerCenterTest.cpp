@@ -125,6 +125,27 @@ TEST_F(TimerCenterTest, TaskAddedDuringThePassRunsInTheSameFrame) {
     EXPECT_EQ(inner, (std::vector<int>{1}));
 }
 
+TEST_F(TimerCenterTest, CallbackThatEmptiesTheCenterEndsThePassAndKeepsWhatItAddsAfter) {
+    std::vector<int> later, fresh, frameCalls;
+    Timer::AddTimeTask(0, CallBack<>([&] {
+                           TimerCenter::GetInstance()->UnInitialize();
+                           Timer::AddTimeTask(1000, Recorder(fresh), 1);
+                       }),
+                       1);
+    Timer::AddTimeTask(0, Recorder(later), 0);
+    Timer::AddFrameTask(1, Recorder(frameCalls), 0);
+    Frames(1);
+    EXPECT_TRUE(later.empty()) << "dropped by the clear before its turn";
+    EXPECT_TRUE(frameCalls.empty());
+    const auto& tasks = TimerCenter::GetInstance()->TimeTasks();
+    ASSERT_EQ(tasks.size(), 1u) << "only the task added after the clear";
+    EXPECT_EQ(tasks.front().ID, 1);
+    EXPECT_EQ(tasks.front().Remain, 100000) << "not overwritten by the task that cleared";
+    EXPECT_TRUE(TimerCenter::GetInstance()->FrameTasks().empty());
+    Frames(70);
+    EXPECT_EQ(fresh.size(), 1u);
+}
+
 TEST_F(TimerCenterTest, FailingCallbackEndsTheStepAndIsRetriedNextFrame) {
     std::vector<int> later, frameCalls;
     int failures = 0;

@@ -147,8 +147,12 @@ TEST(GameToolJsonTest, MissingFileIsNothingWithOneLineAndABadFileThrows) {
     const std::string missing = folder.File("absent.json");
     EXPECT_EQ(GameTool::DecodeJson<Goal>(missing), std::nullopt);
     EXPECT_EQ(log.Messages(engine::LogLevel::Error), std::vector{missing + "路径不存在..."});
-    for (const char* text : {"", "{\"maxChip\": ", "[1, 2]", R"({"maxChip": "big", "weights": []})",
-                             R"({"weights": []})"}) {
+    const std::string deep = R"({"maxChip": 1, "weights": [], "x": )" + std::string(100, '[') +
+                             std::string(100, ']') + "}";
+    for (const std::string& text :
+         {std::string(""), std::string("{\"maxChip\": "), std::string("[1, 2]"),
+          std::string(R"({"maxChip": "big", "weights": []})"), std::string(R"({"weights": []})"),
+          deep}) {
         EXPECT_THROW(GameTool::DecodeJson<Goal>(folder.Write("bad.json", text)), JsonDecodeError)
             << text;
     }

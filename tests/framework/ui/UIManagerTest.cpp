@@ -81,6 +81,21 @@ TEST_F(UIManagerTest, ReopeningAfterACloseMakesAFreshInstance) {
     EXPECT_NE(UIManager::GetInstance()->OpenPanels().back()->Id(), first.Id());
 }
 
+TEST_F(UIManagerTest, ClosingAndReopeningInOneFrameLeavesALivePanelOnTheStack) {
+    const std::vector<void (*)()> closes = {[] { UIMgr::CloseUI(); },
+                                            [] { UIMgr::CloseUI("SettingPanel"); }};
+    for (auto close : closes) {
+        UIMgr::OpenUI("SettingPanel");
+        close();
+        UIMgr::OpenUI("SettingPanel");
+        testing_support::RunFrames(1);
+        EXPECT_EQ(Stack(), (std::vector<std::string>{"SettingPanel"}));
+        EXPECT_EQ(root->ChildCount(), 1u);
+        UIMgr::CloseUI();
+        testing_support::RunFrames(1);
+    }
+}
+
 TEST_F(UIManagerTest, ClosingTheLastPanelResumesNothing) {
     UIMgr::CloseUI();
     UIMgr::OpenUI("GameingPanel");

@@ -3,18 +3,18 @@
 #include "Scripts/Commom/BoxColliderAdjust.h"
 #include "Scripts/Commom/ButtonOnClickedHandler.h"
 #include "Scripts/Commom/MouseOver.h"
+#include "Scripts/Commom/SphereColliderAdjust.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "engine/audio/Audio.h"
-#include "engine/platform/Log.h"
-#include "engine/ui/PointerEvent.h"
-#include "tests/support/GameTest.h"
-#include "Scripts/Commom/SphereColliderAdjust.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/PointerEvent.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -78,7 +78,9 @@ TEST_F(PressFeedbackTest, EveryPressOnThePlayAreaIsAnnouncedOnce) {
     mouseOver->OnPointerUp(engine::PointerEvent{});
     mouseOver->OnPointerDown(engine::PointerEvent{});
     EXPECT_EQ(announced, 2);
-    EXPECT_EQ(log.CountStartingWith(engine::LogLevel::Info, "OnPointerDownOnPointerDownOnPointerDown"), 2u);
+    EXPECT_EQ(
+        log.CountStartingWith(engine::LogLevel::Info, "OnPointerDownOnPointerDownOnPointerDown"),
+        2u);
 }
 
 }  // namespace

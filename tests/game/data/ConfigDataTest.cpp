@@ -58,8 +58,9 @@ TEST_F(ConfigDataTest, ABadRecordIsLoggedOnceAndSkipped) {
 }
 
 TEST_F(ConfigDataTest, MembersThatAreNotDecimalInt32sAreErrors) {
-    const char* bad[] = {"2.5",     R"("")",  "true",     "null", "2147483648",
-                         R"("7a")", R"("-")", R"("1 2")", "[1]"};
+    const char* bad[] = {"2.5",      R"("")",    "true",     "null",     "2147483648", R"("7a")",
+                         R"("-")",   R"("1 2")", "[1]",      R"("+-5")", R"("-+5")",   R"("++5")",
+                         R"("--5")", R"("+")",   R"("+ 5")", R"("- 5")"};
     for (const char* value : bad) {
         LogCapture local;
         config.Load("[" + Record("2", value) + "]");

@@ -21,6 +21,7 @@ SavedGame AGame() {
     game.lastMerged = 32;
     game.continueUsed = true;
     game.held = SavedChip{8, 12.5f, 410, 0, 0, 0, 0, std::nullopt, 0};
+    game.next = 4;
     game.chips = {
         {2, -200.25f, -300.125f, 0.5f, 1.5f, -2.25f, 0.75f, std::nullopt, 0},
         {1024, 100, 250, -3.1f, 0, 0, 0, std::nullopt, 37.5f},
@@ -123,6 +124,8 @@ const Rejected kRejected[] = {
     {"ChipNotAnObject", [](Json& j) { j["chips"][1] = 16; }, "", "a chip is not an object"},
     {"ValueNotAChip", [](Json& j) { j["chips"][0]["value"] = 6; }, "",
      "chip value 6 is not in the chip table"},
+    {"NextNotAChip", [](Json& j) { j["next"] = 3; }, "", "chip value 3"},
+    {"NoNext", [](Json& j) { j.erase("next"); }, "", "\"next\" is missing"},
     {"HeldValueNotAChip", [](Json& j) { j["held"]["value"] = 2048; }, "", "chip value 2048"},
     {"PositionMissing", [](Json& j) { j["chips"][2].erase("y"); }, "", "\"y\" is missing"},
     {"PositionNull", [](Json& j) { j["chips"][2]["x"] = nullptr; }, "", "\"x\" is not a number"},

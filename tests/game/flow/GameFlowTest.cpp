@@ -10,6 +10,7 @@
 #include "Scripts/SettingPanel/SettingPanel.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/SceneManager.h"
@@ -72,13 +73,22 @@ TEST_F(GameFlowTest, APlayPanelStartsWithFiveChipsAndAHitChip) {
 
 TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
     GameingPanel* play = Play();
+    GameData::GetInstance()->CurrentScore(40);
+    GameData::GetInstance()->BestScore(75);
     engine::LogCapture log;
-    const std::size_t ticksBefore = engine::Audio::OneShotCount();
+    const std::size_t soundsBefore = engine::Audio::OneShotCount();
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}));
     EXPECT_EQ(log.CountStartingWith(engine::LogLevel::Info, "game is over"), 1u);
+    EXPECT_EQ(engine::Audio::OneShotCount(), soundsBefore + 1);
+    EXPECT_EQ(engine::Audio::PlayingOneShots(), std::vector<std::string>{"loss"});
+    const std::size_t ticksBefore = engine::Audio::OneShotCount();
     ContinuePanel* panel = Find<ContinuePanel>();
+    EXPECT_TRUE(panel->OffersContinue());
+    EXPECT_EQ(Text(panel->_titleText), "CONTINUE?");
+    EXPECT_EQ(Text(panel->_scoreText), "40");
+    EXPECT_EQ(Text(panel->_bestText), "75");
     EXPECT_EQ(Text(panel->_decadeText), "1");
     EXPECT_EQ(Text(panel->_unitText), "0");
     EXPECT_EQ(Text(panel->_descText),
@@ -106,7 +116,7 @@ TEST_F(GameFlowTest, RunningOutOfTimeStartsANewGame) {
     EXPECT_EQ(play->ChipValues().size(), 5u) << "a fresh container";
 }
 
-TEST_F(GameFlowTest, YesContinuesTheSameGameAndItCanEndAgain) {
+TEST_F(GameFlowTest, YesContinuesOnceThenTheFinalScoreStartsANewGame) {
     GameingPanel* play = Play();
     GameData::GetInstance()->CurrentScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
@@ -115,9 +125,44 @@ TEST_F(GameFlowTest, YesContinuesTheSameGameAndItCanEndAgain) {
     RunFrames(1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 40);
-    EXPECT_EQ(play->ChipValues().size(), 5u) << "the starting chips lie below the dead line";
+    EXPECT_EQ(play->ChipValues().size(), 5u) << "the starting chips lie low in the container";
+    EXPECT_FALSE(play->CanContinue());
+
+    GameData::GetInstance()->CurrentScore(52);
+    GameData::GetInstance()->BestScore(60);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}));
+    ContinuePanel* panel = Find<ContinuePanel>();
+    EXPECT_FALSE(panel->OffersContinue());
+    EXPECT_FALSE(panel->_offer->ActiveInHierarchy()) << "no yes, no countdown";
+    EXPECT_TRUE(panel->_newGameBtn->Owner().ActiveInHierarchy());
+    EXPECT_EQ(Text(panel->_titleText), "GAME OVER");
+    EXPECT_EQ(Text(panel->_finalScoreText), "52");
+    EXPECT_EQ(Text(panel->_finalBestText), "BEST 60");
+    RunFrames(60 * 12);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}))
+        << "the final score waits for its button";
+    panel->_newGameBtn->onClick.Invoke();
+    RunFrames(5);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
+    EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
+    EXPECT_TRUE(play->CanContinue()) << "a new game has its continue again";
+}
+
+TEST_F(GameFlowTest, YesClearsTheUpperHalfOfTheRoomUnderTheDeadLine) {
+    GameingPanel* play = Play();
+    ObjectPool& pool = *play->gameObjectItemPool;
+    const float lineY = play->_deadLine->GetTransform().Position().y;
+    // One chip just under the dead line and one in the middle of the container.
+    for (float y : {lineY - 60, lineY - 500}) {
+        engine::SceneObject* chip = pool.GetObject();
+        chip->GetTransform().SetPosition({0, y, 0});
+        chip->GetComponent<GameObjectItem>()->InitGameItem(0, false, "GameObjectItem");
+    }
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
+    RunFrames(1);
+    EXPECT_EQ(play->ChipValues().size(), 6u) << "the five starting chips and the low one stay";
 }
 
 TEST_F(GameFlowTest, NoStartsAFreshGame) {

@@ -11,11 +11,13 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
 
@@ -30,6 +32,7 @@ SavedGame AGame() {
     game.lastMerged = 32;
     game.continueUsed = true;
     game.held = SavedChip{4, -100, 400, 0, 0, 0, 0, std::nullopt, 0};
+    game.next = 16;
     game.chips = {
         // Resting on the floor, turned.
         {32, -200, -405, 0.7f, 0, 0, 0, std::nullopt, 0},
@@ -86,6 +89,8 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     EXPECT_EQ(back.lastMerged, 32);
     EXPECT_TRUE(back.continueUsed);
     EXPECT_EQ(back.held, saved.held);
+    EXPECT_EQ(back.next, 16);
+    EXPECT_EQ(play->_top->_nextIcon->GetSprite()->Name(), "16");
     ASSERT_EQ(back.chips.size(), saved.chips.size());
     for (std::size_t i = 0; i < saved.chips.size(); ++i) {
         const SavedChip& want = saved.chips[i];
@@ -124,6 +129,7 @@ TEST_F(GameInProgressTest, AFinishedDropAsksForTheNextChipAtOnce) {
     EXPECT_FALSE(play->isReady);
     RunFrames(8);
     EXPECT_TRUE(play->isReady) << "a new hit chip 0.1 s later";
+    EXPECT_EQ(play->_hitItem->chipValue, 16) << "the one shown next";
 }
 
 struct Offer {
@@ -183,6 +189,16 @@ TEST_F(GameInProgressTest, ADropIsSavedOnceTheContainerRestsAndGameOverForgetsIt
         EXPECT_NEAR(saved->chips[i].y, now.chips[i].y, 1);
     }
     play->NewGame();
+    EXPECT_FALSE(SavedGameStore::Exists());
+
+    // The second game over of a game, its continue spent, is its end too.
+    RunFrames(30);
+    DropAndAwaitTheSave(*play);
+    ASSERT_TRUE(SavedGameStore::Exists());
+    play->hasContinued = true;
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    EXPECT_FALSE(SavedGameStore::Exists());
+    play->KeepGame();
     EXPECT_FALSE(SavedGameStore::Exists());
 }
 

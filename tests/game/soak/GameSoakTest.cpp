@@ -58,7 +58,9 @@ std::size_t ResidentBytes() {
 }
 
 // Bytes the program holds on the heap now; under the address sanitizer its own count, which
-// leaves out freed blocks it keeps in quarantine.
+// leaves out freed blocks it keeps in quarantine. glibc counts the blocks its per-thread caches
+// keep as in use: run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0 (as CTest and
+// tools/soak.sh do) for a figure that only a leak moves.
 std::size_t HeapBytes() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();

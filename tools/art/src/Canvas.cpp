@@ -72,6 +72,20 @@ Canvas Canvas::cropped(int x, int y, int width, int height) const {
     return out;
 }
 
+Canvas Canvas::recoloured(const std::function<Rgba(Rgba)>& change) const {
+    Canvas out(width_, height_);
+    for (std::size_t i = 0; i < texels_.size(); i += 4) {
+        const float a = texels_[i + 3];
+        if (a <= 0) continue;
+        const Rgba seen = change({texels_[i] / a, texels_[i + 1] / a, texels_[i + 2] / a, a});
+        out.texels_[i] = seen.r * a;
+        out.texels_[i + 1] = seen.g * a;
+        out.texels_[i + 2] = seen.b * a;
+        out.texels_[i + 3] = a;
+    }
+    return out;
+}
+
 Mask Canvas::coverage() const {
     Mask mask(width_, height_);
     for (int y = 0; y < height_; ++y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     Canvas resized(int width, int height) const;
     Canvas cropped(int x, int y, int width, int height) const;
     Mask coverage() const;
+    // Every pixel's straight colour passed through `change`; coverage stays.
+    Canvas recoloured(const std::function<Rgba(Rgba)>& change) const;
 
     // Written with straight alpha; see straightColours() for what empty pixels get.
     void savePng(const std::string& path) const;

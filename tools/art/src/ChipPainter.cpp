@@ -1,5 +1,7 @@
 #include "ChipPainter.h"
 
+#include "ChipColours.h"
+
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -35,30 +37,9 @@ Geometry geometryOf(const Canvas& canvas) {
 }  // namespace
 
 Rgba ChipPainter::colorOf(int value) {
-    switch (value) {
-        case 2:
-            return Rgba::hex(0x2EC4C9);
-        case 4:
-            return Rgba::hex(0x4CCB5A);
-        case 8:
-            return Rgba::hex(0xF7C531);
-        case 16:
-            return Rgba::hex(0xFF9A2E);
-        case 32:
-            return Rgba::hex(0xFF5F3D);
-        case 64:
-            return Rgba::hex(0xFF4F8B);
-        case 128:
-            return Rgba::hex(0xB257E8);
-        case 256:
-            return Rgba::hex(0x3F86F2);
-        case 512:
-            return Rgba::hex(0x4B45C9);
-        case 1024:
-            return Rgba::hex(0xFFB81C);
-        default:
-            throw std::invalid_argument("no chip for " + std::to_string(value));
-    }
+    for (const ChipColour& chip : kChipColours)
+        if (chip.value == value) return Rgba::hex(chip.rgb);
+    throw std::invalid_argument("no chip for " + std::to_string(value));
 }
 
 Canvas ChipPainter::paint(int value, int size) const {
@@ -72,7 +53,7 @@ Canvas ChipPainter::paint(int value, int size) const {
         const Box number = paintNumber(canvas, value, palette, g.center.y + g.size * 0.06f);
         paintCrown(canvas, number.y0 - g.size * 0.012f);
     } else {
-        paintRimDashes(canvas);
+        paintRimPattern(canvas, value, palette);
         paintNumber(canvas, value, palette, g.center.y);
     }
     return canvas;
@@ -109,13 +90,69 @@ void ChipPainter::paintDisc(Canvas& canvas, const Palette& palette) const {
                                        top + g.disc * 0.92f));
 }
 
-void ChipPainter::paintRimDashes(Canvas& canvas) const {
+void ChipPainter::paintRimPattern(Canvas& canvas, int value, const Palette& palette) const {
     const Geometry g = geometryOf(canvas);
-    const float width = (g.disc - g.face) * 0.34f;
-    for (int i = 0; i < 8; ++i) {
-        const float angle = kPi / 8 + float(i) * kPi / 4;
-        canvas.fill(shape::arc(g.center, g.rimMiddle, width, angle, kPi / 22),
-                    paint::solid(Rgba::white(0.32f)));
+    const float band = g.disc - g.face;
+    // White with a dark edge, so that the marks show on light chips and dark ones alike.
+    const auto fill = [&](const Shape& shape) {
+        canvas.fill(shape::grown(shape, g.size * 0.007f),
+                    paint::solid(palette.outline.withAlpha(0.7f)));
+        canvas.fill(shape, paint::solid(Rgba::white(0.9f)));
+    };
+    // `count` copies of a mark drawn at an angle on the rim's middle, the first at the top.
+    const auto around = [&](int count, const auto& markAt) {
+        for (int i = 0; i < count; ++i) {
+            const float angle = -kPi / 2 + float(i) * 2 * kPi / float(count);
+            markAt(angle, g.center + Vec{std::cos(angle), std::sin(angle)} * g.rimMiddle);
+        }
+    };
+    const auto ringAt = [&](float radius, float width) {
+        fill(shape::arc(g.center, radius, width, 0, kPi));
+    };
+    const auto dashes = [&](int count, float halfAngle) {
+        around(count, [&](float angle, Vec) {
+            fill(shape::arc(g.center, g.rimMiddle, band * 0.3f, angle, halfAngle));
+        });
+    };
+    const auto dots = [&](int count, float radius) {
+        around(count, [&](float, Vec at) { fill(shape::circle(at, radius)); });
+    };
+    const auto stars = [&](int count, int tips, float reach, float inner) {
+        around(count, [&](float angle, Vec at) {
+            fill(shape::polygon(shape::starPoints(at, tips, reach, reach * inner, angle)));
+        });
+    };
+    switch (value) {
+        case 2:
+            ringAt(g.rimMiddle, band * 0.22f);
+            break;
+        case 4:
+            dashes(4, kPi / 7);
+            break;
+        case 8:
+            dots(8, band * 0.2f);
+            break;
+        case 16:
+            dashes(8, kPi / 22);
+            break;
+        case 32:
+            stars(3, 3, band * 0.42f, 0.5f);
+            break;
+        case 64:
+            ringAt(g.rimMiddle - band * 0.2f, band * 0.12f);
+            ringAt(g.rimMiddle + band * 0.2f, band * 0.12f);
+            break;
+        case 128:
+            dashes(16, kPi / 80);
+            break;
+        case 256:
+            stars(4, 4, band * 0.46f, 0.4f);
+            break;
+        case 512:
+            stars(6, 5, band * 0.44f, 0.45f);
+            break;
+        default:
+            break;
     }
 }
 

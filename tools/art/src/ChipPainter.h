@@ -17,7 +17,8 @@ public:
 
 private:
     void paintDisc(Canvas& canvas, const Palette& palette) const;
-    void paintRimDashes(Canvas& canvas) const;
+    // A mark of its own for each value, so that colour is never the only cue.
+    void paintRimPattern(Canvas& canvas, int value, const Palette& palette) const;
     void paintSparkleRing(Canvas& canvas) const;
     void paintSunburst(Canvas& canvas) const;
     void paintCrown(Canvas& canvas, float bottom) const;

@@ -72,6 +72,23 @@ Shape phoneShaking() {
     return drawing;
 }
 
+Shape note() {
+    const Shape heads =
+        shape::united(shape::ellipse({30, 68}, {11, 8.5f}), shape::ellipse({66, 60}, {11, 8.5f}));
+    const Shape stems = shape::united(shape::roundedBox({37, 24, 44, 68}, 2),
+                                      shape::roundedBox({73, 16, 80, 60}, 2));
+    const Shape beam = shape::polygon({{37, 24}, {80, 14}, {80, 27}, {37, 37}});
+    return shape::united(heads, shape::united(stems, beam));
+}
+
+// A ball with the trail of its travel: the sign for movement on screen.
+Shape movingBall() {
+    Shape drawing = shape::circle({62, 46}, 16);
+    for (auto [y, from] : {std::pair{32.0f, 24.0f}, {46.0f, 14.0f}, {60.0f, 24.0f}})
+        drawing = shape::united(drawing, shape::capsule({from, y}, {from + 16, y}, 4));
+    return drawing;
+}
+
 }  // namespace
 
 Canvas settings(int size) {
@@ -85,6 +102,13 @@ Canvas sound(int size) {
 }
 Canvas vibration(int size) {
     return whiteIcon(size, phoneShaking());
+}
+
+Canvas music(int size) {
+    return whiteIcon(size, note());
+}
+Canvas motion(int size) {
+    return whiteIcon(size, movingBall());
 }
 
 Canvas star(int size) {

@@ -9,6 +9,8 @@ Canvas settings(int size);
 Canvas close(int size);
 Canvas sound(int size);
 Canvas vibration(int size);
+Canvas music(int size);
+Canvas motion(int size);
 Canvas star(int size);
 
 }  // namespace IconPainter

@@ -11,6 +11,7 @@
 #include "PanelPainter.h"
 #include "PlayfieldPainter.h"
 #include "PreviewSheet.h"
+#include "VisionSheet.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ Atlas uiAtlas(const LogoPainter& logo) {
     atlas.add("icon_close", IconPainter::close(96));
     atlas.add("icon_sound", IconPainter::sound(96));
     atlas.add("icon_vibration", IconPainter::vibration(96));
+    atlas.add("icon_music", IconPainter::music(96));
+    atlas.add("icon_motion", IconPainter::motion(96));
     atlas.add("switch_on", WidgetPainter::toggle(true));
     atlas.add("switch_off", WidgetPainter::toggle(false));
     atlas.add("goal_slot", PanelPainter::goalSlot());
@@ -55,7 +58,12 @@ Atlas uiAtlas(const LogoPainter& logo) {
     return atlas;
 }
 
-int run(const std::filesystem::path& resources, const std::string& previewPath) {
+struct Pictures {
+    std::string preview;
+    std::string vision;
+};
+
+int run(const std::filesystem::path& resources, const Pictures& pictures) {
     const FontLibrary fonts;
     const ChipPainter chips(fonts);
     const Atlas theme = themeAtlas(chips);
@@ -70,20 +78,34 @@ int run(const std::filesystem::path& resources, const std::string& previewPath) 
     particle.savePng((resources / "Effects" / "FX_Boom_particle.png").string());
     ring.savePng((resources / "Effects" / "FX_Boom_ring.png").string());
 
-    if (!previewPath.empty())
-        PreviewSheet(ui, theme, particle, ring).compose().savePng(previewPath);
+    if (!pictures.preview.empty())
+        PreviewSheet(ui, theme, particle, ring).compose().savePng(pictures.preview);
+    if (!pictures.vision.empty()) VisionSheet(fonts, chips).compose().savePng(pictures.vision);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--preview")) {
-        std::fprintf(stderr, "usage: %s <assets/Resources folder> [--preview <png>]\n", argv[0]);
+    Pictures pictures;
+    bool understood = argc >= 2 && argc % 2 == 0;
+    for (int i = 2; understood && i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--preview")
+            pictures.preview = argv[i + 1];
+        else if (option == "--vision")
+            pictures.vision = argv[i + 1];
+        else
+            understood = false;
+    }
+    if (!understood) {
+        std::fprintf(stderr,
+                     "usage: %s <assets/Resources folder> [--preview <png>] [--vision <png>]\n",
+                     argv[0]);
         return 2;
     }
     try {
-        return run(argv[1], argc == 4 ? argv[3] : "");
+        return run(argv[1], pictures);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "art generation failed: %s\n", e.what());
         return 1;

@@ -1,0 +1,27 @@
+#include "Scripts/SettingPanel/TermsPanel.h"
+
+#include <optional>
+#include <string>
+
+#include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/Destroy.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/ResourceStore.h"
+
+void TermsPanel::EnterState() {
+    if (engine::Button* close = _close.Get())
+        close->onClick.AddListener([] { Valtrane::UI::UIMgr::CloseUI(); });
+    if (engine::Text* version = _versionText.Get())
+        version->SetText(std::string("Tumbrelix ") + TUMBRELIX_VERSION);
+    if (DragScroll* notices = _notices.Get()) {
+        const std::optional<std::string> text =
+            engine::ResourceStore::Shared().LoadText(NoticesPath);
+        if (!text) engine::Log::Error("The licence notices are missing: " + NoticesPath);
+        notices->SetText(text.value_or("The licence notices could not be read."));
+    }
+}
+
+void TermsPanel::LeaveState() {
+    if (engine::Button* close = _close.Get()) close->onClick.RemoveAllListeners();
+    engine::Destroy(&Owner());
+}

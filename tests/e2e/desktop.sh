@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Desktop comforts on the real binary: --window sizes the window, the window comes back where
+# and as big as it was left (a place off every screen is not taken), and --reset clears the
+# best score only after a yes. Window cases run under a virtual X server when there is one.
+set -u
+binary=$1
+here=$(dirname "$0")
+source "$here/lib.bash"
+
+store="$work/store.sqlite"
+kept() { # KEY
+  sqlite3 "$store" "SELECT value FROM entries WHERE key = '$1'"
+}
+png_size() { # FILE: WIDTH HEIGHT
+  python3 -c 'import struct, sys; d = open(sys.argv[1], "rb").read(24); print(*struct.unpack(">II", d[16:24]))' "$1"
+}
+
+if command -v xvfb-run >/dev/null; then
+  export SDL_RENDER_DRIVER=software
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  windowed() { # OPTIONS...
+    SDL_VIDEODRIVER=x11 expect_exit 0 xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "$binary" --frames 20 --store "$store" --screenshot "$work/window.png" "$@"
+  }
+  windowed --window 500x700
+  [ "$(png_size "$work/window.png")" = "500 700" ] || fail "--window 500x700 makes a window of that size"
+  [[ "$(kept WindowPlacementKey)" =~ ^-?[0-9]+\ -?[0-9]+\ 500\ 700$ ]] ||
+    fail "the window's place and size are kept: '$(kept WindowPlacementKey)'"
+
+  sqlite3 "$store" "UPDATE entries SET value = '100 80 400 600' WHERE key = 'WindowPlacementKey'"
+  windowed
+  [ "$(png_size "$work/window.png")" = "400 600" ] || fail "the kept size comes back"
+  [ "$(kept WindowPlacementKey)" = "100 80 400 600" ] ||
+    fail "the kept place comes back: '$(kept WindowPlacementKey)'"
+
+  sqlite3 "$store" "UPDATE entries SET value = '9000 9000 400 600' WHERE key = 'WindowPlacementKey'"
+  windowed
+  read -r x y w h <<<"$(kept WindowPlacementKey)"
+  [ "$x" -lt 1280 ] && [ "$y" -lt 1024 ] || fail "a place off the screen is not taken: $x $y"
+
+  sqlite3 "$store" "UPDATE entries SET value = 'not a place' WHERE key = 'WindowPlacementKey'"
+  windowed
+  [ "$(png_size "$work/window.png")" = "450 800" ] || fail "a damaged placement opens the first window"
+else
+  echo "window cases skipped: xvfb-run is not installed"
+fi
+
+# --reset: no, the end of the input and anything else clear nothing; yes clears.
+expect_exit 0 "$binary" --headless --frames 1 --store "$store"
+sqlite3 "$store" "INSERT OR REPLACE INTO entries (key, kind, value) VALUES ('BestScoreKey', 1, 77)"
+sqlite3 "$store" "INSERT OR REPLACE INTO entries (key, kind, value) VALUES ('AudioValueKey', 3, 'off')"
+for answer in "n" "no" "" "maybe"; do
+  printf '%s\n' "$answer" | "$binary" --reset --store "$store" >"$out" 2>"$err" ||
+    fail "--reset answered '$answer' exits 0"
+  grep -q "best score (77)" "$out" || fail "--reset says what it would clear"
+  grep -q "Nothing was cleared" "$out" || fail "'$answer' clears nothing"
+  [ "$(kept BestScoreKey)" = 77 ] || fail "'$answer' keeps the best score"
+done
+"$binary" --reset --store "$store" </dev/null >"$out" 2>"$err" || fail "--reset at the end of input exits 0"
+grep -q "Nothing was cleared" "$out" || fail "the end of the input clears nothing"
+[ "$(kept BestScoreKey)" = 77 ] || fail "the end of the input keeps the best score"
+printf 'Yes\n' | "$binary" --reset --store "$store" >"$out" 2>"$err" || fail "--reset yes exits 0"
+grep -q "Cleared" "$out" || fail "yes says it cleared"
+[ -z "$(kept BestScoreKey)" ] || fail "yes clears the best score"
+[ "$(kept AudioValueKey)" = off ] || fail "settings stay"
+expect_exit 0 "$binary" --headless --frames 1 --store "$store"
+python3 -c 'import json, sys; assert json.loads(sys.argv[1])["best"] == 0' "$(tail -n 1 "$out")" ||
+  fail "the next run starts with no best score"
+finish

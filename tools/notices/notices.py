@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Writes the licence notices the game ships with (assets/Resources/Data/notices.txt).
+
+The texts come from the machine-readable copyright files that the Debian packages of the
+libraries and fonts install under /usr/share/doc. For every package the upstream paragraphs
+are kept (who holds the copyright of which files, and the licence texts); the paragraphs
+about the Debian packaging itself and the fields naming where the sources were fetched from
+are left out. Run from the repository root after the packages change:
+
+    python3 tools/notices/notices.py
+"""
+import pathlib
+import sys
+
+# What the game ships with: (shown name, Debian package holding the copyright file).
+SHIPPED = [
+    ("SDL2", "libsdl2-2.0-0"),
+    ("SDL2_image", "libsdl2-image-2.0-0"),
+    ("SDL2_mixer", "libsdl2-mixer-2.0-0"),
+    ("SDL2_ttf", "libsdl2-ttf-2.0-0"),
+    ("Box2D", "libbox2d2"),
+    ("SQLite", "libsqlite3-0"),
+    ("libcurl", "libcurl4"),
+    ("nlohmann-json", "nlohmann-json3-dev"),
+    ("spdlog", "libspdlog1.10"),
+    ("glm", "libglm-dev"),
+    ("FreeType", "libfreetype6"),
+    ("libpng", "libpng16-16"),
+    ("zlib", "zlib1g"),
+    ("libogg", "libogg0"),
+    ("libvorbis", "libvorbis0a"),
+    ("DejaVu fonts", "fonts-dejavu-core"),
+]
+LEFT_OUT_FIELDS = ("Format:", "Source:", "Upstream-Contact:", "Files-Excluded:", "Comment:")
+RULE = "=" * 60
+
+
+def paragraphs(text):
+    block = []
+    for line in text.splitlines():
+        if line.strip():
+            block.append(line.rstrip())
+        elif block:
+            yield block
+            block = []
+    if block:
+        yield block
+
+
+def about_packaging(block):
+    files = next((line for line in block if line.startswith("Files:")), None)
+    return files is not None and all(f.startswith("debian/") for f in files.split()[1:])
+
+
+def field_lines(block):
+    """The paragraph without the left-out fields (and their continuation lines)."""
+    kept, skipping = [], False
+    for line in block:
+        if not line.startswith((" ", "\t")):
+            skipping = line.startswith(LEFT_OUT_FIELDS)
+        if not skipping:
+            # A lone " ." stands for an empty line in these files.
+            kept.append("" if line.strip() == "." else line.strip() if line[0] in " \t" else line)
+    return kept
+
+
+def notice(name, package):
+    path = pathlib.Path("/usr/share/doc") / package / "copyright"
+    text = path.read_text(encoding="utf-8", errors="replace")
+    out = [RULE, name, RULE]
+    for block in paragraphs(text):
+        if about_packaging(block):
+            continue
+        lines = field_lines(block)
+        if lines:
+            out += lines + [""]
+    return out
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
+    lines = [
+        "Tumbrelix is made with the following software and fonts.",
+        "Their copyright notices and licences follow.",
+        "",
+    ]
+    for name, package in SHIPPED:
+        lines += notice(name, package)
+    target = root / "assets/Resources/Data/notices.txt"
+    target.write_text("\n".join(lines).rstrip() + "\n", encoding="utf-8")
+    print(f"{target}: {len(lines)} lines")
+
+
+if __name__ == "__main__":
+    main()
