@@ -1,10 +1,19 @@
 // Frames of the game's screen (background, container, 60 turned chips, score texts), each
-// drawn off-screen as a window's would be, against the same frames with nothing drawn; both
-// report the heap allocations per frame, which should be 0 once every text has its pixels.
+// drawn off-screen as a window's would be, against the same screen drawn with plain SDL calls
+// as a straightforward SDL game draws it: every frame the full-screen background, the nine
+// parts of the container, the two texts and the 60 chips turned and scaled from their
+// 256-pixel sprites. Both draw with SDL's software renderer into a picture of 720 x 1280, one
+// frame each in turn. Also reports the heap allocations per game frame, which should be 0
+// once every text has its pixels.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "engine/core/LayoutRect.h"
@@ -12,6 +21,9 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/internal/FontLibrary.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -20,76 +32,250 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
 constexpr int kChips = 60;
+constexpr int kFontSize = 40;
+constexpr int kWarmUpFrames = 3;
 constexpr const char* kChipValues[] = {"2", "4", "8", "16", "32", "64", "128", "256"};
+constexpr const char* kBackground = "Texture/SpriteAltas/ui#background";
+constexpr const char* kContainer = "Texture/SpriteAltas/ui#container";
 
-engine::SceneObject& AddRect(engine::SceneObject& parent, engine::Vec2 centre, engine::Vec2 size) {
-    engine::SceneObject& object = *engine::SceneObject::Create("part", &parent);
-    auto* layout = object.AddComponent<engine::LayoutRect>();
-    layout->SetAnchoredPosition(centre);
-    layout->SetSizeDelta(size);
-    return object;
+struct Placed {
+    engine::Vec2 centre;
+    engine::Vec2 size;
+};
+
+Placed ChipPlace(int i) {
+    const float size = 60.0f + 10.0f * static_cast<float>(i % 8);
+    return {{-270.0f + 90.0f * static_cast<float>(i % 7), -500.0f + 80.0f * (i / 7)}, {size, size}};
 }
-
-void AddImage(engine::SceneObject& parent, engine::Vec2 centre, engine::Vec2 size,
-              const std::string& sprite, engine::ImageType type = engine::ImageType::Simple) {
-    auto* image = AddRect(parent, centre, size).AddComponent<engine::UiImage>();
-    image->SetSprite(engine::ResourceStore::Shared().LoadSprite(sprite));
-    image->SetType(type);
+float ChipTurn(int i, int frame) {
+    return 0.1f * static_cast<float>(i + 4) + 0.05f * static_cast<float>(frame);
 }
-
-void AddText(engine::SceneObject& parent, engine::Vec2 centre, std::string text) {
-    auto* label = AddRect(parent, centre, {300, 60}).AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFontSize(40);
+std::string ChipSprite(int i) {
+    return std::string("Texture/SpriteAltas/theme#") + kChipValues[i % 8];
 }
+constexpr Placed kBackgroundPlace{{0, 0}, {720, 1280}};
+constexpr Placed kContainerPlace{{0, -100}, {640, 900}};
+constexpr std::array<Placed, 2> kTexts{{{{-150, 560}, {300, 60}}, {{150, 560}, {300, 60}}}};
+constexpr std::array<const char*, 2> kTextValues{"Score 1024", "Best 4096"};
 
-void BuildGameScreen() {
-    engine::RegisterUiComponents();
-    engine::SceneObject& canvas = *engine::SceneObject::Create("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    AddImage(canvas, {0, 0}, {720, 1280}, "Texture/SpriteAltas/ui#background");
-    AddImage(canvas, {0, -100}, {640, 900}, "Texture/SpriteAltas/ui#container",
-             engine::ImageType::Sliced);
-    AddText(canvas, {-150, 560}, "Score 1024");
-    AddText(canvas, {150, 560}, "Best 4096");
-    for (int i = 0; i < kChips; ++i) {
-        const float size = 60.0f + 10.0f * static_cast<float>(i % 8);
-        AddImage(canvas, {-270.0f + 90.0f * static_cast<float>(i % 7), -500.0f + 80.0f * (i / 7)},
-                 {size, size}, std::string("Texture/SpriteAltas/theme#") + kChipValues[i % 8]);
+// The game's screen, as objects of the engine.
+class GameScreen {
+public:
+    GameScreen() {
+        engine::RegisterUiComponents();
+        engine::SceneObject& canvas = *engine::SceneObject::Create("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        AddImage(canvas, kBackgroundPlace, kBackground);
+        AddImage(canvas, kContainerPlace, kContainer, engine::ImageType::Sliced);
+        for (std::size_t i = 0; i < kTexts.size(); ++i) AddText(canvas, kTexts[i], kTextValues[i]);
+        for (int i = 0; i < kChips; ++i)
+            chips_.push_back(&AddImage(canvas, ChipPlace(i), ChipSprite(i)));
+        Roll(0);
     }
-    // The chips roll.
-    for (std::size_t i = 4; i < canvas.ChildCount(); ++i)
-        canvas.Child(i)->GetTransform().SetLocalRotation(
-            glm::angleAxis(0.1f * static_cast<float>(i), engine::Vec3(0, 0, 1)));
-}
 
-void RunGameScreen(benchmark::State& state, bool drawn) {
-    BuildGameScreen();
-    engine::FrameLoop::RunFrame(kFrame);
-    engine::Display::Draw();  // textures and text pixels are made
-    bench::AllocationScope scope;
-    for (auto _ : state) {
-        engine::FrameLoop::RunFrame(kFrame);
-        if (drawn) engine::Display::Draw();
+    // The chips' turns of that frame.
+    void Roll(int frame) {
+        for (int i = 0; i < kChips; ++i)
+            chips_[i]->GetTransform().SetLocalRotation(
+                glm::angleAxis(ChipTurn(i, frame), engine::Vec3(0, 0, 1)));
     }
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(scope.Count()) / static_cast<double>(state.iterations());
-    engine::ResetEngine();
+
+private:
+    static engine::SceneObject& AddRect(engine::SceneObject& parent, Placed place) {
+        engine::SceneObject& object = *engine::SceneObject::Create("part", &parent);
+        auto* layout = object.AddComponent<engine::LayoutRect>();
+        layout->SetAnchoredPosition(place.centre);
+        layout->SetSizeDelta(place.size);
+        return object;
+    }
+    static engine::SceneObject& AddImage(engine::SceneObject& parent, Placed place,
+                                         const std::string& sprite,
+                                         engine::ImageType type = engine::ImageType::Simple) {
+        engine::SceneObject& object = AddRect(parent, place);
+        auto* image = object.AddComponent<engine::UiImage>();
+        image->SetSprite(engine::ResourceStore::Shared().LoadSprite(sprite));
+        image->SetType(type);
+        return object;
+    }
+    static void AddText(engine::SceneObject& parent, Placed place, const char* text) {
+        auto* label = AddRect(parent, place).AddComponent<engine::Text>();
+        label->SetText(text);
+        label->SetFontSize(kFontSize);
+    }
+
+    std::vector<engine::SceneObject*> chips_;
+};
+
+SDL_FRect ScreenRect(Placed place) {
+    return {kWidth / 2.0f + place.centre.x - place.size.x / 2,
+            kHeight / 2.0f - place.centre.y - place.size.y / 2, place.size.x, place.size.y};
 }
 
-void BM_GameScreenDrawn(benchmark::State& state) {
+// The same screen drawn with plain SDL calls on a renderer of its own.
+class PlainSdlScreen {
+public:
+    PlainSdlScreen()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)) {
+        background_ = Upload(kBackground, backgroundRect_);
+        container_ = Upload(kContainer, containerRect_);
+        for (int i = 0; i < kChips; ++i)
+            chips_.push_back(Upload(ChipSprite(i), chipRects_.emplace_back()));
+        TTF_Font* font = engine::FontLibrary::Shared().Font(engine::FontStyle::Normal, kFontSize);
+        for (const char* text : kTextValues) {
+            SDL_Surface* pixels = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+            texts_.push_back(SDL_CreateTextureFromSurface(renderer_, pixels));
+            textSizes_.push_back({pixels->w, pixels->h});
+            SDL_FreeSurface(pixels);
+        }
+    }
+    ~PlainSdlScreen() {
+        SDL_DestroyRenderer(renderer_);  // and its textures
+        SDL_FreeSurface(surface_);
+    }
+
+    void Draw(int frame) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_FRect screen = ScreenRect(kBackgroundPlace);
+        SDL_RenderCopyF(renderer_, background_, &backgroundRect_, &screen);
+        DrawSliced(ScreenRect(kContainerPlace));
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            const SDL_FRect box = ScreenRect(kTexts[i]);
+            const SDL_FRect text{box.x, box.y, static_cast<float>(textSizes_[i].x),
+                                 static_cast<float>(textSizes_[i].y)};
+            SDL_RenderCopyF(renderer_, texts_[i], nullptr, &text);
+        }
+        for (int i = 0; i < kChips; ++i) {
+            const SDL_FRect chip = ScreenRect(ChipPlace(i));
+            SDL_RenderCopyExF(renderer_, chips_[i], &chipRects_[i], &chip,
+                              -glm::degrees(ChipTurn(i, frame)), nullptr, SDL_FLIP_NONE);
+        }
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    SDL_Texture* Upload(const std::string& name, SDL_Rect& rect) {
+        auto sprite = engine::ResourceStore::Shared().LoadSprite(name);
+        const engine::Image& image = *sprite->GetImage();
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              image.Width(), image.Height());
+        SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Width() * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        rect = {sprite->Rect().x, sprite->Rect().y, sprite->Rect().w, sprite->Rect().h};
+        if (sprite->IsSliced()) containerBorder_ = sprite->Border();
+        return texture;
+    }
+
+    // Corners at their size, edges and middle stretched.
+    void DrawSliced(SDL_FRect area) {
+        const engine::SpriteBorder& border = containerBorder_;
+        const SDL_Rect& s = containerRect_;
+        const std::array<int, 4> sx{s.x, s.x + border.left, s.x + s.w - border.right, s.x + s.w};
+        const std::array<int, 4> sy{s.y, s.y + border.top, s.y + s.h - border.bottom, s.y + s.h};
+        const std::array<float, 4> dx{area.x, area.x + border.left, area.x + area.w - border.right,
+                                      area.x + area.w};
+        const std::array<float, 4> dy{area.y, area.y + border.top, area.y + area.h - border.bottom,
+                                      area.y + area.h};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const SDL_Rect part{sx[column], sy[row], sx[column + 1] - sx[column],
+                                    sy[row + 1] - sy[row]};
+                const SDL_FRect onScreen{dx[column], dy[row], dx[column + 1] - dx[column],
+                                         dy[row + 1] - dy[row]};
+                SDL_RenderCopyF(renderer_, container_, &part, &onScreen);
+            }
+    }
+
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    SDL_Texture* background_ = nullptr;
+    SDL_Texture* container_ = nullptr;
+    SDL_Rect backgroundRect_{}, containerRect_{};
+    engine::SpriteBorder containerBorder_;
+    std::vector<SDL_Texture*> chips_;
+    std::vector<SDL_Rect> chipRects_;
+    std::vector<SDL_Texture*> texts_;
+    std::vector<SDL_Point> textSizes_;
+};
+
+double Milliseconds(Clock::duration time, double frames) {
+    return std::chrono::duration<double, std::milli>(time).count() / frames;
+}
+
+// Game frames (the frame loop and the drawing) and plain SDL frames in turn. With `rolling`
+// every chip turns a little each frame, as chips rolling in the container do.
+void RunAgainstPlainSdl(benchmark::State& state, bool rolling) {
     engine::Platform::Start(true);
-    engine::Display::OpenOffscreen(720, 1280);
-    RunGameScreen(state, true);
+    engine::Display::OpenOffscreen(kWidth, kHeight);
+    {
+        GameScreen game;
+        PlainSdlScreen plain;
+        // Textures, text pixels and what is kept from frame to frame are made.
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+            engine::FrameLoop::RunFrame(kFrame);
+            engine::Display::Draw();
+        }
+        Clock::duration gameTime{}, plainTime{};
+        long long allocations = 0;
+        int frame = 0;
+        for (auto _ : state) {
+            ++frame;
+            const Clock::time_point start = Clock::now();
+            const bench::AllocationScope scope;
+            if (rolling) game.Roll(frame);
+            engine::FrameLoop::RunFrame(kFrame);
+            engine::Display::Draw();
+            allocations += scope.Count();
+            const Clock::time_point between = Clock::now();
+            plain.Draw(rolling ? frame : 0);
+            plainTime += Clock::now() - between;
+            gameTime += between - start;
+        }
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["game_ms"] = Milliseconds(gameTime, frames);
+        state.counters["plain_sdl_ms"] = Milliseconds(plainTime, frames);
+        state.counters["ratio"] = Milliseconds(gameTime, frames) / Milliseconds(plainTime, frames);
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    }
+    engine::ResetEngine();
+    engine::Display::Close();
 }
-BENCHMARK(BM_GameScreenDrawn)->Unit(benchmark::kMillisecond);
 
+// The limit: the screen as it stands between two moves.
+void BM_GameScreenAgainstPlainSdl(benchmark::State& state) {
+    RunAgainstPlainSdl(state, false);
+}
+BENCHMARK(BM_GameScreenAgainstPlainSdl)->Unit(benchmark::kMillisecond);
+
+// Every chip turning: nothing of the chips can be kept from the last frame.
+void BM_RollingChipsAgainstPlainSdl(benchmark::State& state) {
+    RunAgainstPlainSdl(state, true);
+}
+BENCHMARK(BM_RollingChipsAgainstPlainSdl)->Unit(benchmark::kMillisecond);
+
+// The frame loop alone, for what the drawing adds.
 void BM_GameScreenNotDrawn(benchmark::State& state) {
     engine::Platform::Start(true);
-    engine::Display::OpenOffscreen(720, 1280);
-    RunGameScreen(state, false);
+    engine::Display::OpenOffscreen(kWidth, kHeight);
+    {
+        GameScreen game;
+        engine::FrameLoop::RunFrame(kFrame);
+        const bench::AllocationScope scope;
+        for (auto _ : state) engine::FrameLoop::RunFrame(kFrame);
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(scope.Count()) / static_cast<double>(state.iterations());
+    }
+    engine::ResetEngine();
+    engine::Display::Close();
 }
 BENCHMARK(BM_GameScreenNotDrawn)->Unit(benchmark::kMillisecond);
 

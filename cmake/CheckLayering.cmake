@@ -1,12 +1,115 @@
-# Fails the build when a layer reaches upwards or a library type leaks out of the engine.
-function(check_folder folder regex message)
+# Fails the build when a layer reaches upwards, an engine module reaches one above it, a module's
+# private headers are used from outside it, or a library type leaks out of the engine.
+# Usage: cmake -DROOT=<source folder> -P CheckLayering.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# The engine's modules from the bottom up; modules on one line do not include each other.
+set(engine_module_ranks
+  platform=0
+  core=1
+  loop=2
+  storage=3 net=3
+  resources=4
+  render=5 audio=5 physics=5 tween=5
+  ui=6
+  input=7)
+
+# Edges against the order that are still to be cut: the scene renderer walks ui's canvases,
+# and the resource store decodes pictures and sounds into render's and audio's types.
+set(edges_still_open render>ui resources>render resources>audio)
+
+set(problems "")
+
+function(report file message hit)
+  file(RELATIVE_PATH shown "${ROOT}" "${file}")
+  set(problems "${problems}\n  ${shown}: ${message}: ${hit}" PARENT_SCOPE)
+endfunction()
+
+function(sources_of folder out)
   file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(check_folder folder regex message)
+  sources_of(${folder} files)
   foreach(file IN LISTS files)
     file(STRINGS "${file}" hits REGEX "${regex}")
-    if(hits)
-      message(FATAL_ERROR "${file}: ${message}: ${hits}")
+    foreach(hit IN LISTS hits)
+      report("${file}" "${message}" "${hit}")
+    endforeach()
+  endforeach()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
+function(rank_of module out)
+  set(${out} "" PARENT_SCOPE)
+  foreach(entry IN LISTS engine_module_ranks)
+    if(entry MATCHES "^${module}=([0-9]+)$")
+      set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
     endif()
   endforeach()
+endfunction()
+
+# Every engine module includes only modules below it.
+function(check_module_order)
+  sources_of(engine files)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH inside "${ROOT}/engine" "${file}")
+    if(NOT inside MATCHES "^([a-z]+)/")
+      continue()  # the engine's own top, above every module
+    endif()
+    set(module ${CMAKE_MATCH_1})
+    rank_of(${module} rank)
+    if(rank STREQUAL "")
+      report("${file}" "a module that has no place in the engine's order" "${module}")
+      continue()
+    endif()
+    file(STRINGS "${file}" includes REGEX "#include *\"engine/[a-z]+/")
+    foreach(include IN LISTS includes)
+      string(REGEX MATCH "engine/([a-z]+)/" ignored "${include}")
+      set(used ${CMAKE_MATCH_1})
+      if(used STREQUAL module)
+        continue()
+      endif()
+      rank_of(${used} used_rank)
+      if("${module}>${used}" IN_LIST edges_still_open)
+        continue()
+      endif()
+      if(used_rank STREQUAL "" OR NOT used_rank LESS rank)
+        report("${file}" "${module} includes a module that is not below it" "${include}")
+      endif()
+    endforeach()
+  endforeach()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
+# A module's internal/ headers are its own and its tests'; its shared/ headers are for the rest
+# of the engine and its tests, never for the layers above.
+function(check_private_headers)
+  set(files "")
+  foreach(folder IN ITEMS engine Valtrane Scripts app tools/simulate bench fuzz tests)
+    sources_of(${folder} found)
+    list(APPEND files ${found})
+  endforeach()
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH shown "${ROOT}" "${file}")
+    if(shown MATCHES "^tests/layering/")
+      continue()  # the check's own examples of broken rules
+    endif()
+    file(STRINGS "${file}" includes REGEX "#include *\"engine/[a-z]+/(internal|shared)/")
+    foreach(include IN LISTS includes)
+      string(REGEX MATCH "engine/([a-z]+)/(internal|shared)/" ignored "${include}")
+      set(owner ${CMAKE_MATCH_1})
+      if(CMAKE_MATCH_2 STREQUAL "internal")
+        if(NOT shown MATCHES "^(tests/)?engine/${owner}/")
+          report("${file}" "only ${owner} and its tests include its internal headers" "${include}")
+        endif()
+      elseif(NOT shown MATCHES "^(tests/)?engine/")
+        report("${file}" "only the engine and its tests include a module's shared headers" "${include}")
+      endif()
+    endforeach()
+  endforeach()
+  set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
 # Processes, pipes and sockets are for tools; the layers stay portable to the browser.
@@ -21,3 +124,9 @@ endforeach()
 foreach(layer IN ITEMS engine Valtrane Scripts)
   check_folder(${layer} "${posix_headers}" "only tools may include POSIX process and socket headers")
 endforeach()
+check_module_order()
+check_private_headers()
+
+if(problems)
+  message(FATAL_ERROR "The layering is broken:${problems}")
+endif()

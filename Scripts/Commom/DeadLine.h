@@ -1,9 +1,40 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include <string>
+#include <vector>
 
-// Marks the dead line's trigger; the chips do the timing (through the trigger's tag).
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UiImage.h"
+
+// The dead line's trigger and its warning. The chips time themselves (through the trigger's
+// tag) and tell the line, on every physics step they linger on it, how much of their time is
+// gone; while any does, the line pulses brighter and faster as the time runs out, each lingering
+// chip is tinted, and each lingering sounds "warn" once.
 class DeadLine : public engine::Component {
 public:
-    float time = 0;  // never set or read
+    static inline const std::string WarningSound = "warn";
+    // The share of a lingering chip's time at which its warning sounds.
+    static constexpr float WarnAt = 0.2f;
+
+    // `chipIcon` is the lingering chip's image; `spent` goes from 0 to 1 as its time runs out.
+    void Linger(engine::UiImage& chipIcon, float spent);
+    void OnFrame() override;
+
+    // The largest share of time spent by a chip lingering now, 0 to 1.
+    float time = 0;
+    // Drawn over the line while it warns; hidden otherwise.
+    engine::Ref<engine::UiImage> _glow;
+
+private:
+    struct Lingering {
+        engine::Ref<engine::UiImage> icon;
+        float spent;
+        double seenAt;  // game time
+        bool warned;
+    };
+    void Show(float spent);
+
+    std::vector<Lingering> lingering_;
+    float phase_ = 0;
 };

@@ -135,7 +135,9 @@ void RegisterGameComponents() {
         .Field("trans", &ButtonOnClickedHandler::trans)
         .Field("vector", &ButtonOnClickedHandler::vector);
     ComponentRegistry::Register<MouseOver>("MouseOver");
-    ComponentRegistry::Register<DeadLine>("DeadLine").Field("time", &DeadLine::time);
+    ComponentRegistry::Register<DeadLine>("DeadLine")
+        .Field("time", &DeadLine::time)
+        .Field("_glow", &DeadLine::_glow);
     ComponentRegistry::Register<BurstEffect>("BurstEffect")
         .Field("ringSprite", &BurstEffect::ringSprite)
         .Field("sparkSprite", &BurstEffect::sparkSprite)

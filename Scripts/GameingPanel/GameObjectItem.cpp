@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
@@ -60,10 +61,14 @@ void GameObjectItem::AbsorbOnContact(bool absorbs) {
 void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::string& tag) {
     const ItemRadius step = Data().itemRadii[id];
     chipValue = step.chipValue;
+    // A chip from the pool starts a new life: nothing of its old time on the line counts.
+    deadTime = 0;
     if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({step.size, step.size});
     GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
-    if (engine::UiImage* icon = _icon.Get())
+    if (engine::UiImage* icon = _icon.Get()) {
         icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+        icon->SetColor({1, 1, 1, 1});
+    }
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
         // A chip without gravity is the held one: only the aim moves it, nothing pushes it.
         body->SetIsKinematic(!useGravity);
@@ -110,6 +115,8 @@ bool GameObjectItem::FallFrom(float seconds) {
     engine::Ref<GameObjectItem> self(this);
     util.AddTimeTask(std::max<std::int64_t>(kRestingAfterMs - since, 1), CallBack<>([self] {
                          if (GameObjectItem* chip = self.Get()) {
+                             // Its time on the line counts from its first moment at rest.
+                             chip->deadTime = 0;
                              chip->Owner().SetTag(DefaultConst::GameObjectItem);
                              chip->AbsorbOnContact(false);
                              chip->dropped_ = false;
@@ -207,5 +214,8 @@ void GameObjectItem::OnTriggerEnter(engine::Collider& other) {
 void GameObjectItem::OnTriggerStay(engine::Collider& other) {
     if (!IsOnDeadLine(other)) return;
     deadTime += engine::Time::FixedDeltaTime * speed;
+    DeadLine* line = other.Owner().GetComponent<DeadLine>();
+    if (engine::UiImage* icon = _icon.Get(); line && icon)
+        line->Linger(*icon, deadTime / kGameOverTime);
     if (deadTime >= kGameOverTime) EventCenter::SendEvent(UIEvent::EventType::GameOver);
 }

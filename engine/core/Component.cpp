@@ -2,9 +2,9 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/internal/Lifecycle.h"
-#include "engine/core/internal/RoutineScheduler.h"
-#include "engine/core/internal/SceneVersion.h"
+#include "engine/core/shared/Lifecycle.h"
+#include "engine/core/shared/RoutineScheduler.h"
+#include "engine/core/shared/SceneVersion.h"
 
 namespace engine {
 

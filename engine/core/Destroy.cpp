@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/internal/Destruction.h"
-#include "engine/core/internal/Lifecycle.h"
-#include "engine/core/internal/SceneVersion.h"
+#include "engine/core/shared/Destruction.h"
+#include "engine/core/shared/Lifecycle.h"
+#include "engine/core/shared/SceneVersion.h"
 
 namespace engine {
 namespace {

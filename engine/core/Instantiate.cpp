@@ -8,7 +8,7 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/internal/Lifecycle.h"
+#include "engine/core/shared/Lifecycle.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/internal/SceneVersion.h"
+#include "engine/core/shared/SceneVersion.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/internal/Destruction.h"
-#include "engine/core/internal/Lifecycle.h"
+#include "engine/core/shared/Destruction.h"
+#include "engine/core/shared/Lifecycle.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/internal/Destruction.h"
-#include "engine/core/internal/Lifecycle.h"
-#include "engine/core/internal/SceneVersion.h"
+#include "engine/core/shared/Destruction.h"
+#include "engine/core/shared/Lifecycle.h"
+#include "engine/core/shared/SceneVersion.h"
 
 namespace engine {
 

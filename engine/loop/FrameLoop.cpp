@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/internal/Destruction.h"
-#include "engine/core/internal/Lifecycle.h"
-#include "engine/core/internal/RoutineScheduler.h"
+#include "engine/core/shared/Destruction.h"
+#include "engine/core/shared/Lifecycle.h"
+#include "engine/core/shared/RoutineScheduler.h"
 #include "engine/loop/Time.h"
 
 namespace engine {
@@ -49,6 +49,7 @@ void RunFixedSteps() {
 void FrameLoop::RunFrame(float unscaledDeltaSeconds) {
     const LoopState& loop = TheLoop();
     Time::BeginFrame(unscaledDeltaSeconds);
+    RoutineScheduler::SetClock({Time::GameTime(), Time::RealTimeSinceStartup()});
     SceneManager::Update();
     ForEachSystem(loop.before, [](FrameSystem& system) { system.BeforeFrame(); });
     Lifecycle::RunStarts();

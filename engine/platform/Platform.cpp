@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "engine/platform/internal/PlatformHooks.h"
+#include "engine/platform/shared/PlatformHooks.h"
 
 namespace engine {
 namespace {

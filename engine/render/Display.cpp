@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
-#include "engine/platform/internal/PlatformHooks.h"
+#include "engine/platform/shared/PlatformHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/internal/DisplayState.h"
 #include "engine/render/internal/RenderTarget.h"
@@ -158,6 +158,10 @@ int Display::PixelHeight() {
 
 void Display::SetClearColor(Color color) {
     State().clearColor = color;
+}
+
+void Display::KeepDrawings(bool keep) {
+    SceneRenderer::Instance().KeepDrawings(keep);
 }
 
 void Display::Draw() {

@@ -64,6 +64,12 @@ public:
     // What the screen shows where nothing is drawn. Default: black.
     static void SetClearColor(Color color);
 
+    // Where the CPU draws every pixel (SDL's software renderer), the display keeps drawings
+    // from frame to frame: sprites scaled to the size they are shown at, and the frame's
+    // opening that did not change (background, container, what rests) as one picture. The
+    // frames look the same either way. On by default; off draws every frame from the sprites.
+    static void KeepDrawings(bool keep);
+
     // Draws the scene into the display now.
     static void Draw();
     // The off-screen picture of the scene now; nullptr for a window or without a display.

@@ -1,7 +1,7 @@
 #include "engine/input/internal/InputSystem.h"
 
 #include "engine/input/internal/SdlPointerEvents.h"
-#include "engine/platform/internal/PlatformHooks.h"
+#include "engine/platform/shared/PlatformHooks.h"
 
 namespace engine {
 

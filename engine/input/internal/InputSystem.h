@@ -3,7 +3,7 @@
 #include "engine/input/internal/ScriptPlayer.h"
 #include "engine/input/internal/TouchTracker.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/ui/internal/PointerDispatcher.h"
+#include "engine/ui/shared/PointerDispatcher.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/internal/SceneVersion.h"
+#include "engine/core/shared/SceneVersion.h"
 #include "engine/physics/internal/PhysicsUnits.h"
 #include "engine/physics/internal/PhysicsWorldState.h"
 #include "engine/physics/internal/Waking.h"

@@ -10,8 +10,8 @@
 #include <box2d/b2_world.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/internal/Destruction.h"
-#include "engine/core/internal/SceneVersion.h"
+#include "engine/core/shared/Destruction.h"
+#include "engine/core/shared/SceneVersion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/internal/BodyLink.h"

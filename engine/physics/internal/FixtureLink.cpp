@@ -1,7 +1,7 @@
 #include "engine/physics/internal/FixtureLink.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/internal/SceneVersion.h"
+#include "engine/core/shared/SceneVersion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/internal/BodyLink.h"

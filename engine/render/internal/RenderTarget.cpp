@@ -41,6 +41,15 @@ bool TopIsOnAScreen(const WindowPlacement& placement) {
 RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
     : window_(window), surface_(surface), renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        drawsOnCpu_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        waitsForRefresh_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+}
+
+Uint32 RenderTarget::PixelFormat() const {
+    return surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_);
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const WindowPlacement& placement) {

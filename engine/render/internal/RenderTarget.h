@@ -28,6 +28,12 @@ public:
     // nullptr off screen.
     SDL_Window* Window() const { return window_; }
     bool IsOffscreen() const { return surface_ != nullptr; }
+    // SDL's software renderer: every pixel is drawn by the CPU.
+    bool DrawsOnCpu() const { return drawsOnCpu_; }
+    // Present waits for the display's refresh.
+    bool WaitsForRefresh() const { return waitsForRefresh_; }
+    // The pixel format of the drawn picture.
+    Uint32 PixelFormat() const;
     const std::shared_ptr<RendererLife>& Life() const { return life_; }
     // The drawn picture's size in pixels (more than the window's points on dense screens).
     void PixelSize(int& width, int& height) const;
@@ -44,6 +50,8 @@ private:
     SDL_Window* window_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
+    bool drawsOnCpu_ = false;
+    bool waitsForRefresh_ = false;
     std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
     std::string pendingScreenshot_;
 };

@@ -36,7 +36,7 @@ public:
                                       const PixelLook& pixels, const RenderTarget& target);
 
     // nullptr when there is nothing to draw (no text, or no font).
-    SDL_Texture* Texture() const { return texture_ ? texture_->Get() : nullptr; }
+    const OwnedTexture* Texture() const { return texture_.get(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/internal/DrawOrder.h"
+#include "engine/ui/shared/DrawOrder.h"
 
 namespace engine {
 namespace {
@@ -41,6 +41,7 @@ void SceneRenderer::Draw(RenderTarget& target) {
     Canvas::CollectLive(canvases_);
     auto draw = [this](SceneObject& object) { DrawObject(object); };
     for (Canvas* canvas : canvases_) VisitInDrawOrder(canvas->Owner(), draw);
+    painter_.EndFrame();
     target.Present();
 }
 

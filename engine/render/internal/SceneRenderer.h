@@ -20,6 +20,7 @@ public:
     static SceneRenderer& Instance();
 
     void Draw(RenderTarget& target);
+    void KeepDrawings(bool keep) { painter_.KeepDrawings(keep); }
     // Fits the canvases to the screen, so that each frame lays out for the screen it has.
     void BeforeFrame() override;
     void Render() override;

@@ -31,10 +31,15 @@ void SdlPainter::BeginFrame(RenderTarget& target, Color clearColor) {
     int width = 0, height = 0;
     target.PixelSize(width, height);
     mapping_ = CanvasMapping(Vec2(width, height));
-    SDL_Renderer* renderer = target.Renderer();
-    SDL_SetRenderDrawColor(renderer, Channel(clearColor.r), Channel(clearColor.g),
-                           Channel(clearColor.b), Channel(clearColor.a));
-    SDL_RenderClear(renderer);
+    layer_.BeginFrame(target,
+                      {Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
+                       Channel(clearColor.a)},
+                      keep_);
+}
+
+void SdlPainter::EndFrame() {
+    layer_.EndFrame();
+    scaled_.EndFrame();
 }
 
 void SdlPainter::Place(const Transform& transform) {
@@ -42,14 +47,14 @@ void SdlPainter::Place(const Transform& transform) {
 }
 
 void SdlPainter::DrawImage(const Image& image, PixelRect source, Rect area, Color tint) {
-    if (SDL_Texture* texture = OwnedTexture::Of(image, *target_)) {
+    if (const OwnedTexture* texture = OwnedTexture::Of(image, *target_)) {
         const SDL_Rect part{source.x, source.y, source.w, source.h};
-        Copy(*texture, &part, area, tint);
+        Copy(*texture, &part, area, tint, &image);
     }
 }
 
 void SdlPainter::FillRect(Rect area, Color color) {
-    if (SDL_Texture* texture = WhiteTexture()) Copy(*texture, nullptr, area, color);
+    if (const OwnedTexture* texture = WhiteTexture()) Copy(*texture, nullptr, area, color);
 }
 
 void SdlPainter::DrawText(std::shared_ptr<void>& cache, const TextLook& look, Rect box,
@@ -66,20 +71,20 @@ SDL_FPoint SdlPainter::ToScreen(float x, float y) const {
     return {pixel.x, pixel.y};
 }
 
-void SdlPainter::Copy(SDL_Texture& texture, const SDL_Rect* source, Rect area, Color tint) {
+void SdlPainter::Copy(const OwnedTexture& texture, const SDL_Rect* source, Rect area, Color tint,
+                      const Image* image) {
     if (area.width <= 0 || area.height <= 0 || tint.a <= 0) return;
-    SDL_SetTextureColorMod(&texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(&texture, Channel(tint.a));
     const bool upright =
         world_[0][1] == 0 && world_[1][0] == 0 && world_[0][0] > 0 && world_[1][1] > 0;
-    if (upright)
-        CopyUpright(texture, source, area);
-    else
-        CopyTurned(texture, source, area);
+    DrawCommand command = upright ? Upright(texture, source, area) : Turned(texture, source, area);
+    command.tint = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    if (image && keep_ && target_->DrawsOnCpu()) DrawAtShownSize(command, *image, texture);
+    layer_.Submit(command);
 }
 
 // Much cheaper than a turned copy for the software renderer.
-void SdlPainter::CopyUpright(SDL_Texture& texture, const SDL_Rect* source, Rect area) {
+DrawCommand SdlPainter::Upright(const OwnedTexture& texture, const SDL_Rect* source,
+                                Rect area) const {
     const SDL_FPoint topLeft = ToScreen(area.x, area.y + area.height);
     const SDL_FPoint bottomRight = ToScreen(area.x + area.width, area.y);
     SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
@@ -87,34 +92,52 @@ void SdlPainter::CopyUpright(SDL_Texture& texture, const SDL_Rect* source, Rect 
     if (source)
         width = source->w, height = source->h;
     else
-        SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+        SDL_QueryTexture(texture.Get(), nullptr, nullptr, &width, &height);
     // A copy at its own size goes onto whole pixels, so that it stays sharp (texts do).
     if (std::lround(target.w) == width && std::lround(target.h) == height)
         target = {std::round(target.x), std::round(target.y), static_cast<float>(width),
                   static_cast<float>(height)};
-    SDL_RenderCopyF(target_->Renderer(), &texture, source, &target);
+    return DrawCommand(texture, source, target, {});
 }
 
 // Turned about its centre, and mirrored when the placement mirrors.
-void SdlPainter::CopyTurned(SDL_Texture& texture, const SDL_Rect* source, Rect area) {
+DrawCommand SdlPainter::Turned(const OwnedTexture& texture, const SDL_Rect* source,
+                               Rect area) const {
     const Vec2 xAxis{world_[0]}, yAxis{world_[1]};
     const SDL_FPoint centre = ToScreen(area.x + area.width / 2, area.y + area.height / 2);
     const float width = glm::length(xAxis) * area.width * mapping_.Scale();
     const float height = glm::length(yAxis) * area.height * mapping_.Scale();
-    const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
-    const bool mirrored = xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0;
+    DrawCommand command(texture, source,
+                        {centre.x - width / 2, centre.y - height / 2, width, height}, {});
+    command.turned = true;
     // The turn of the local y axis; the screen's y points down, so SDL turns the other way.
-    const double degrees = -glm::degrees(std::atan2(-yAxis.x, yAxis.y));
-    SDL_RenderCopyExF(target_->Renderer(), &texture, source, &target, degrees, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    command.degrees = -glm::degrees(std::atan2(-yAxis.x, yAxis.y));
+    command.flip = xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    return command;
 }
 
-SDL_Texture* SdlPainter::WhiteTexture() {
+// SDL draws into whole pixels, cutting the target's size down to them; a copy of the part at
+// that size is then drawn without resampling (turned ones are still turned).
+void SdlPainter::DrawAtShownSize(DrawCommand& command, const Image& image,
+                                 const OwnedTexture& original) {
+    const int width = static_cast<int>(command.target.w);
+    const int height = static_cast<int>(command.target.h);
+    const PixelRect part{command.source.x, command.source.y, command.source.w, command.source.h};
+    if (width <= 0 || height <= 0 || (!command.turned && width == part.w && height == part.h))
+        return;
+    const OwnedTexture* shown = scaled_.Get(image, original, part, width, height, *target_);
+    if (!shown) return;
+    command.texture = shown->Get();
+    command.textureSerial = shown->Serial();
+    command.source = {};
+}
+
+const OwnedTexture* SdlPainter::WhiteTexture() {
     if (!white_ || !white_->BelongsTo(*target_)) {
         const std::uint32_t white = 0xFFFFFFFFu;
         white_ = OwnedTexture::FromPixels(*target_, 1, 1, &white);
     }
-    return white_ ? white_->Get() : nullptr;
+    return white_.get();
 }
 
 }  // namespace engine

@@ -10,7 +10,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Template.h"
-#include "engine/resources/internal/TemplateReader.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace physics_scene;
@@ -292,38 +291,6 @@ TEST_F(PhysicsTest, ACopyOfATemplateCarriesItsBodyAndColliders) {
     EXPECT_NEAR(Height(copy), 30, 1.0f) << "the copy fell and rests on its offset circle";
     EXPECT_EQ(chip->GetTransform().Position(), Vec3(0, 300, 0)) << "the template never moves";
     EXPECT_TRUE(body->IsSleeping()) << "a template has no body in the world";
-}
-
-TEST_F(PhysicsTest, TemplatesReadThePhysicsFieldsByName) {
-    RegisterPhysicsComponents();
-    const auto description = nlohmann::json::parse(R"({
-        "components": [
-            {"type": "PhysicsBody", "useGravity": false, "freezeRotation": true, "mass": 2.5,
-             "drag": 0.3, "angularDrag": 0.4, "isKinematic": true},
-            {"type": "SphereCollider", "radius": 60, "isTrigger": true, "friction": 0.1,
-             "bounciness": 0.2, "density": 3, "center": [1, 2, 0]},
-            {"type": "BoxCollider", "size": [10, 20, 30]}]})");
-    std::string problem;
-    std::vector<std::string> reports;
-    const auto read = TemplateReader::Read(description, "chip", problem, reports);
-    ASSERT_TRUE(read) << problem;
-
-    const SceneObject& chip = *read->Root();
-    const auto* body = chip.GetComponent<PhysicsBody>();
-    EXPECT_FALSE(body->UseGravity());
-    EXPECT_TRUE(body->FreezeRotation());
-    EXPECT_TRUE(body->IsKinematic());
-    EXPECT_EQ(body->Mass(), 2.5f);
-    EXPECT_EQ(body->Drag(), 0.3f);
-    EXPECT_EQ(body->AngularDrag(), 0.4f);
-    const auto* sphere = chip.GetComponent<SphereCollider>();
-    EXPECT_EQ(sphere->Radius(), 60);
-    EXPECT_TRUE(sphere->IsTrigger());
-    EXPECT_EQ(sphere->Friction(), 0.1f);
-    EXPECT_EQ(sphere->Bounciness(), 0.2f);
-    EXPECT_EQ(sphere->Density(), 3);
-    EXPECT_EQ(sphere->Center(), Vec3(1, 2, 0));
-    EXPECT_EQ(chip.GetComponent<BoxCollider>()->Size(), Vec3(10, 20, 30));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
@@ -11,6 +12,7 @@
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsBody.h"
@@ -169,6 +171,83 @@ TEST_F(GameObjectItemTest, LeavingTheDeadLineAndComingBackStartsFromZero) {
     EXPECT_EQ(gameOvers, 0);
     RunFrames(8);
     EXPECT_GE(gameOvers, 1);
+}
+
+// A chip held on the line without gravity, as if it rested there.
+GameObjectItem* OnTheLine(GameObjectItem* chip) {
+    chip->Owner().GetTransform().SetPosition({0, 0, 0});
+    chip->_rigidbody->SetUseGravity(false);
+    chip->_rigidbody->SetVelocity({0, 0, 0});
+    return chip;
+}
+
+TEST_F(GameObjectItemTest, AChipFromThePoolStartsWithItsDeadLineClockAtZero) {
+    Static("deadline", {0, 0, 0}, {600, 20, 100}, true, "DeadLine");
+    GameObjectItem* chip = OnTheLine(Chip(k8, 0, 0));
+    RunFrames(60);  // a second of its first life on the line
+    ASSERT_EQ(gameOvers, 0);
+    EventCenter::SendEvent(EventType::RecycleObject, &chip->Owner());
+    GameObjectItem* again = nullptr;
+    // Far off the line until the pool hands the same chip out again.
+    for (int i = 0; i < 10 && again != chip; ++i) again = Chip(k16, 3000, 0);
+    ASSERT_EQ(again, chip);
+    OnTheLine(again);
+    RunFrames(72);  // 1.2 s of its new life
+    EXPECT_EQ(gameOvers, 0);
+    RunFrames(6);
+    EXPECT_GE(gameOvers, 1);
+}
+
+TEST_F(GameObjectItemTest, ADroppedChipCountsOnTheLineFromItsFirstMomentAtRest) {
+    Static("deadline", {0, 0, 0}, {600, 20, 100}, true, "DeadLine");
+    GameObjectItem* hit = Chip(k8, 0, 0, true);
+    hit->deadTime = 45;  // time carried from anywhere counts for nothing once it rests
+    hit->SprayItem(0);
+    OnTheLine(hit);
+    RunFrames(96);  // past the 1500 ms of a dropped chip
+    ASSERT_EQ(hit->Owner().Tag(), "GameObjectItem");
+    RunFrames(66);  // about 1.2 s at rest on the line
+    EXPECT_EQ(gameOvers, 0);
+    RunFrames(12);
+    EXPECT_GE(gameOvers, 1);
+}
+
+TEST_F(GameObjectItemTest, ALingeringChipIsTintedTheLinePulsesAndTheWarningSoundsOnce) {
+    SceneObject* line = Static("deadline", {0, 0, 0}, {600, 20, 100}, true, "DeadLine");
+    auto* deadLine = line->AddComponent<DeadLine>();
+    SceneObject* glowObject = SceneObject::Create("glow");
+    glowObject->SetParent(line, false);
+    deadLine->_glow = glowObject->AddComponent<engine::UiImage>();
+    GameObjectItem* chip = OnTheLine(Chip(k8, 0, 0));
+    const std::size_t sounds = engine::Audio::OneShotCount();
+    RunFrames(6);  // 0.1 s
+    const engine::Color early = chip->_icon->GetColor();
+    EXPECT_LT(early.g, 1.0f) << "tinted from the start";
+    EXPECT_TRUE(glowObject->ActiveSelf());
+    EXPECT_EQ(engine::Audio::OneShotCount(), sounds) << "not yet: it may only be passing";
+    float brightest = 0;
+    std::size_t pulsesRising = 0;
+    float last = 0;
+    for (int i = 0; i < 60; ++i) {  // up to 1.1 s
+        RunFrames(1);
+        const float glow = deadLine->_glow->GetColor().a;
+        brightest = std::max(brightest, glow);
+        if (glow > last && i > 0) ++pulsesRising;
+        last = glow;
+    }
+    EXPECT_EQ(gameOvers, 0);
+    EXPECT_LT(chip->_icon->GetColor().g, early.g) << "redder as its time runs out";
+    EXPECT_GT(brightest, 0.6f) << "the line glows";
+    EXPECT_GT(pulsesRising, 0u);
+    EXPECT_EQ(engine::Audio::OneShotCount(), sounds + 1) << "one warning for one lingering";
+
+    chip->Owner().GetTransform().SetPosition({0, 200, 0});
+    RunFrames(6);
+    EXPECT_EQ(chip->_icon->GetColor(), (engine::Color{1, 1, 1, 1})) << "off the line, untinted";
+    EXPECT_FALSE(glowObject->ActiveSelf());
+    chip->Owner().GetTransform().SetPosition({0, 0, 0});
+    RunFrames(30);
+    EXPECT_EQ(engine::Audio::OneShotCount(), sounds + 2) << "a new lingering warns again";
 }
 
 TEST_F(GameObjectItemTest, AimStepsTwoThirdsAtSixtyFramesAndKeepsInsideTheRange) {

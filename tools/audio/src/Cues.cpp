@@ -105,4 +105,15 @@ Samples newItem(Random& random) {
     return arrange(0.5, hits, 0.35f);
 }
 
+Samples warn(Random& random) {
+    // Two quick falling bell pairs a tritone apart: an alert, as soft as the other cues.
+    std::vector<Hit> hits;
+    constexpr std::array<int, 4> kAlert{88, 82, 88, 82};
+    addRun(hits, kAlert, 0.0, 0.085, 0.7f,
+           [](double hz) { return instruments::glockenspiel(hz, 0.08); });
+    addRun(hits, kAlert, 0.0, 0.085, 0.3f,
+           [&](double hz) { return instruments::marimba(hz / 2, random); });
+    return arrange(0.45, hits, 0.2f);
+}
+
 }  // namespace audiogen::cues

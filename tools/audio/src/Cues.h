@@ -12,5 +12,6 @@ Samples count(Random& random);
 Samples jingle(Random& random);
 Samples loss(Random& random);
 Samples newItem(Random& random);
+Samples warn(Random& random);
 
 }  // namespace audiogen::cues

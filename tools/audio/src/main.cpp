@@ -36,6 +36,7 @@ const std::vector<Cue>& cueList() {
         {"DM_20231123173609_001", cues::jingle, {1.0, 2.0, false}},
         {"loss", cues::loss, {1.0, 2.0, false}},
         {"new", cues::newItem, {0.3, 0.6, false}},
+        {"warn", cues::warn, {0.3, 0.6, false}},
     };
     return list;
 }

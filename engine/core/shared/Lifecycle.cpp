@@ -1,4 +1,4 @@
-#include "engine/core/internal/Lifecycle.h"
+#include "engine/core/shared/Lifecycle.h"
 
 #include <cstdint>
 #include <exception>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/internal/RoutineScheduler.h"
-#include "engine/core/internal/SceneVersion.h"
+#include "engine/core/shared/RoutineScheduler.h"
+#include "engine/core/shared/SceneVersion.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

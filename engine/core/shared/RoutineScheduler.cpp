@@ -1,10 +1,9 @@
-#include "engine/core/internal/RoutineScheduler.h"
+#include "engine/core/shared/RoutineScheduler.h"
 
 #include <algorithm>
 #include <exception>
 #include <string>
 
-#include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -24,6 +23,7 @@ struct Routines {
     std::vector<Entry> entries;
     std::uint32_t lastId = 0;
     bool resuming = false;  // while true, entries are only appended, never erased
+    RoutineClock clock;
 };
 
 Routines& TheRoutines() {
@@ -36,9 +36,9 @@ bool IsDue(const ResumeCondition& condition) {
         case ResumeCondition::Kind::NextFrame:
             return true;
         case ResumeCondition::Kind::GameTime:
-            return Time::GameTime() + kClockSlack >= condition.until;
+            return TheRoutines().clock.gameTime + kClockSlack >= condition.until;
         case ResumeCondition::Kind::RealTime:
-            return Time::RealTimeSinceStartup() + kClockSlack >= condition.until;
+            return TheRoutines().clock.realTime + kClockSlack >= condition.until;
         case ResumeCondition::Kind::Predicate:
             return condition.predicate();
     }
@@ -75,12 +75,12 @@ void RemoveStopped() {
 }  // namespace
 
 std::suspend_always StepRoutine::promise_type::await_transform(Wait wait) {
-    condition = {ResumeCondition::Kind::GameTime, Time::GameTime() + wait.seconds, {}};
+    condition = {ResumeCondition::Kind::GameTime, TheRoutines().clock.gameTime + wait.seconds, {}};
     return {};
 }
 
 std::suspend_always StepRoutine::promise_type::await_transform(WaitRealtime wait) {
-    condition = {ResumeCondition::Kind::RealTime, Time::RealTimeSinceStartup() + wait.seconds, {}};
+    condition = {ResumeCondition::Kind::RealTime, TheRoutines().clock.realTime + wait.seconds, {}};
     return {};
 }
 
@@ -117,6 +117,10 @@ void RoutineScheduler::StopAllOf(ObjectId owner) {
     for (Entry& entry : TheRoutines().entries)
         if (entry.owner == owner) entry.stopped = true;
     RemoveStopped();
+}
+
+void RoutineScheduler::SetClock(RoutineClock clock) {
+    TheRoutines().clock = clock;
 }
 
 void RoutineScheduler::ResumeDue() {

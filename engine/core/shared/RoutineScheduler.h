@@ -7,12 +7,20 @@
 
 namespace engine {
 
+// The frame's clocks in seconds, as the frame loop keeps them: waits are measured on these.
+struct RoutineClock {
+    double gameTime = 0;
+    double realTime = 0;
+};
+
 // Runs the step routines of all components. Internal to the engine.
 class RoutineScheduler {
 public:
     static RoutineHandle Start(ObjectId owner, StepRoutine routine);
     static void Stop(RoutineHandle handle);
     static void StopAllOf(ObjectId owner);
+    // Set by the frame loop as each frame begins; back to 0 with Reset.
+    static void SetClock(RoutineClock clock);
     // Resumes every routine whose wait is over; once per frame, after the frame calls.
     static void ResumeDue();
     static void Reset();

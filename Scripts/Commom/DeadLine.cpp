@@ -1,0 +1,78 @@
+#include "Scripts/Commom/DeadLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Valtrane/Framework/Audio/AudioService.h"
+#include "engine/core/SceneObject.h"
+#include "engine/loop/Time.h"
+
+namespace {
+
+// A chip not heard of for this long has left the line (steps come every 0.02 s).
+constexpr double kGoneAfter = 0.06;
+// Pulses per second at the start of a lingering and as its time runs out.
+constexpr float kSlowPulse = 1.5f;
+constexpr float kFastPulse = 7.0f;
+// The tint of a chip whose time has run out; white is none.
+constexpr engine::Color kDoomed{1, 0.45f, 0.45f, 1};
+// The glow's height over the line's at its fullest.
+constexpr float kGlowSwell = 4.0f;
+
+engine::Color Tint(float spent) {
+    const auto mix = [spent](float doomed) { return 1 + (doomed - 1) * spent; };
+    return {mix(kDoomed.r), mix(kDoomed.g), mix(kDoomed.b), 1};
+}
+
+}  // namespace
+
+void DeadLine::Linger(engine::UiImage& chipIcon, float spent) {
+    spent = std::clamp(spent, 0.0f, 1.0f);
+    auto it = std::find_if(lingering_.begin(), lingering_.end(),
+                           [&](const Lingering& each) { return each.icon.Get() == &chipIcon; });
+    if (it == lingering_.end())
+        it = lingering_.insert(it, {engine::Ref<engine::UiImage>(&chipIcon), spent, 0, false});
+    // A clock that went back began a new lingering.
+    if (spent < it->spent) it->warned = false;
+    it->spent = spent;
+    it->seenAt = engine::Time::GameTime();
+    chipIcon.SetColor(Tint(spent));
+    if (!it->warned && spent >= WarnAt) {
+        it->warned = true;
+        AudioService::PlayMusic_Clip(WarningSound, 1);
+    }
+}
+
+void DeadLine::OnFrame() {
+    const double now = engine::Time::GameTime();
+    float spent = 0;
+    std::erase_if(lingering_, [&](const Lingering& each) {
+        engine::UiImage* icon = each.icon.Get();
+        const bool gone =
+            !icon || !icon->Owner().ActiveInHierarchy() || now - each.seenAt > kGoneAfter;
+        if (gone && icon) icon->SetColor({1, 1, 1, 1});
+        if (!gone) spent = std::max(spent, each.spent);
+        return gone;
+    });
+    time = spent;
+    Show(spent);
+}
+
+void DeadLine::Show(float spent) {
+    engine::UiImage* glow = _glow.Get();
+    if (!glow) return;
+    if (lingering_.empty()) {
+        phase_ = 0;
+        glow->Owner().SetActive(false);
+        return;
+    }
+    phase_ += engine::Time::DeltaTime() * (kSlowPulse + (kFastPulse - kSlowPulse) * spent);
+    phase_ -= std::floor(phase_);
+    // From dark to full and back once a pulse; stronger as the time runs out.
+    const float wave = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * phase_);
+    const float strength = wave * (0.35f + 0.65f * spent);
+    glow->Owner().SetActive(true);
+    glow->SetColor({1, 1, 1, strength});
+    glow->GetTransform().SetLocalScale({1, 1 + (kGlowSwell - 1) * strength, 1});
+}

@@ -1,0 +1,1 @@
+#include "Valtrane/Framework/UI/UIManager.h"

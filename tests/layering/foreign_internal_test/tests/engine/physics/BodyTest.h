@@ -1,0 +1,1 @@
+#include "engine/resources/internal/TemplateReader.h"
