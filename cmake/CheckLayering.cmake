@@ -83,8 +83,9 @@ function(check_module_order)
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
-# A module's internal/ headers are its own and its tests'; its shared/ headers are for the rest
-# of the engine and its tests, never for the layers above.
+# A module's internal/ headers are its own and its tests' (and the benchmarks', which measure
+# them against the libraries); its shared/ headers are for the rest of the engine and its
+# tests, never for the layers above.
 function(check_private_headers)
   set(files "")
   foreach(folder IN ITEMS engine Valtrane Scripts app tools/simulate bench fuzz tests)
@@ -101,7 +102,7 @@ function(check_private_headers)
       string(REGEX MATCH "engine/([a-z]+)/(internal|shared)/" ignored "${include}")
       set(owner ${CMAKE_MATCH_1})
       if(CMAKE_MATCH_2 STREQUAL "internal")
-        if(NOT shown MATCHES "^(tests/)?engine/${owner}/")
+        if(NOT shown MATCHES "^((tests/)?engine/${owner}/|bench/)")
           report("${file}" "only ${owner} and its tests include its internal headers" "${include}")
         endif()
       elseif(NOT shown MATCHES "^(tests/)?engine/")

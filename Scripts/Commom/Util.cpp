@@ -1,6 +1,7 @@
 #include "Scripts/Commom/Util.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "Scripts/Data/ConfigData.h"
@@ -35,6 +36,9 @@ void UseControllerForVibration(const std::string& vibrator) {
     engine::JavaBridge::SetDesktopStandIn(vibrator, "CCancelVibrate",
                                           [](const auto&) { engine::Haptics::Stop(); });
 }
+
+constexpr std::int64_t kMostGold = std::numeric_limits<std::int32_t>::max();
+constexpr float kMostMoney = 16777216.0f;
 
 }  // namespace
 
@@ -81,9 +85,14 @@ void Util::SetGoalChip(std::int32_t chipValue) {
 
 bool Util::SetGold(std::int32_t value) {
     const std::int64_t sum = std::int64_t{Data().gold} + value;
+    const std::string change = std::to_string(Data().gold) + " + " + std::to_string(value);
     if (sum < 0) {
-        engine::Log::Error("gold would fall below zero: " + std::to_string(Data().gold) + " + " +
-                           std::to_string(value));
+        engine::Log::Error("gold would fall below zero: " + change);
+        return false;
+    }
+    if (sum > kMostGold) {
+        engine::Log::Error("gold would pass its largest balance, " + std::to_string(kMostGold) +
+                           ": " + change);
         return false;
     }
     Data().Gold(static_cast<std::int32_t>(sum));
@@ -91,11 +100,18 @@ bool Util::SetGold(std::int32_t value) {
     return true;
 }
 
+// Past 2^24 a float no longer holds every whole number, so adding 1 could leave the balance as
+// it was: such a sum is refused like one that overflows.
 bool Util::SetMoney(std::int32_t value) {
     const float sum = Data().money + static_cast<float>(value);
+    const std::string change = std::to_string(Data().money) + " + " + std::to_string(value);
     if (sum < 0) {
-        engine::Log::Error("money would fall below zero: " + std::to_string(Data().money) + " + " +
-                           std::to_string(value));
+        engine::Log::Error("money would fall below zero: " + change);
+        return false;
+    }
+    if (!(static_cast<double>(Data().money) + value <= kMostMoney)) {
+        engine::Log::Error("money would pass its largest balance, " +
+                           std::to_string(static_cast<std::int32_t>(kMostMoney)) + ": " + change);
         return false;
     }
     Data().Money(sum);
@@ -103,14 +119,19 @@ bool Util::SetMoney(std::int32_t value) {
     return true;
 }
 
+// The score stops at the 32-bit limits instead of wrapping round. The best score is read again
+// first: another copy of the game on the same store may have raised it.
 void Util::NatureScore(std::int32_t score) {
     GameData& data = Data();
-    data.CurrentScore(data.currentScore + score);
+    const std::int64_t sum = std::int64_t{data.currentScore} + score;
+    data.CurrentScore(
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX)));
     EventCenter::SendEvent(EventType::NatureScore, data.currentScore);
-    if (data.besttScore < data.currentScore) {
-        data.BestScore(data.currentScore);
+    const std::int32_t shown = data.besttScore;
+    data.ReloadBestScore();
+    if (data.besttScore < data.currentScore) data.BestScore(data.currentScore);
+    if (data.besttScore != shown)
         EventCenter::SendEvent(EventType::NatureBestScore, data.besttScore);
-    }
 }
 
 void Util::GetChip(std::int32_t chipValue) {

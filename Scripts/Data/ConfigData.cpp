@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -21,49 +22,51 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// A decimal 32-bit integer with optional surrounding white space and a leading sign.
-std::int32_t ParseInt32(std::string_view text, const std::string& member) {
+// A decimal 32-bit integer with optional surrounding white space and a leading sign; the problem
+// with the text, or nothing. Problems are returned, not thrown: a file of a million wrong
+// records would spend seconds throwing.
+std::optional<std::string> ParseInt32(std::string_view text, const std::string& member,
+                                      std::int32_t& value) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     // from_chars reads a minus but no plus; one sign only, so a plus must stand before a digit.
     const bool plus = !text.empty() && text.front() == '+';
     if (plus) text.remove_prefix(1);
-    std::int32_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
         (plus && text.front() == '-'))
-        throw std::invalid_argument("member \"" + member +
-                                    "\" is not a 32-bit integer: " + std::string(text));
-    return value;
+        return "member \"" + member + "\" is not a 32-bit integer: " + std::string(text);
+    return std::nullopt;
 }
 
 // Every member is taken as text: a number by its digits, a string by its contents.
-std::int32_t ReadMember(const Json& record, const std::string& member) {
+std::optional<std::string> ReadMember(const Json& record, const std::string& member,
+                                      std::int32_t& value) {
     auto it = record.find(member);
-    if (it == record.end()) throw std::out_of_range("member \"" + member + "\" is missing");
-    if (it->is_string()) return ParseInt32(it->get<std::string>(), member);
-    if (it->is_number_integer()) return ParseInt32(it->dump(), member);
-    throw std::invalid_argument("member \"" + member + "\" is not a whole number: " + it->dump());
+    if (it == record.end()) return "member \"" + member + "\" is missing";
+    if (it->is_string()) return ParseInt32(it->get<std::string>(), member, value);
+    if (it->is_number_integer()) return ParseInt32(it->dump(), member, value);
+    return "member \"" + member + "\" is not a whole number: " + it->dump();
 }
 
-std::pair<std::int32_t, ConfigItem> ReadRecord(const Json& record) {
-    if (!record.is_object())
-        throw std::invalid_argument("record is not an object: " + record.dump());
-    ConfigItem item;
-    item.goal = ReadMember(record, "goal");
-    item.goalMin = ReadMember(record, "goalMin");
-    item.goalMax = ReadMember(record, "goalMax");
+// The record's entry, or the problem with it.
+std::optional<std::string> ReadRecord(const Json& record, std::int32_t& chipValue,
+                                      ConfigItem& item) {
+    if (!record.is_object()) return "record is not an object: " + record.dump();
+    if (auto problem = ReadMember(record, "goal", item.goal)) return problem;
+    if (auto problem = ReadMember(record, "goalMin", item.goalMin)) return problem;
+    if (auto problem = ReadMember(record, "goalMax", item.goalMax)) return problem;
     auto weights = std::make_shared<std::vector<std::int32_t>>();
-    for (const char* member : kWeightMembers) weights->push_back(ReadMember(record, member));
+    for (const char* member : kWeightMembers) {
+        if (auto problem = ReadMember(record, member, weights->emplace_back())) return problem;
+    }
     item.list = std::move(weights);
-    return {ReadMember(record, "maxChip"), item};
+    return ReadMember(record, "maxChip", chipValue);
 }
 
-std::vector<Json> Records(const Json& document) {
-    std::vector<Json> records;
-    for (const auto& element : document) records.push_back(element);
-    return records;
-}
+// Past this many, wrong records are counted rather than listed: a file of millions of them
+// would otherwise spend its start-up writing error lines.
+constexpr std::size_t kListedWrongRecords = 20;
 
 }  // namespace
 
@@ -87,16 +90,26 @@ void ConfigData::Load(std::string_view text) {
         engine::Log::Error("config is not a JSON list of records: " + path + " (" + problem + ")");
         return;
     }
-    const std::vector<Json> records = Records(*document);
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    std::size_t index = 0;
+    std::size_t wrong = 0;
+    for (const Json& record : *document) {
+        std::optional<std::string> problem;
         try {
-            auto [chipValue, item] = ReadRecord(records[i]);
-            if (!mInstanceData.configData.emplace(chipValue, item).second)
-                throw std::invalid_argument("maxChip " + std::to_string(chipValue) +
-                                            " is already in the table");
+            std::int32_t chipValue = 0;
+            ConfigItem item;
+            problem = ReadRecord(record, chipValue, item);
+            if (!problem && !mInstanceData.configData.emplace(chipValue, item).second)
+                problem = "maxChip " + std::to_string(chipValue) + " is already in the table";
         } catch (const std::exception& error) {
-            engine::Log::Error("config xlsx is wrong record " + std::to_string(i) + ": " +
-                               error.what());
+            problem = error.what();
         }
+        if (problem && ++wrong <= kListedWrongRecords)
+            engine::Log::Error("config xlsx is wrong record " + std::to_string(index) + ": " +
+                               *problem);
+        ++index;
     }
+    if (wrong > kListedWrongRecords)
+        engine::Log::Error("config xlsx is wrong in " +
+                           std::to_string(wrong - kListedWrongRecords) +
+                           " more records than those listed");
 }

@@ -1,5 +1,7 @@
 #include "Scripts/Data/GameData.h"
 
+#include <algorithm>
+
 #include "engine/storage/Preferences.h"
 
 namespace {
@@ -48,9 +50,14 @@ void GameData::Money(float value) {
     Store().SetFloat(MoneyKey, value);
 }
 
+// The store keeps the higher of its value and this one, whichever process writes last; a stored
+// value that cannot be read is kept too, and play goes on from `value`.
 void GameData::BestScore(std::int32_t value) {
-    besttScore = value;
-    Store().SetInt(BestScoreKey, value);
+    besttScore = Store().RaiseInt(BestScoreKey, value);
+}
+
+void GameData::ReloadBestScore() {
+    besttScore = std::max(besttScore, Store().GetInt(BestScoreKey, besttScore));
 }
 
 void GameData::TotalChipValue(std::int32_t value) {

@@ -27,7 +27,10 @@ public:
     float Money() const { return money; }
     void Money(float value);
     std::int32_t BestScore() const { return besttScore; }
+    // Raises the stored best score to `value`; a higher one in the store stays and is taken.
     void BestScore(std::int32_t value);
+    // Takes a higher best score that another copy of the game wrote to the store meanwhile.
+    void ReloadBestScore();
     std::int32_t TotalChipValue() const { return totalChipValue; }
     void TotalChipValue(std::int32_t value);
 

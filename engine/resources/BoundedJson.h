@@ -17,23 +17,25 @@ public:
     static constexpr int kMaxDepth = 64;
 
     // The document, or nothing with `problem` set: not JSON, or nested more than kMaxDepth deep.
+    // Linear in the length of the text.
     template <class Json = nlohmann::json>
     static std::optional<Json> Parse(std::string_view text, std::string& problem) {
-        bool tooDeep = false;
-        // Deeper values are dropped as they are read, so no deep document is ever built.
-        auto keepShallow = [&tooDeep](int depth, typename Json::parse_event_t, Json&) {
-            if (depth >= kMaxDepth) tooDeep = true;
-            return !tooDeep;
-        };
-        try {
-            Json document = Json::parse(text, keepShallow);
-            if (!tooDeep) return document;
+        // Measured before parsing, so no deep document is ever built.
+        if (NestsDeeperThan(text, kMaxDepth)) {
             problem = "nests deeper than " + std::to_string(kMaxDepth) + " levels";
+            return std::nullopt;
+        }
+        try {
+            return Json::parse(text);
         } catch (const typename Json::exception& error) {
             problem = error.what();
         }
         return std::nullopt;
     }
+
+    // Whether lists and objects open more than `depth` deep anywhere outside strings. Text that
+    // is not JSON is measured as far as it goes; the parser then says what is wrong with it.
+    static bool NestsDeeperThan(std::string_view text, int depth);
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <filesystem>
+#include <utility>
+
 #include "engine/platform/Log.h"
 #include "engine/storage/internal/DamagedFile.h"
 #include "engine/storage/internal/KeyValueTable.h"
+#include "engine/storage/internal/PendingChanges.h"
 #include "engine/storage/internal/StoreSync.h"
 
 namespace engine {
@@ -23,15 +27,55 @@ std::string CouldNot(const std::string& action, const std::string& problem) {
     return "could not " + action + " (" + problem + ")";
 }
 
+// What is at the path when it is neither a regular file nor missing; SQLite would wait for ever
+// on a FIFO's writer, or read a device. Links are followed, as SQLite follows them.
+std::string NotAFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    switch (type) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a FIFO";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        default:
+            return {};
+    }
+}
+
+// The problem with the store file or one of SQLite's files beside it, if any is not a file.
+std::string NotAStoreFile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = path + suffix;
+        if (std::string kind = NotAFile(file); !kind.empty())
+            return Quoted(file) + " is " + kind + ", not a regular file";
+    }
+    return {};
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<KeyValueTable> table,
                              bool persistent)
     : path_(std::move(path)), table_(std::move(table)), persistent_(persistent) {}
 
-KeyValueStore::~KeyValueStore() = default;
+// The last chance for what changed while the file could not be written.
+KeyValueStore::~KeyValueStore() {
+    if (!file_) return;
+    file_->WaitForLocks(true);
+    TryWriteBack();
+}
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
+    if (std::string problem = NotAStoreFile(path); !problem.empty()) {
+        LogError("cannot use " + Quoted(path) + " (" + problem + ")" + std::string(kMemoryOnly));
+        return MemoryStandIn(path);
+    }
     SqliteError failure;
     if (auto table = KeyValueTable::OpenFile(path, failure))
         return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, std::move(table), true));
@@ -79,32 +123,57 @@ std::unique_ptr<KeyValueStore> KeyValueStore::MemoryStandIn(const std::string& p
 template <typename Value>
 Value KeyValueStore::Read(std::string_view key, Value fallback) const {
     StoredValue value = std::move(fallback);
-    if (auto failure = table_->Read(key, value))
+    std::optional<std::string> unreadable;
+    if (auto failure = table_->Read(key, value, unreadable))
         ReportFailure(CouldNot("read " + Quoted(key), failure->message));
+    if (unreadable) WarnUnreadable(key, *unreadable);
     return std::get<Value>(std::move(value));
 }
 
 template <typename Value>
 void KeyValueStore::Save(std::string_view key, Value value) {
     const StoredValue stored = std::move(value);
-    Modify("save " + Quoted(key), [&](KeyValueTable& table) { return table.Write(key, stored); });
+    Modify(
+        "save " + Quoted(key), [&](KeyValueTable& table) { return table.Write(key, stored); },
+        [&] { pending_->Note(key, PendingChanges::Change::Replaced); });
 }
 
-// After a failed write the file keeps what it had, and the rest of the run works on a copy in
-// memory: reads see every change, and the file is never left with some later changes but not
-// the failed one.
+// After a failed write the file keeps what it had, and the store works on a copy in memory:
+// reads see every change, and the file is never left with some later changes but not the
+// failed one. Each later change tries the file again, without waiting for a lock so as not to
+// stall a frame.
 template <typename Change>
-void KeyValueStore::Modify(const std::string& action, Change change) {
+void KeyValueStore::Modify(const std::string& action, Change change,
+                           const std::function<void()>& note) {
     std::optional<SqliteError> failure = change(*table_);
     if (failure && persistent_) {
         ReportFailure(CouldNot(action + " in " + Quoted(path_), failure->message) +
-                      "; keeping values in memory only for the rest of this run");
-        table_ = table_->CopyToMemory();
+                      "; keeping values in memory until the file can be written again");
+        std::unique_ptr<KeyValueTable> copy = table_->CopyToMemory();
+        file_ = std::exchange(table_, std::move(copy));
+        file_->WaitForLocks(false);
+        pending_ = std::make_unique<PendingChanges>();
         persistent_ = false;
         failure = change(*table_);
+        if (!failure) return note();
     }
-    if (failure) ReportFailure(CouldNot(action, failure->message));
-    if (persistent_) SyncStoreFile();
+    if (failure) return ReportFailure(CouldNot(action, failure->message));
+    if (persistent_) return SyncStoreFile();
+    if (!file_) return;
+    note();
+    TryWriteBack();
+}
+
+void KeyValueStore::TryWriteBack() {
+    if (file_->WriteBack(*table_, *pending_)) return;
+    file_->WaitForLocks(true);
+    table_ = std::move(file_);
+    pending_.reset();
+    persistent_ = true;
+    failureReported_ = false;
+    SyncStoreFile();
+    Log::Info(std::string(kPrefix) + Quoted(path_) +
+              " can be written again; wrote back what changed meanwhile");
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t fallback) const {
@@ -131,6 +200,13 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     Save(key, std::string(value));
 }
 
+std::int32_t KeyValueStore::RaiseInt(std::string_view key, std::int32_t value) {
+    Modify(
+        "save " + Quoted(key), [&](KeyValueTable& table) { return table.Raise(key, value); },
+        [&] { pending_->Note(key, PendingChanges::Change::Raised); });
+    return GetInt(key, value);
+}
+
 bool KeyValueStore::HasKey(std::string_view key) const {
     bool found = false;
     if (auto failure = table_->Contains(key, found))
@@ -139,17 +215,27 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    Modify("delete " + Quoted(key), [&](KeyValueTable& table) { return table.Erase(key); });
+    Modify(
+        "delete " + Quoted(key), [&](KeyValueTable& table) { return table.Erase(key); },
+        [&] { pending_->Note(key, PendingChanges::Change::Replaced); });
 }
 
 void KeyValueStore::DeleteAll() {
-    Modify("delete all keys", [](KeyValueTable& table) { return table.EraseAll(); });
+    Modify(
+        "delete all keys", [](KeyValueTable& table) { return table.EraseAll(); },
+        [&] { pending_->NoteEraseAll(); });
 }
 
 void KeyValueStore::ReportFailure(const std::string& message) const {
     if (failureReported_) return;
     failureReported_ = true;
     LogError(message);
+}
+
+void KeyValueStore::WarnUnreadable(std::string_view key, const std::string& stored) const {
+    if (!unreadableKeys_.emplace(key).second) return;
+    Log::Warning(std::string(kPrefix) + Quoted(key) + " in " + Quoted(path_) + " holds " +
+                 Quoted(stored) + ", which its kind cannot take; reading the default instead");
 }
 
 }  // namespace engine

@@ -1,24 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 class KeyValueTable;
+struct PendingChanges;
 
 // Persistent player state: 32-bit integers, floats and texts under text keys, one SQLite file
 // per store. Each Set is committed before it returns, so it survives the process being killed.
 // Never throws and never crashes on a bad file: problems are logged as one error line and the
-// store goes on in memory. Main thread only.
+// store goes on in memory. Main thread only. Two processes may share a file; each Set is then
+// the value of whichever wrote last, except for RaiseInt.
 class KeyValueStore {
 public:
     // The store in the file at `path`, made with its folders if missing. A damaged file is moved
     // aside to "<path>.corrupt-<time>" and a fresh one started; a file that is locked or cannot
     // be written is left untouched and the store keeps its values in memory, starting from what
-    // the file holds when it can be read. Never null.
+    // the file holds when it can be read. Only a regular file (or a missing one) is opened: a
+    // folder, FIFO or device at the path, or at one of SQLite's companion files beside it, is
+    // left alone and the store works in memory. Never null.
     static std::unique_ptr<KeyValueStore> Open(const std::string& path);
     // A store that keeps its values in memory only; Path() is empty. Never null.
     static std::unique_ptr<KeyValueStore> InMemory();
@@ -26,7 +32,9 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Reads give `fallback` when the key is absent or holds a value of another kind.
+    // Reads give `fallback` when the key is absent or holds a value of another kind, or one
+    // that its kind cannot take (an integer beyond 32 bits, written by another tool): that is
+    // logged as one warning per key.
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     // NaN cannot be stored: a key set to NaN reads as `fallback`.
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
@@ -36,14 +44,21 @@ public:
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // Stores `value` unless the key holds a higher integer, or one that cannot be read, and
+    // returns what GetInt(key, value) then gives: with another process writing the same key,
+    // the higher value wins whichever writes last.
+    std::int32_t RaiseInt(std::string_view key, std::int32_t value);
 
     // Whether the key holds a value of any kind.
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Whether changes still reach the file; false for memory stores, and from the first write
-    // that failed (full disk, file made read-only), after which this run keeps values in memory.
+    // Whether changes reach the file; false for memory stores, and after a write that failed
+    // (full disk, file locked or made read-only). The store then works in memory and tries the
+    // file again at each later change and when it is destroyed, writing back every key changed
+    // meanwhile once the file takes it again (one error line for the failure, one information
+    // line for the recovery).
     bool IsPersistent() const { return persistent_; }
     // The file asked for in Open, even when the store fell back to memory; empty for InMemory().
     const std::string& Path() const { return path_; }
@@ -61,16 +76,23 @@ private:
     // Writes the value under the key, replacing whatever it held.
     template <typename Value>
     void Save(std::string_view key, Value value);
-    // Applies a change to the table; on the first failure to write the file, goes on in memory.
+    // Applies a change to the table; on a failure to write the file, goes on in memory.
     template <typename Change>
-    void Modify(const std::string& action, Change change);
-    // Logs the message unless a failure was logged before.
+    void Modify(const std::string& action, Change change, const std::function<void()>& note);
+    // Writes back to the file what changed while it failed, and uses the file again if it can.
+    void TryWriteBack();
+    // Logs the message unless a failure was logged since the file was last in use.
     void ReportFailure(const std::string& message) const;
+    void WarnUnreadable(std::string_view key, const std::string& stored) const;
 
     std::string path_;                      // as given to Open
     std::unique_ptr<KeyValueTable> table_;  // owned; replaced by a memory copy on a failed write
     bool persistent_;                       // table_ is the file at path_
-    mutable bool failureReported_ = false;  // only the first failure of a run is logged
+    // The file while table_ stands in for it after a failed write, and what changed since.
+    std::unique_ptr<KeyValueTable> file_;
+    std::unique_ptr<PendingChanges> pending_;
+    mutable bool failureReported_ = false;  // one failure line for each time the file fails
+    mutable std::set<std::string, std::less<>> unreadableKeys_;  // warned about
 };
 
 }  // namespace engine

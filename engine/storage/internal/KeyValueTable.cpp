@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <type_traits>
 
 #include "engine/storage/internal/SqliteStatement.h"
@@ -19,9 +21,17 @@ constexpr const char* kCreate =
     " value);"
     "COMMIT;";
 constexpr std::string_view kRead = "SELECT value FROM entries WHERE key = ?1 AND kind = ?2";
+constexpr std::string_view kReadEntry = "SELECT kind, value FROM entries WHERE key = ?1";
 constexpr std::string_view kContains = "SELECT 1 FROM entries WHERE key = ?1";
 constexpr std::string_view kWrite =
     "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)";
+// Kind 1 is an integer. A stored integer that is higher, or that no reader could take for a
+// 32-bit integer, is kept: whichever process writes last, the value never goes down.
+constexpr std::string_view kRaise =
+    "INSERT INTO entries (key, kind, value) VALUES (?1, 1, ?2) ON CONFLICT (key) DO UPDATE"
+    " SET kind = 1, value = excluded.value WHERE NOT (entries.kind = 1 AND"
+    " (typeof(entries.value) <> 'integer' OR entries.value >= excluded.value OR"
+    " entries.value NOT BETWEEN -2147483648 AND 2147483647))";
 constexpr std::string_view kErase = "DELETE FROM entries WHERE key = ?1";
 constexpr std::string_view kEraseAll = "DELETE FROM entries";
 
@@ -46,6 +56,29 @@ void BindValue(SqliteStatement& statement, int index, const StoredValue& value) 
                 statement.Bind(index, static_cast<std::int64_t>(held));
         },
         value);
+}
+
+bool Fits32Bits(std::int64_t value) {
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Whether the column holds a value that the kind can take without changing it. Infinities are
+// floats; finite numbers beyond the float range are not.
+bool Readable(const SqliteStatement& statement, int index, const StoredValue& value) {
+    const int type = statement.ColumnType(index);
+    switch (value.index()) {
+        case 0:
+            return type == SQLITE_INTEGER && Fits32Bits(statement.ColumnInt(index));
+        case 1: {
+            if (type == SQLITE_INTEGER) return true;
+            const double number = statement.ColumnDouble(index);
+            return type == SQLITE_FLOAT &&
+                   (std::isinf(number) || std::abs(number) <= std::numeric_limits<float>::max());
+        }
+        default:
+            return true;
+    }
 }
 
 void TakeColumn(const SqliteStatement& statement, int index, StoredValue& value) {
@@ -114,12 +147,18 @@ std::unique_ptr<KeyValueTable> KeyValueTable::CopyOfFile(const std::string& path
     return table;
 }
 
-std::optional<SqliteError> KeyValueTable::Read(std::string_view key, StoredValue& value) const {
+std::optional<SqliteError> KeyValueTable::Read(std::string_view key, StoredValue& value,
+                                               std::optional<std::string>& unreadable) const {
     SqliteStatement statement(connection_->Handle(), kRead);
     statement.Bind(1, key).Bind(2, KindOf(value));
     const int result = statement.Step();
     // NaN is bound as NULL; it reads as absent rather than as a made-up number.
-    if (result == SQLITE_ROW && !statement.ColumnIsNull(0)) TakeColumn(statement, 0, value);
+    if (result == SQLITE_ROW && !statement.ColumnIsNull(0)) {
+        if (Readable(statement, 0, value))
+            TakeColumn(statement, 0, value);
+        else
+            unreadable = statement.ColumnText(0);
+    }
     return FailureOf(result, *connection_);
 }
 
@@ -135,6 +174,45 @@ std::optional<SqliteError> KeyValueTable::Write(std::string_view key, const Stor
     SqliteStatement statement(connection_->Handle(), kWrite);
     statement.Bind(1, key).Bind(2, KindOf(value));
     BindValue(statement, 3, value);
+    return FailureOf(statement.Step(), *connection_);
+}
+
+std::optional<SqliteError> KeyValueTable::Raise(std::string_view key, std::int32_t value) {
+    SqliteStatement statement(connection_->Handle(), kRaise);
+    statement.Bind(1, key).Bind(2, static_cast<std::int64_t>(value));
+    return FailureOf(statement.Step(), *connection_);
+}
+
+std::optional<SqliteError> KeyValueTable::WriteBack(const KeyValueTable& from,
+                                                    const PendingChanges& changes) {
+    if (auto failure = connection_->Execute("BEGIN IMMEDIATE")) return failure;
+    std::optional<SqliteError> failure;
+    if (changes.erasedAll) failure = EraseAll();
+    for (auto it = changes.keys.begin(); !failure && it != changes.keys.end(); ++it)
+        failure = CopyEntry(from, it->first, it->second == PendingChanges::Change::Raised);
+    if (!failure) failure = connection_->Execute("COMMIT");
+    if (failure) connection_->Execute("ROLLBACK");
+    return failure;
+}
+
+void KeyValueTable::WaitForLocks(bool wait) {
+    connection_->WaitForLocks(wait);
+}
+
+std::optional<SqliteError> KeyValueTable::CopyEntry(const KeyValueTable& from, std::string_view key,
+                                                    bool raised) {
+    SqliteStatement entry(from.connection_->Handle(), kReadEntry);
+    entry.Bind(1, key);
+    const int result = entry.Step();
+    if (result == SQLITE_DONE) return Erase(key);
+    if (result != SQLITE_ROW) return from.connection_->LastError();
+    const bool integer = entry.ColumnInt(0) == static_cast<std::int64_t>(Kind::Int);
+    SqliteStatement statement(connection_->Handle(), raised && integer ? kRaise : kWrite);
+    statement.Bind(1, key);
+    if (raised && integer)
+        statement.BindColumnOf(2, entry, 1);
+    else
+        statement.BindColumnOf(2, entry, 0).BindColumnOf(3, entry, 1);
     return FailureOf(statement.Step(), *connection_);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/internal/PendingChanges.h"
 #include "engine/storage/internal/SqliteConnection.h"
 
 namespace engine {
@@ -29,18 +30,30 @@ public:
     // it; nullptr when the file cannot be read.
     static std::unique_ptr<KeyValueTable> CopyOfFile(const std::string& path);
 
-    // Replaces `value` by the stored one when the key holds a value of the same kind.
-    std::optional<SqliteError> Read(std::string_view key, StoredValue& value) const;
+    // Replaces `value` by the stored one when the key holds a value of the same kind that fits
+    // it; sets `unreadable` to the stored text of one that does not (an integer beyond 32 bits).
+    std::optional<SqliteError> Read(std::string_view key, StoredValue& value,
+                                    std::optional<std::string>& unreadable) const;
     std::optional<SqliteError> Contains(std::string_view key, bool& found) const;
     // Each change is committed on its own before it returns.
     std::optional<SqliteError> Write(std::string_view key, const StoredValue& value);
+    // Stores the integer unless the key holds a higher one or one that cannot be read; one
+    // statement, so two processes raising the same key end with the higher value.
+    std::optional<SqliteError> Raise(std::string_view key, std::int32_t value);
     std::optional<SqliteError> Erase(std::string_view key);
     std::optional<SqliteError> EraseAll();
+
+    // Applies the changes made to `from` in one transaction: each key gets the entry `from`
+    // holds for it now (raised keys are raised, absent ones erased); nothing on failure.
+    std::optional<SqliteError> WriteBack(const KeyValueTable& from, const PendingChanges& changes);
+    void WaitForLocks(bool wait);
 
 private:
     explicit KeyValueTable(std::unique_ptr<SqliteConnection> connection)
         : connection_(std::move(connection)) {}
     std::optional<SqliteError> CreateIfMissing();
+    std::optional<SqliteError> CopyEntry(const KeyValueTable& from, std::string_view key,
+                                         bool raised);
 
     std::unique_ptr<SqliteConnection> connection_;
 };

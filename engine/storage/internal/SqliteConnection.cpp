@@ -14,9 +14,11 @@ namespace {
 // for long when the file is held for good.
 constexpr int kBusyTimeoutMilliseconds = 300;
 
-// "file:" and the path with every byte that could be read as URI syntax percent-encoded.
+// The path as an SQLite URI, with every byte that could be read as URI syntax
+// percent-encoded: a path is always a path, even one that starts with "file:". An absolute path
+// gets an empty authority, so that one starting with "//" is not taken for a host.
 std::string FileUri(const std::string& path) {
-    std::string uri = "file:";
+    std::string uri = path.starts_with('/') ? "file://" : "file:";
     for (unsigned char c : path) {
         if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
             uri += static_cast<char>(c);
@@ -42,7 +44,8 @@ std::unique_ptr<SqliteConnection> SqliteConnection::OpenFile(const std::string& 
                                                              SqliteError& failure) {
     sqlite3* handle = nullptr;
     const int result =
-        sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(FileUri(path).c_str(), &handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<SqliteConnection> connection(new SqliteConnection(handle));
     if (result != SQLITE_OK) {
         failure = connection->LastError();
@@ -97,6 +100,10 @@ std::optional<SqliteError> SqliteConnection::Execute(const char* sql) {
     return std::nullopt;
 }
 
+void SqliteConnection::WaitForLocks(bool wait) {
+    sqlite3_busy_timeout(handle_, wait ? kBusyTimeoutMilliseconds : 0);
+}
+
 void SqliteConnection::SetCheckpointOnClose(bool checkpoint) {
     sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
 }
@@ -113,7 +120,7 @@ SqliteError SqliteConnection::LastError() const {
 std::optional<SqliteError> SqliteConnection::PrepareFileForStore() {
     if (sqlite3_db_readonly(handle_, "main") == 1)
         return SqliteError{SQLITE_READONLY, "the file is read-only"};
-    sqlite3_busy_timeout(handle_, kBusyTimeoutMilliseconds);
+    WaitForLocks(true);
     if (auto problem = Require("PRAGMA journal_mode = WAL", "wal", SQLITE_CANTOPEN)) return problem;
     if (auto problem = Execute("PRAGMA synchronous = NORMAL")) return problem;
     // Damage found now can still be set aside; found later it would only fail writes.

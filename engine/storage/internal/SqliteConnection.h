@@ -38,6 +38,9 @@ public:
 
     // Runs one or more statements that return no rows.
     std::optional<SqliteError> Execute(const char* sql);
+    // Whether a call waits a short while for another connection's lock (the default for files)
+    // or fails at once.
+    void WaitForLocks(bool wait);
     // The error of the last call that failed on this connection.
     SqliteError LastError() const;
     // Owned by this connection; valid while it lives.

@@ -30,13 +30,23 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::BindColumnOf(int index, const SqliteStatement& row, int column) {
+    if (failure_ == SQLITE_OK)
+        Keep(sqlite3_bind_value(statement_, index, sqlite3_column_value(row.statement_, column)));
+    return *this;
+}
+
 int SqliteStatement::Step() {
     if (failure_ != SQLITE_OK) return failure_;
     return sqlite3_step(statement_);
 }
 
 bool SqliteStatement::ColumnIsNull(int index) const {
-    return sqlite3_column_type(statement_, index) == SQLITE_NULL;
+    return ColumnType(index) == SQLITE_NULL;
+}
+
+int SqliteStatement::ColumnType(int index) const {
+    return sqlite3_column_type(statement_, index);
 }
 
 std::int64_t SqliteStatement::ColumnInt(int index) const {

@@ -23,12 +23,16 @@ public:
     SqliteStatement& Bind(int index, std::int64_t value);
     SqliteStatement& Bind(int index, double value);
     SqliteStatement& Bind(int index, std::string_view text);
+    // The value in a column of another statement's current row, of whatever type it has.
+    SqliteStatement& BindColumnOf(int index, const SqliteStatement& row, int column);
 
     // An SQLite result code: SQLITE_ROW while rows come, SQLITE_DONE at the end, else an error.
     int Step();
 
     // Columns of the current row, numbered from 0.
     bool ColumnIsNull(int index) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int ColumnType(int index) const;
     std::int64_t ColumnInt(int index) const;
     double ColumnDouble(int index) const;
     std::string ColumnText(int index) const;

@@ -24,6 +24,10 @@ TEST(BoundedJsonTest, ParsesUpToTheBoundAndTurnsDeeperTextAway) {
         {NestedLists(BoundedJson::kMaxDepth + 1), false, "nests deeper than 64 levels"},
         {"[" + NestedLists(500000) + ", 1]", false, "nests deeper than 64 levels"},
         {R"({"a": )", false, "parse error"},
+        {R"(["[[[[", "\"{{{{", {"k]]": "}"}])" + std::string(62, '[') + std::string(62, ']'), false,
+         "parse error"},
+        {R"(["[[[[\"", )" + NestedLists(BoundedJson::kMaxDepth - 1) + "]", true, ""},
+        {"]]]]" + NestedLists(BoundedJson::kMaxDepth + 1), false, "nests deeper than 64 levels"},
         {"", false, "parse error"},
     };
     for (const Case& c : cases) {
@@ -40,6 +44,21 @@ TEST(BoundedJsonTest, KeepsTheMemberOrderOfAnOrderedDocument) {
         BoundedJson::Parse<nlohmann::ordered_json>(R"({"b": 1, "a": 2})", problem);
     ASSERT_TRUE(document);
     EXPECT_EQ(document->begin().key(), "b");
+}
+
+// Many small records: the reader's cost must not grow with the records before each one.
+TEST(BoundedJsonTest, ReadsTenMegabytesOfSmallRecordsWhole) {
+    for (const char* record : {"{}", "{\"a\":[1]}", "[]"}) {
+        std::string text = "[";
+        const std::string item = std::string(record) + ",";
+        const std::size_t count = 10'000'000 / item.size();
+        for (std::size_t i = 0; i < count; ++i) text += item;
+        text.back() = ']';
+        std::string problem;
+        const auto document = BoundedJson::Parse(text, problem);
+        ASSERT_TRUE(document) << problem;
+        EXPECT_EQ(document->size(), count) << record;
+    }
 }
 
 }  // namespace

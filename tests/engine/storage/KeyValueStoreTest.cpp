@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -420,13 +421,44 @@ bool FileIsAsItWas(const fs::path& folder) {
     return ReadBytes(folder / "saves") == "a plain file";
 }
 
+// SQLite would wait for a writer on a FIFO for ever, and read a device as whatever it gives.
+std::string FifoAt(const testing_support::TempFolder& folder, const std::string& name) {
+    mkfifo(folder.File(name).c_str(), 0600);
+    return folder.File("state.db");
+}
+
+std::string FifoAtThePath(const testing_support::TempFolder& folder) {
+    return FifoAt(folder, "state.db");
+}
+
+std::string FifoAsTheWriteAheadLog(const testing_support::TempFolder& folder) {
+    return FifoAt(folder, "state.db-wal");
+}
+
+std::string DeviceAtThePath(const testing_support::TempFolder& folder) {
+    fs::create_symlink("/dev/zero", folder.File("state.db"));
+    return folder.File("state.db");
+}
+
+bool FifoIsStillThere(const fs::path& folder) {
+    return fs::is_fifo(folder / "state.db") || fs::is_fifo(folder / "state.db-wal");
+}
+
+bool OnlyTheLinkIsThere(const fs::path& folder) {
+    return fs::is_symlink(folder / "state.db") && !fs::exists(folder / "state.db-wal");
+}
+
 class KeyValueStoreUnusable : public KeyValueStoreTest,
                               public ::testing::WithParamInterface<UnusablePlace> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Places, KeyValueStoreUnusable,
     ::testing::Values(UnusablePlace{"PathIsAFolder", FolderAtThePath, FolderIsStillEmpty},
-                      UnusablePlace{"ParentIsAFile", FileAsTheParent, FileIsAsItWas}),
+                      UnusablePlace{"ParentIsAFile", FileAsTheParent, FileIsAsItWas},
+                      UnusablePlace{"PathIsAFifo", FifoAtThePath, FifoIsStillThere},
+                      UnusablePlace{"WriteAheadLogIsAFifo", FifoAsTheWriteAheadLog,
+                                    FifoIsStillThere},
+                      UnusablePlace{"PathIsADevice", DeviceAtThePath, OnlyTheLinkIsThere}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(KeyValueStoreUnusable, LogsOneErrorAndWorksInMemory) {
@@ -548,6 +580,200 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedOnceAndTheRunGoesOnInMemory) {
     EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'gold'"), "5");
     EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'music'"), "on");
     EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'best'"), "<none>");
+}
+
+// --- The file back in use after a failed write ---
+
+TEST_F(KeyValueStoreTest, ChangesMadeWhileTheFileFailedAreWrittenBackOnceItWorksAgain) {
+    const std::string path = FilePath();
+    auto store = KeyValueStore::Open(path);
+    store->SetInt("gold", 5);
+    store->SetString("music", "on");
+    store->SetInt("kept", 1);
+    CommandLine holder(path);
+    ASSERT_EQ(holder.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+
+    store->SetInt("best", 2048);
+    store->DeleteKey("music");
+    store->SetFloat("volume", 0.25f);
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_EQ(OnlyErrorLine().find(path) != std::string::npos, true);
+
+    ASSERT_EQ(holder.Execute("ROLLBACK"), SQLITE_OK);
+    store->SetInt("gold", 9);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(log_.Messages(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log_.CountStartingWith(LogLevel::Info, "KeyValueStore: '" + path + "'"), 1u);
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'best'"), "2048");
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'gold'"), "9");
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'volume'"), "0.25");
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'music'"), "<none>");
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'kept'"), "1");
+
+    // Another failure later is a new outage, reported again.
+    ASSERT_EQ(holder.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+    store->SetInt("gold", 10);
+    EXPECT_EQ(log_.Messages(LogLevel::Error).size(), 2u);
+    ASSERT_EQ(holder.Execute("ROLLBACK"), SQLITE_OK);
+}
+
+TEST_F(KeyValueStoreTest, WhatTheFileDidNotTakeIsWrittenBackWhenTheStoreCloses) {
+    const std::string path = FilePath();
+    auto store = KeyValueStore::Open(path);
+    store->SetInt("best", 10);
+    {
+        CommandLine holder(path);
+        ASSERT_EQ(holder.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+        store->SetInt("best", 4096);
+        store->DeleteAll();
+        store->SetInt("gold", 3);
+        store->SetInt("best", 300);
+    }
+    store.reset();
+    CommandLine reader(path);
+    EXPECT_EQ(reader.Query("SELECT value FROM entries WHERE key = 'best'"), "300");
+    EXPECT_EQ(reader.Query("SELECT value FROM entries WHERE key = 'gold'"), "3");
+    EXPECT_EQ(reader.Query("SELECT count(*) FROM entries"), "2");
+}
+
+// --- A value that only goes up, shared by two processes ---
+
+TEST_P(KeyValueStoreSemantics, RaiseIntKeepsTheHigherValue) {
+    KeyValueStore& store = *store_;
+    EXPECT_EQ(store.RaiseInt("best", 5), 5);
+    EXPECT_EQ(store.RaiseInt("best", 3), 5);
+    EXPECT_EQ(store.RaiseInt("best", INT32_MAX), INT32_MAX);
+    store.SetString("name", "text");
+    EXPECT_EQ(store.RaiseInt("name", -4), -4) << "a value of another kind is replaced";
+    for (KeyValueStore* reader : Readers()) {
+        EXPECT_EQ(reader->GetInt("best"), INT32_MAX);
+        EXPECT_EQ(reader->GetInt("name"), -4);
+    }
+}
+
+TEST_F(KeyValueStoreTest, TwoStoresOnOneFileEndWithTheHigherOfTheirRaises) {
+    const std::string path = FilePath();
+    auto early = KeyValueStore::Open(path);
+    auto late = KeyValueStore::Open(path);
+    EXPECT_EQ(early->RaiseInt("best", 40), 40);
+    EXPECT_EQ(late->RaiseInt("best", 900), 900);
+    EXPECT_EQ(early->RaiseInt("best", 41), 900) << "the file's higher value is read back";
+    EXPECT_EQ(KeyValueStore::Open(path)->GetInt("best"), 900);
+    ExpectNoErrorLine();
+}
+
+TEST_F(KeyValueStoreTest, ARaiseWrittenBackAfterAFailureKeepsAHigherValueWrittenMeanwhile) {
+    const std::string path = FilePath();
+    auto store = KeyValueStore::Open(path);
+    store->RaiseInt("best", 10);
+    CommandLine other(path);
+    ASSERT_EQ(other.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+    ASSERT_EQ(other.Execute("UPDATE entries SET value = 5000 WHERE key = 'best'"), SQLITE_OK);
+    EXPECT_EQ(store->RaiseInt("best", 700), 700);
+    ASSERT_EQ(other.Execute("COMMIT"), SQLITE_OK);
+    store->SetInt("gold", 1);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(other.Query("SELECT value FROM entries WHERE key = 'best'"), "5000");
+    EXPECT_EQ(store->GetInt("best"), 5000);
+}
+
+// --- Values another tool wrote that a kind cannot take ---
+
+struct ForeignValue {
+    const char* name;
+    int kind;           // as the store numbers kinds: 1 integer, 2 float
+    const char* value;  // SQL literal
+};
+
+void PrintTo(const ForeignValue& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class KeyValueStoreForeignValue : public KeyValueStoreTest,
+                                  public ::testing::WithParamInterface<ForeignValue> {};
+
+INSTANTIATE_TEST_SUITE_P(Values, KeyValueStoreForeignValue,
+                         ::testing::Values(ForeignValue{"IntegerAbove32Bits", 1, "3000000000"},
+                                           ForeignValue{"IntegerBelow32Bits", 1, "-2147483649"},
+                                           ForeignValue{"LargestSqliteInteger", 1,
+                                                        "9223372036854775807"},
+                                           ForeignValue{"RealUnderTheIntegerKind", 1, "5.5"},
+                                           ForeignValue{"TextUnderTheIntegerKind", 1, "'12'"},
+                                           ForeignValue{"RealBeyondTheFloatRange", 2, "1e300"},
+                                           ForeignValue{"TextUnderTheFloatKind", 2, "'0.5'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(KeyValueStoreForeignValue, ReadsAsTheDefaultWithOneWarningAndARaiseKeepsIt) {
+    const std::string path = FilePath();
+    KeyValueStore::Open(path)->SetInt("other", 1);
+    CommandLine tool(path);
+    ASSERT_EQ(tool.Execute("INSERT INTO entries VALUES ('best', " +
+                           std::to_string(GetParam().kind) + ", " + GetParam().value + ")"),
+              SQLITE_OK);
+    const std::string stored = tool.Query("SELECT value FROM entries WHERE key = 'best'");
+
+    auto store = KeyValueStore::Open(path);
+    for (int read = 0; read < 2; ++read) {
+        if (GetParam().kind == 1)
+            EXPECT_EQ(store->GetInt("best", 7), 7);
+        else
+            EXPECT_EQ(store->GetFloat("best", 7.0f), 7.0f);
+    }
+    const std::vector<std::string> warnings = log_.Messages(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("'best'"), std::string::npos) << warnings[0];
+    if (GetParam().kind == 1) {
+        EXPECT_EQ(store->RaiseInt("best", 12), 12) << "play goes on from the value given";
+        EXPECT_EQ(tool.Query("SELECT value FROM entries WHERE key = 'best'"), stored);
+    }
+    ExpectNoErrorLine();
+}
+
+TEST_F(KeyValueStoreTest, InfinityStaysAFloat) {
+    auto store = KeyValueStore::Open(FilePath());
+    store->SetFloat("far", INFINITY);
+    EXPECT_EQ(KeyValueStore::Open(FilePath())->GetFloat("far"), INFINITY);
+    EXPECT_TRUE(log_.Messages(LogLevel::Warning).empty());
+}
+
+// --- Paths that look like SQLite's own syntax ---
+
+// Runs in the temporary folder, so that relative paths land there.
+class KeyValueStorePathSyntax : public KeyValueStoreTest,
+                                public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        before_ = fs::current_path();
+        fs::current_path(folder_.Path());
+    }
+    void TearDown() override { fs::current_path(before_); }
+
+private:
+    fs::path before_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, KeyValueStorePathSyntax,
+                         ::testing::Values("file:state.db", "file:state.db?mode=memory",
+                                           "file:state.db?mode=ro", "file:%73tate.db",
+                                           "file:state.db#part", "file:/state.db"),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_P(KeyValueStorePathSyntax, IsAPathNotAnAddress) {
+    const std::string path = GetParam();
+    if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path());
+    KeyValueStore::Open(path)->SetInt("gold", 5);
+    EXPECT_TRUE(fs::is_regular_file(folder_.Path() / path)) << path;
+    auto reopened = KeyValueStore::Open((folder_.Path() / path).string());
+    EXPECT_TRUE(reopened->IsPersistent());
+    EXPECT_EQ(reopened->GetInt("gold"), 5);
+    ExpectNoErrorLine();
+}
+
+TEST_F(KeyValueStoreTest, AnAbsolutePathStartingWithTwoSlashesIsAPath) {
+    const std::string path = "/" + FilePath();
+    KeyValueStore::Open(path)->SetInt("gold", 5);
+    EXPECT_EQ(KeyValueStore::Open(FilePath())->GetInt("gold"), 5);
+    ExpectNoErrorLine();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Preferences.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -167,6 +168,66 @@ TEST_F(UtilTest, BalancesNeverGoBelowZero) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(errors[0].starts_with("gold"));
     EXPECT_TRUE(errors[1].starts_with("money"));
+}
+
+TEST_F(UtilTest, TheScoreStopsAtThe32BitLimits) {
+    struct Case {
+        std::int32_t before, added, after;
+    };
+    Start("[]");
+    for (Case c : {Case{INT32_MAX - 1, 5, INT32_MAX}, Case{INT32_MAX, INT32_MAX, INT32_MAX},
+                   Case{INT32_MIN + 1, -5, INT32_MIN}, Case{10, -3, 7}}) {
+        data->CurrentScore(c.before);
+        util->NatureScore(c.added);
+        EXPECT_EQ(data->CurrentScore(), c.after) << c.before << " + " << c.added;
+    }
+    EXPECT_EQ(data->BestScore(), INT32_MAX);
+}
+
+TEST_F(UtilTest, BalancesRefuseASumPastTheirLargestValue) {
+    struct Case {
+        bool gold;
+        std::int32_t before, added;
+        bool taken;
+    };
+    Start("[]");
+    for (Case c : {Case{true, INT32_MAX, 1, false}, Case{true, INT32_MAX - 1, 1, true},
+                   Case{true, 1000, INT32_MAX, false}, Case{true, 0, INT32_MAX, true},
+                   Case{false, 16777216, 1, false}, Case{false, 16777215, 1, true},
+                   Case{false, 0, INT32_MAX, false}}) {
+        engine::LogCapture log;
+        if (c.gold) {
+            data->Gold(c.before);
+            EXPECT_EQ(util->SetGold(c.added), c.taken) << c.before << " + " << c.added;
+            EXPECT_EQ(data->Gold(), c.taken ? c.before + c.added : c.before);
+        } else {
+            data->Money(static_cast<float>(c.before));
+            EXPECT_EQ(util->SetMoney(c.added), c.taken) << c.before << " + " << c.added;
+            EXPECT_EQ(data->Money(),
+                      static_cast<float>(std::int64_t{c.before} + (c.taken ? c.added : 0)));
+        }
+        const auto errors = log.Messages(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), c.taken ? 0u : 1u);
+        if (!c.taken) {
+            EXPECT_TRUE(errors[0].starts_with(c.gold ? "gold" : "money")) << errors[0];
+        }
+    }
+}
+
+// Another copy of the game on the same store raised the best score meanwhile.
+TEST_F(UtilTest, TheBestScoreIsReadAgainBeforeTheScoreIsComparedWithIt) {
+    Start("[]");
+    data->BestScore(10);
+    engine::Preferences::Store().SetInt("BestScoreKey", 500);
+    Announcements heard;
+    heard.Listen();
+    util->NatureScore(20);
+    EXPECT_EQ(data->BestScore(), 500);
+    EXPECT_EQ(engine::Preferences::Store().GetInt("BestScoreKey"), 500);
+    EXPECT_EQ(heard.events, (std::vector<std::pair<EventType, int>>{
+                                {EventType::NatureScore, 20}, {EventType::NatureBestScore, 500}}));
+    data->BestScore(40);
+    EXPECT_EQ(data->BestScore(), 500) << "a lower best never replaces the stored one";
 }
 
 TEST_F(UtilTest, ChipSpritesComeFromTheThemeAtlasByValue) {

@@ -57,6 +57,23 @@ TEST_F(ConfigDataTest, ABadRecordIsLoggedOnceAndSkipped) {
     EXPECT_FALSE(Table().TryGetValue(4, item));
 }
 
+// A file of a great many wrong records loads what is right in it and says the rest in a few
+// lines, whatever is wrong with them.
+TEST_F(ConfigDataTest, ManyWrongRecordsAreListedUpToTwentyAndTheRestCounted) {
+    for (const std::string& wrong :
+         std::vector<std::string>{"{}", "[]", "7", R"({"maxChip":"x"})", Record("2", "4")}) {
+        std::string text = "[" + Record("2", "4");
+        for (int i = 0; i < 100000; ++i) text += "," + wrong;
+        config.Load(text + "," + Record("8", "16") + "]");
+        EXPECT_EQ(Table().configData.size(), 2u) << wrong;
+        const auto errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 21u) << wrong;
+        EXPECT_EQ(log.CountStartingWith(LogLevel::Error, "config xlsx is wrong "), 21u);
+        EXPECT_NE(errors.back().find(" 99980 more records"), std::string::npos) << errors.back();
+        log.Clear();
+    }
+}
+
 TEST_F(ConfigDataTest, MembersThatAreNotDecimalInt32sAreErrors) {
     const char* bad[] = {"2.5",      R"("")",    "true",     "null",     "2147483648", R"("7a")",
                          R"("-")",   R"("1 2")", "[1]",      R"("+-5")", R"("-+5")",   R"("++5")",

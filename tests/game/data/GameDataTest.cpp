@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Scripts/Data/GameData.h"
+#include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
@@ -140,6 +141,27 @@ TEST_F(GameDataTest, RunValuesStartAfreshWhateverIsStored) {
     EXPECT_EQ(data->CurrentScore(), 0);
     EXPECT_EQ(data->CurrentGoalChipValue(), 2);
     EXPECT_EQ(data->itemRadii.size(), 10u) << "the chip list is built anew, not appended";
+}
+
+// Written by another tool: a best score the game cannot read is kept in the file, and play
+// starts from 0.
+TEST_F(GameDataTest, AStoredBestScoreBeyond32BitsIsKeptAndPlayStartsFromZero) {
+    const std::string file = folder.File("store.sqlite");
+    for (const char* stored : {"3000000000", "-3000000000", "12.5"}) {
+        Store().SetInt("BestScoreKey", 1);
+        SqliteCommand(file, std::string("UPDATE entries SET value = ") + stored +
+                                " WHERE key='BestScoreKey'");
+        engine::LogCapture log;
+        GameData* data = GameData::GetInstance();
+        data->Init();
+        EXPECT_EQ(data->BestScore(), 0) << stored;
+        data->BestScore(250);
+        EXPECT_EQ(data->BestScore(), 250) << stored;
+        EXPECT_EQ(SqliteCommand(file, "SELECT value FROM entries WHERE key='BestScoreKey'"),
+                  std::string(stored) + "\n");
+        EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 1u) << stored;
+        engine::Preferences::OpenFile(file);
+    }
 }
 
 }  // namespace
