@@ -27,9 +27,15 @@ public:
 
     void EnterState() override;
     void LeaveState() override;
-    // A panel in front (settings, game over): the game is saved as it stands.
-    void PauseState() override { KeepGame(); }
+    // A panel in front (settings, game over) takes the touches: a touch begun on the play area
+    // aims no more, and the game is saved as it stands.
+    void PauseState() override {
+        isOnContent = false;
+        KeepGame();
+    }
     void ResumeState() override {}
+    // Back during play opens the setting panel, which pauses the game.
+    bool OnBack() override;
     void OnFrame() override;
 
     // After game over, once a game: the chips that reach above the middle of the room under

@@ -8,6 +8,7 @@
 #include "Scripts/Data/SavedGameStore.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/Destroy.h"
+#include "engine/platform/Platform.h"
 
 void NatureInfoPanel::EnterState() {
     if (engine::Button* button = _btn.Get())
@@ -48,4 +49,9 @@ void NatureInfoPanel::LeaveState() {
     if (engine::Button* button = _btn.Get()) button->onClick.RemoveAllListeners();
     if (engine::Button* button = _resume.Get()) button->onClick.RemoveAllListeners();
     engine::Destroy(&Owner());
+}
+
+bool NatureInfoPanel::OnBack() {
+    engine::Platform::RequestQuit();
+    return true;
 }

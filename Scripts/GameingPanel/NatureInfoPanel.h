@@ -18,6 +18,8 @@ public:
     void LeaveState() override;
     void PauseState() override {}
     void ResumeState() override {}
+    // Back on the start screen leaves the game, as on any phone's first screen.
+    bool OnBack() override;
 
     engine::Ref<engine::Button> _btn;
     // Shown only while there is a saved game to take up.

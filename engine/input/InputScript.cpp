@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/input/internal/ScriptTargets.h"
+
 namespace engine {
 namespace {
 
@@ -33,11 +35,12 @@ bool ReadNumber(std::string_view word, T& to) {
 }
 
 std::optional<ScriptAction> ActionNamed(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, ScriptAction>, 4> actions = {{
+    constexpr std::array<std::pair<std::string_view, ScriptAction>, 5> actions = {{
         {"down", ScriptAction::Down},
         {"move", ScriptAction::Move},
         {"up", ScriptAction::Up},
         {"tap", ScriptAction::Tap},
+        {"back", ScriptAction::Back},
     }};
     for (const auto& [word, action] : actions)
         if (word == name) return action;
@@ -68,8 +71,11 @@ std::string ReadStep(std::string_view line, ScriptStep& step) {
         return "the frame must be a whole number from 1, not \"" + std::string(frame) + "\"";
     const std::string_view action = TakeWord(line);
     const std::optional<ScriptAction> known = ActionNamed(action);
-    if (!known) return "unknown action \"" + std::string(action) + "\" (down, move, up or tap)";
+    if (!known)
+        return "unknown action \"" + std::string(action) + "\" (down, move, up, tap or back)";
     step.action = *known;
+    if (step.action == ScriptAction::Back)
+        return line.empty() ? std::string() : "back takes no target or point";
     return ReadPlace(line, step);
 }
 
@@ -94,6 +100,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     std::stable_sort(script.steps_.begin(), script.steps_.end(),
                      [](const ScriptStep& a, const ScriptStep& b) { return a.frame < b.frame; });
     return script;
+}
+
+std::optional<Vec2> InputScript::TargetPoint(std::string_view target) {
+    const SceneObject* object = FindScriptTarget(target);
+    if (!object) return std::nullopt;
+    return ScreenCentreOf(*object);
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {

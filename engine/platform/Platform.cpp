@@ -79,6 +79,12 @@ void Platform::OnBackground(std::function<void()> handler) {
     TheHooks().onBackground = std::move(handler);
 }
 
+void Platform::RequestQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 double Platform::Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());

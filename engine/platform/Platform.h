@@ -14,6 +14,8 @@ public:
     static void Stop();
     // Handles pending system events; false once the user asked to quit.
     static bool PumpEvents();
+    // Asks to quit as the user would: the next PumpEvents answers false.
+    static void RequestQuit();
     // Seconds from a monotonic clock, for pacing windowed frames.
     static double Now();
     // Called from PumpEvents each time the app is about to go to the background (on a phone,

@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""The game in a real browser: headless Chromium loads the built page from a server on
+127.0.0.1, a player presses PLAY, drops chips by touch, turns the music off; the page's hook
+shows the chips, score and panels; a reload keeps the best score and the setting.
+
+Usage: browser_test.py PAGE_FOLDER [--screenshot PNG]
+Prints the page's frame times as one JSON line at the end.
+"""
+import argparse
+import functools
+import http.server
+import json
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
+sys.path.insert(0, os.path.dirname(__file__))
+from devtools import Browser  # noqa: E402
+from serve import PageHandler  # noqa: E402
+
+# A phone's portrait page, in CSS pixels at twice the density.
+WIDTH, HEIGHT = 405, 720
+# Where a finger aims on the play area, as a share of the canvas: above the starting 2 of
+# seed 3, so that the held 2 merges with it.
+AIM_Y = 0.70
+DROP_X = 0.5
+MOST_DROPS = 12
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print(f"FAIL: {message}", file=sys.stderr)
+    return condition
+
+
+def start_server(folder):
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(PageHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def report(page):
+    return page.evaluate("window.tumbrelix && window.tumbrelix.report()")
+
+
+def wait_for_panels(page, panels, timeout=60):
+    wanted = json.dumps(json.dumps(panels, separators=(",", ":")))
+    expression = ("(function(){var r = window.tumbrelix && window.tumbrelix.report();"
+                  f" return r && JSON.stringify(r.panels) === {wanted} && r;}})()")
+    return page.wait_for(expression, timeout, f"the panels {panels}")
+
+
+def target_point(page, target):
+    """Where an input script's target is, in the page's CSS pixels."""
+    point = page.wait_for(f"window.tumbrelix.where({json.dumps(target)})", 10, target)
+    rect = page.evaluate("(function(){var c = document.getElementById('canvas');"
+                         " var r = c.getBoundingClientRect();"
+                         " return [r.left, r.top, r.width / c.width, r.height / c.height];})()")
+    return rect[0] + point[0] * rect[2], rect[1] + point[1] * rect[3]
+
+
+def canvas_point(page, fraction):
+    rect = page.evaluate("(function(){var r = document.getElementById('canvas')"
+                         ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height];})()")
+    return rect[0] + fraction[0] * rect[2], rect[1] + fraction[1] * rect[3]
+
+
+def error_lines(page):
+    return [text for level, text in page.console if "[error]" in text or level == "exception"]
+
+
+def play(page, url):
+    # Vibration is recorded where a phone would buzz.
+    page.before_each_load("window.vibrations = []; navigator.vibrate = function (pattern)"
+                          " { window.vibrations.push(pattern); return true; };")
+    page.goto(url)
+    start = wait_for_panels(page, ["NatureInfoPanel"])
+    check(start["best"] == 0, f"a first visit has no best score: {start}")
+    canvas = page.evaluate("(function(){var c = document.getElementById('canvas');"
+                           " return [c.width, c.height, devicePixelRatio];})()")
+    check(canvas[0] == round(WIDTH * canvas[2]) and canvas[1] == round(HEIGHT * canvas[2]),
+          f"the canvas fills the page in device pixels: {canvas}")
+
+    # The panel's buttons take presses once it has come in.
+    page.pause(1)
+    page.click(*target_point(page, "NatureInfoPanel._btn"))
+    playing = wait_for_panels(page, ["GameingPanel"], 20)
+    page.pause(1)
+    first_chips = len(playing["chips"])
+    state = playing
+    for _ in range(MOST_DROPS):
+        page.drag_touch(canvas_point(page, (DROP_X - 0.05, AIM_Y)), canvas_point(page, (DROP_X, AIM_Y)))
+        page.pause(1.2)
+        state = report(page)
+        if state["score"] > 0:
+            break
+    check(len(state["chips"]) > 0 and state["chips"] != playing["chips"],
+          f"a dropped chip lies in the container: {playing['chips']} -> {state['chips']}")
+    check(state["score"] > 0 and state["best"] == state["score"],
+          f"merges score and make the best score: {state}")
+    check(state["panels"] == ["GameingPanel"], f"the game goes on: {state['panels']}")
+    check(page.evaluate("window.vibrations.length") > 0, "a merge vibrates the phone")
+    print(f"chips {first_chips} at the start, {len(state['chips'])} after the drops;"
+          f" score {state['score']}", file=sys.stderr)
+    return state
+
+
+def turn_music_off(page):
+    page.pause(1)
+    page.tap(*target_point(page, "GameingPanel._setting"))
+    wait_for_panels(page, ["GameingPanel", "SettingPanel"], 20)
+    check(report(page)["settings"]["music"] is True, "music is on at first")
+    page.tap(*target_point(page, "SettingPanel._audioToggle"))
+    page.wait_for("window.tumbrelix.report().settings.music === false", 10, "the music to go off")
+    page.tap(*target_point(page, "SettingPanel._close"))
+    wait_for_panels(page, ["GameingPanel"], 20)
+
+
+def play_without_storage(browser, address):
+    """A browser that refuses IndexedDB: one error line, and the game plays on."""
+    page = browser.open_page()
+    page.before_each_load("indexedDB.open = function () { throw new Error('storage refused'); };")
+    page.goto(f"{address}index.html?seed=3")
+    wait_for_panels(page, ["NatureInfoPanel"])
+    page.pause(1)
+    page.click(*target_point(page, "NatureInfoPanel._btn"))
+    wait_for_panels(page, ["GameingPanel"], 20)
+    page.drag_touch(canvas_point(page, (DROP_X - 0.05, AIM_Y)), canvas_point(page, (DROP_X, AIM_Y)))
+    page.pause(1.5)
+    errors = error_lines(page)
+    check(len(errors) == 1 and "storage" in errors[0],
+          f"a storage that cannot be used is one error line: {errors}")
+    check(report(page)["panels"] == ["GameingPanel"], "the game goes on without storage")
+    page.call("Page.close")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("folder")
+    parser.add_argument("--screenshot")
+    options = parser.parse_args()
+    server, address = start_server(options.folder)
+    browser = Browser(width=WIDTH, height=HEIGHT)
+    try:
+        page = browser.open_page()
+        try:
+            run_on(page, address, options)
+        except Exception:
+            # What the page showed when it went wrong.
+            if options.screenshot:
+                page.screenshot(options.screenshot.replace(".png", "-failed.png"))
+            print(f"the page's state: {report(page)}", file=sys.stderr)
+            print("\n".join(f"{level}: {text}" for level, text in page.console[-20:]), file=sys.stderr)
+            raise
+        play_without_storage(browser, address)
+    finally:
+        browser.close()
+        server.shutdown()
+    if failures:
+        print(f"{len(failures)} check(s) failed", file=sys.stderr)
+        return 1
+    return 0
+
+
+def run_on(page, address, options):
+    """The player's visit, its reload, and the page's frame times printed."""
+    page.call("Emulation.setDeviceMetricsOverride",
+              {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 2, "mobile": True})
+    page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    played = play(page, f"{address}index.html?seed=3")
+    if options.screenshot:
+        page.screenshot(options.screenshot)
+    turn_music_off(page)
+    frames = report(page)
+
+    page.reload()
+    time.sleep(0.5)
+    again = wait_for_panels(page, ["NatureInfoPanel"])
+    check(again["best"] == played["best"],
+          f"a reload keeps the best score: {played['best']} -> {again['best']}")
+    check(again["settings"]["music"] is False, "a reload keeps the music off")
+    errors = error_lines(page)
+    check(not errors, f"no error lines: {errors}")
+    print(json.dumps({"frameMs": frames["frameMs"], "intervalMs": frames["intervalMs"]}))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
