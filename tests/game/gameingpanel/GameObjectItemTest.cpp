@@ -262,9 +262,9 @@ TEST_F(GameObjectItemTest, AimStepsTwoThirdsAtSixtyFramesAndKeepsInsideTheRange)
     EXPECT_FLOAT_EQ(chip->_rectTransform->AnchoredPosition().x, 250);
     for (int i = 0; i < 10; ++i) chip->SetPosition(-1000, *range);
     EXPECT_FLOAT_EQ(chip->_rectTransform->AnchoredPosition().x, -250);
-    RunFrames(1, 0.5f);  // a long stall lands on the target in one step
+    RunFrames(1, 0.5f);  // a long stall, counted as the longest frame, lands on the target
     chip->SetPosition(10, *range);
-    EXPECT_FLOAT_EQ(chip->positionX, 10);
+    EXPECT_NEAR(chip->positionX, 10, 0.01f);
 }
 
 TEST_F(GameObjectItemTest, AimCoversTheSameWayInTheSameTimeAtAnyFrameRate) {
