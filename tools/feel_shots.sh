@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 
 # With the dead line moved down to just above the starting chips, a dropped chip comes to rest
 # across it: the line glows and the chip turns red, 0.8 s into its 1.25 s.
-python3 tests/e2e/fixtures/mid_dead_line.py assets/Resources "$work/mod"
+python3 tests/e2e/fixtures/low_dead_line.py assets/Resources "$work/mod" -330
 printf '%s\n' "290 tap NatureInfoPanel._btn" "330 tap 120 900" "380 tap 600 900" >"$work/line.script"
 "$binary" --headless --frames 530 --seed 1 --store "$work/line.sqlite" --resources "$work/mod" \
   --script "$work/line.script" --screenshot docs/dead_line_warning.png >/dev/null 2>&1
