@@ -28,7 +28,8 @@ bool RasterizesOnCpu(SDL_Renderer* renderer) {
     using GetString = const unsigned char* (*)(unsigned);
     auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    const auto* name =
+        getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
     if (!name) return false;
     for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast"})
         if (std::strstr(name, rasterizer)) return true;
