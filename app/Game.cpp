@@ -54,7 +54,7 @@ void RunFixedFrames(const Options& options) {
     for (long long frame = 1; frame <= *options.frames; ++frame) {
         // A window's picture is taken as the next frame is drawn: ask one frame early.
         if (options.screenshot && frame == *options.frames && !engine::Display::IsOffscreen())
-            engine::Display::SaveScreenshot(*options.screenshot);
+            (void)engine::Display::SaveScreenshot(*options.screenshot);  // an error line says why
         engine::Platform::PumpEvents();
         engine::FrameLoop::RunFrame(kFrameSeconds);
     }
@@ -97,7 +97,10 @@ bool StartGame(const Options& options) {
         return false;
     }
     DefineScenes();
-    engine::SceneManager::Load(StartScene);
+    if (!engine::SceneManager::Load(StartScene)) {
+        StopGame();
+        return false;
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/UI/UIManager.h"
+#include "bench/Require.h"
 #include "engine/EngineComponents.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -30,15 +31,15 @@ public:
 
     // Starts the platform and the engine as the program does, up to the loading scene.
     HeadlessGame() {
-        engine::Platform::Start(true);
+        Require(engine::Platform::Start(true), "the platform");
         engine::RegisterEngineComponents();
         RegisterGameComponents();
         engine::ResourceStore::Shared().SetRoots({engine::ResourceStore::BuiltInRoot()});
         engine::Random::Seed(1);
-        engine::Display::Open(true);
+        Require(engine::Display::Open(true), "the display");
         engine::Input::Enable();
         DefineScenes();
-        engine::SceneManager::Load(StartScene);
+        Require(engine::SceneManager::Load(StartScene), "the start scene");
     }
     ~HeadlessGame() {
         EventCenter::Clear();

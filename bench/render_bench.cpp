@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "bench/Require.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/FrameLoop.h"
@@ -214,8 +215,8 @@ double Milliseconds(Clock::duration time, double frames) {
 // Game frames (the frame loop and the drawing) and plain SDL frames in turn. With `rolling`
 // every chip turns a little each frame, as chips rolling in the container do.
 void RunAgainstPlainSdl(benchmark::State& state, bool rolling) {
-    engine::Platform::Start(true);
-    engine::Display::OpenOffscreen(kWidth, kHeight);
+    bench::Require(engine::Platform::Start(true), "the platform");
+    bench::Require(engine::Display::OpenOffscreen(kWidth, kHeight), "the display");
     {
         GameScreen game;
         PlainSdlScreen plain;
@@ -264,8 +265,8 @@ BENCHMARK(BM_RollingChipsAgainstPlainSdl)->Unit(benchmark::kMillisecond);
 
 // The frame loop alone, for what the drawing adds.
 void BM_GameScreenNotDrawn(benchmark::State& state) {
-    engine::Platform::Start(true);
-    engine::Display::OpenOffscreen(kWidth, kHeight);
+    bench::Require(engine::Platform::Start(true), "the platform");
+    bench::Require(engine::Display::OpenOffscreen(kWidth, kHeight), "the display");
     {
         GameScreen game;
         engine::FrameLoop::RunFrame(kFrame);

@@ -18,7 +18,7 @@ public:
     // Opens the device unless it is open; false when not even the dummy driver would open
     // (one warning line, and no further attempts until Close). Sound is then off: clips do
     // not decode and every play is a no-op.
-    static bool Open();
+    [[nodiscard]] static bool Open();
     static bool IsOpen();
     // Stops every sound and closes the device; clips decoded so far stay usable.
     static void Close();

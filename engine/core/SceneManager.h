@@ -45,7 +45,7 @@ public:
     static void Define(std::string name, SceneBuilder builder);
     static bool IsDefined(std::string_view name);
     // Replaces the active scene at once. False (and nothing changes) for an unknown name.
-    static bool Load(std::string_view name);
+    [[nodiscard]] static bool Load(std::string_view name);
     // Starts loading in the background, replacing the active scene when done; nullptr for an
     // unknown name. The manager owns the load until it is done and the next load begins.
     static std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);

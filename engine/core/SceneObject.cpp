@@ -9,6 +9,7 @@
 #include "engine/core/shared/Destruction.h"
 #include "engine/core/shared/Lifecycle.h"
 #include "engine/core/shared/SceneVersion.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -46,7 +47,12 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
-    if (parent == parent_ || (parent && parent->IsDescendantOf(*this)) || parent == this) return;
+    if (parent == parent_) return;
+    if (parent == this || (parent && parent->IsDescendantOf(*this))) {
+        Log::Warning("SetParent: \"" + Name() + "\" cannot go under itself or its own child \"" +
+                     parent->Name() + "\"");
+        return;
+    }
     assert(!IsDetached() || parent_ || parent);
     const Vec3 position = transform_.Position();
     const Quat rotation = transform_.Rotation();

@@ -10,7 +10,7 @@ namespace engine {
 class Platform {
 public:
     // False (with one error line) when SDL cannot start.
-    static bool Start(bool headless);
+    [[nodiscard]] static bool Start(bool headless);
     static void Stop();
     // Handles pending system events; false once the user asked to quit.
     static bool PumpEvents();

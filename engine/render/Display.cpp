@@ -129,7 +129,8 @@ bool Display::OpenOffscreen(int width, int height) {
 
 void Display::SetOffscreenSize(int width, int height) {
     if (IsOffscreen()) {
-        OpenOffscreen(width, height);
+        // A picture that cannot be made is an error line already; the display is closed then.
+        (void)OpenOffscreen(width, height);
         return;
     }
     State().offscreenWidth = width;

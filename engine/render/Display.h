@@ -36,13 +36,14 @@ public:
 
     // An off-screen picture of the off-screen size when headless, else the default window.
     // False, with one error line, when it cannot be made.
-    static bool Open(bool headless);
+    [[nodiscard]] static bool Open(bool headless);
     // A resizable portrait window titled "Tumbrelix", size in points.
-    static bool OpenWindow(int width = DefaultWindowWidth, int height = DefaultWindowHeight);
+    [[nodiscard]] static bool OpenWindow(int width = DefaultWindowWidth,
+                                         int height = DefaultWindowHeight);
     // A window at a place; a place where no screen would show its top is not taken (the
     // window is centred), so a window remembered on a screen since unplugged is not lost.
-    static bool OpenWindow(const WindowPlacement& placement);
-    static bool OpenOffscreen(int width, int height);
+    [[nodiscard]] static bool OpenWindow(const WindowPlacement& placement);
+    [[nodiscard]] static bool OpenOffscreen(int width, int height);
     // The size headless displays get (the --size option); an open off-screen display is
     // remade at that size.
     static void SetOffscreenSize(int width, int height);
@@ -81,7 +82,7 @@ public:
     static std::shared_ptr<Image> Capture();
     // Writes a PNG of the screen: off-screen at once; a window's picture is written when the
     // next frame has been drawn, before it is shown. False (one error line) when it cannot.
-    static bool SaveScreenshot(const std::string& path);
+    [[nodiscard]] static bool SaveScreenshot(const std::string& path);
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ std::string GoalTable(const std::map<int, int>& weights) {
 class SimulatedGameTest : public testing_support::PlayTest {
 protected:
     GameRecord PlayFromLaunch(DropBot& bot, PlayLimits limits) {
-        engine::SceneManager::Load(StartScene);
+        EXPECT_TRUE(engine::SceneManager::Load(StartScene));
         return PlaySimulatedGame(bot, limits);
     }
     GameingPanel* Panel() { return Find<GameingPanel>(); }

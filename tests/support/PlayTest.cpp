@@ -13,7 +13,7 @@ void PlayTest::SetUp() {
 }
 
 int PlayTest::Launch() {
-    engine::SceneManager::Load(StartScene);
+    EXPECT_TRUE(engine::SceneManager::Load(StartScene));
     int frames = 0;
     while (engine::SceneManager::Active().Name() != "Main" && frames < 1000) {
         RunFrames(1);

@@ -9,6 +9,7 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -193,6 +194,22 @@ TEST_F(SceneTreeTest, ReparentingKeepsWorldPlacementUnlessAsked) {
     c->SetParent(a, false);
     EXPECT_EQ(c->GetTransform().Position(), Vec3(110, 10, 0));
     EXPECT_EQ(a->ChildCount(), 2u);
+}
+
+TEST_F(SceneTreeTest, ReparentingIntoItsOwnSubtreeIsRefusedWithOneLine) {
+    SceneObject* top = SceneObject::Create("top");
+    SceneObject* middle = SceneObject::Create("middle", top);
+    SceneObject* leaf = SceneObject::Create("leaf", middle);
+    for (SceneObject* below : {top, middle, leaf}) {
+        LogCapture capture;
+        top->SetParent(below);
+        EXPECT_EQ(
+            capture.CountStartingWith(LogLevel::Warning, "SetParent: \"top\" cannot go under"), 1u)
+            << below->Name();
+        EXPECT_EQ(top->Parent(), nullptr);
+    }
+    EXPECT_EQ(leaf->Parent(), middle);
+    EXPECT_EQ(middle->Parent(), top);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(ExtSceneObjectTest, DestroyImmediateAndKeepingAcrossLoads) {
     ExtObject::DontDestroyOnLoad(kept);
     ExtObject::DontDestroyOnLoad(child);
     EXPECT_EQ(log.CountStartingWith(LogLevel::Warning, "only a root object"), 1u);
-    engine::SceneManager::Load("Next");
+    ASSERT_TRUE(engine::SceneManager::Load("Next"));
     EXPECT_TRUE(keptRef.IsAlive());
     EXPECT_FALSE(childRef.IsAlive());
     ExtObject::ExtDestroyImmediate(kept);

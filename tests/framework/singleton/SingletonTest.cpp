@@ -148,7 +148,7 @@ TEST_F(SingletonTest, ComponentSingletonsShareOneHostThatSurvivesSceneLoads) {
     ServiceD* d = ServiceD::GetInstance();
     EXPECT_EQ(&c->Owner(), &d->Owner());
     EXPECT_EQ(c->Owner().Name(), "MonoSingleton");
-    engine::SceneManager::Load("Next");
+    ASSERT_TRUE(engine::SceneManager::Load("Next"));
     EXPECT_EQ(ServiceC::GetInstance(), c);
 }
 
