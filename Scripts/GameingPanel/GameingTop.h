@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::LayoutRect> _goalIconRect;
     engine::Ref<engine::UiImage> _nextIcon;
     engine::Sequence _goalSequence;
+    // The goal reward on show.
+    std::int32_t goalReward = 0;
 
 private:
     template <class Apply>
