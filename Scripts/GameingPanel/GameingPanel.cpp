@@ -7,6 +7,7 @@
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
+#include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/Destroy.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,15 @@ GameData& Data() {
     return *GameData::GetInstance();
 }
 
+// The sounds of play, loaded as the panel opens so that none is read from its file in the
+// middle of a game.
+void LoadPlaySounds() {
+    ResourcesService& resources = *ResourcesService::GetInstance();
+    for (const std::string* name : {&DefaultConst::pop, &DefaultConst::land, &DefaultConst::_new,
+                                    &DefaultConst::loss, &DefaultConst::count})
+        resources.LoadAudioClip(*name);
+}
+
 }  // namespace
 
 void GameingPanel::EnterState() {
@@ -40,6 +50,7 @@ void GameingPanel::LeaveState() {
 void GameingPanel::Init() {
     if (AudioService* audio = AudioService::GetInstance()) audio->IsMute(!Data().AudioValue());
     AudioService::PlayMusic_BG(DefaultConst::bg, 1, true);
+    LoadPlaySounds();
     const bool nature = Data().IsNature();
     if (GameingBottom* bottom = _bottom.Get()) {
         bottom->Owner().SetActive(!nature);
