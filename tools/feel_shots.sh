@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of play in docs/ with the program itself: a busy container with its
 # numbers upright, the next chip on the smallest phone screen, the rewards of merges with the
-# banner of a new best score, the continue panel and the final score.
+# banner of a new best score, the continue panel and the final score, the held chip under a
+# finger that stopped and the warning on the dead line.
 # Usage: tools/feel_shots.sh [BINARY] (default build/default/tumbrelix).
 set -eu
 cd "$(dirname "$0")/.."
@@ -45,14 +46,21 @@ drops 330 760 | shot new_best best 760
 drops 330 760 | shot new_best best 760
 
 # A dead line lower than the shipped one, so that a game ends within a minute of drops.
-python3 - "$work/mod" <<'PY'
-import json, os, sys
-panel = json.load(open("assets/Resources/Prefabs/UI/GameingPanel.json"))
-box = next(c for c in panel["template"]["children"] if c["name"] == "Box")
-next(c for c in box["children"] if c["name"] == "DeadLine")["components"][0]["anchoredPosition"] = [0, -200]
-os.makedirs(os.path.join(sys.argv[1], "Prefabs/UI"))
-json.dump(panel, open(os.path.join(sys.argv[1], "Prefabs/UI/GameingPanel.json"), "w"))
-PY
-drops 330 1500 | shot continue_panel low 1620 --resources "$work/mod"
+python3 tests/e2e/fixtures/low_dead_line.py assets/Resources "$work/deep" -200
+drops 330 1500 | shot continue_panel low 1620 --resources "$work/deep"
 { drops 330 1500; echo "1630 tap ContinuePanel._yesBtn"; drops 1680 2950; } >"$work/final"
-shot final_score low2 3120 --resources "$work/mod" <"$work/final"
+shot final_score low2 3120 --resources "$work/deep" <"$work/final"
+
+# The README's game, then a press at the middle, a quick move to the left and a finger held
+# still there: the chip has come under it.
+{ cat tools/readme_game.script; printf '%s\n' "1450 down 360 900" "1452 move 190 900"; } \
+  >"$work/held.script"
+"$binary" --headless --frames 1480 --seed 4 --store "$work/held.sqlite" \
+  --script "$work/held.script" --screenshot docs/held_chip.png >/dev/null 2>&1
+
+# With the dead line moved down to just above the starting chips, a dropped chip comes to rest
+# across it: the line glows and the chip turns red, 0.8 s into its 1.25 s.
+python3 tests/e2e/fixtures/low_dead_line.py assets/Resources "$work/mod" -330
+printf '%s\n' "290 tap NatureInfoPanel._btn" "330 tap 120 900" "380 tap 600 900" >"$work/line.script"
+"$binary" --headless --frames 530 --seed 1 --store "$work/line.sqlite" --resources "$work/mod" \
+  --script "$work/line.script" --screenshot docs/dead_line_warning.png >/dev/null 2>&1
