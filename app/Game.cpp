@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/loop/FramePacer.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-// A stall (a window being dragged) is not caught up in one frame.
-constexpr float kLongestFrame = 0.25f;
 
 void ConfigureEngine(const Options& options) {
     engine::RegisterEngineComponents();
@@ -68,11 +67,16 @@ void RunFrames(const Options& options) {
 }  // namespace
 
 bool RunRealTimeFrame() {
-    static double last = engine::Platform::Now();
+    static engine::FramePacer& pacer = []() -> engine::FramePacer& {
+        auto* made = new engine::FramePacer;  // lives as long as the process, like the loop
+#ifndef __EMSCRIPTEN__
+        // A browser's animation frames come at its display's pace already.
+        made->SetFrameRate(engine::Display::RefreshRate());
+#endif
+        return *made;
+    }();
     if (!engine::Platform::PumpEvents()) return false;
-    const double now = engine::Platform::Now();
-    engine::FrameLoop::RunFrame(std::min(static_cast<float>(now - last), kLongestFrame));
-    last = now;
+    pacer.RunFrame();
     return true;
 }
 

@@ -13,6 +13,7 @@ bool StartGame(const Options& options);
 void StopGame();
 
 // One frame of real time between StartGame and StopGame: the pending events, then the engine's
-// frame for the time since the last one. The desktop's loop and the browser's animation frames
-// both call it. False once the player asked to quit.
+// frame for the time since the last one (see engine::FramePacer), held to the display's
+// refresh rate on desktops. The desktop's loop and the browser's animation frames both call
+// it. False once the player asked to quit.
 bool RunRealTimeFrame();

@@ -6,17 +6,18 @@
 
 namespace {
 
+// In real time: a button answers while the game is paused too.
 constexpr float kPressSeconds = 0.1f;
 
 }  // namespace
 
 void ButtonOnClickedHandler::OnPointerDown(const engine::PointerEvent&) {
     if (engine::SceneObject* node = trans.Get())
-        engine::Tweens::ScaleTo(*node, vector, kPressSeconds);
+        engine::Tweens::ScaleTo(*node, vector, kPressSeconds).SetRealTime();
     AudioService::PlayMusic_Clip(DefaultConst::click, 1);
 }
 
 void ButtonOnClickedHandler::OnPointerUp(const engine::PointerEvent&) {
     if (engine::SceneObject* node = trans.Get())
-        engine::Tweens::ScaleTo(*node, {1, 1, 1}, kPressSeconds);
+        engine::Tweens::ScaleTo(*node, {1, 1, 1}, kPressSeconds).SetRealTime();
 }

@@ -107,6 +107,11 @@ void ContinuePanel::Finish(bool continuing) {
         play->NewGame();
 }
 
+bool ContinuePanel::OnBack() {
+    Finish(false);
+    return true;
+}
+
 void ContinuePanel::LeaveState() {
     RemoveAllEventListener();
     engine::Destroy(&Owner());

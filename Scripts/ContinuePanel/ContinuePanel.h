@@ -22,6 +22,8 @@ public:
     void LeaveState() override;
     void PauseState() override {}
     void ResumeState() override {}
+    // Back declines, as no does: a new game starts.
+    bool OnBack() override;
 
     // Whether the panel offers a continue (else it shows the final score).
     bool OffersContinue() const { return offersContinue_; }

@@ -59,16 +59,11 @@ void GameObjectItem::AbsorbOnContact(bool absorbs) {
 }
 
 void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::string& tag) {
-    const ItemRadius step = Data().itemRadii[id];
-    chipValue = step.chipValue;
+    Become(Data().itemRadii[id]);
     // A chip from the pool starts a new life: nothing of its old time on the line counts.
     deadTime = 0;
-    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({step.size, step.size});
     GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
-    if (engine::UiImage* icon = _icon.Get()) {
-        icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
-        icon->SetColor({1, 1, 1, 1});
-    }
+    if (engine::UiImage* icon = _icon.Get()) icon->SetColor({1, 1, 1, 1});
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
         // A chip without gravity is the held one: only the aim moves it, nothing pushes it.
         body->SetIsKinematic(!useGravity);
@@ -77,8 +72,6 @@ void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::s
     }
     Owner().SetTag(tag);
     AbsorbOnContact(tag == DefaultConst::HitObjectItem);
-    if (SphereColliderAdjust* collider = _sphereCollider.Get())
-        collider->SetColliderSize(step.size);
     engine::Log::Info("InitGameItem chipValue:" + std::to_string(chipValue) +
                       " useGravity:" + (useGravity ? "true" : "false") + " tag:" + tag);
 }
@@ -158,20 +151,25 @@ void GameObjectItem::Absorb(engine::SceneObject& other) {
     GrowFrom(chipValue);
 }
 
+void GameObjectItem::Become(const ItemRadius& step) {
+    chipValue = step.chipValue;
+    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({step.size, step.size});
+    if (SphereColliderAdjust* collider = _sphereCollider.Get())
+        collider->SetColliderSize(step.size);
+    if (engine::UiImage* icon = _icon.Get())
+        icon->SetSprite(_valueText.Get() ? Util::GetInstance()->SetChipBody(chipValue)
+                                         : Util::GetInstance()->SetChipIcon(chipValue));
+    if (engine::Text* text = _valueText.Get()) text->SetText(std::to_string(chipValue));
+}
+
 void GameObjectItem::GrowFrom(std::int32_t value) {
     const auto& radii = Data().itemRadii;
     auto it = std::find_if(radii.begin(), radii.end(),
                            [value](const ItemRadius& r) { return r.chipValue == value; });
     if (it == radii.end()) return;
     if (it + 1 == radii.end()) return Util::GetInstance()->TotalChip(value);
-    const ItemRadius next = *(it + 1);
-    chipValue = next.chipValue;
-    Util::GetInstance()->TotalChip(chipValue);
-    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({next.size, next.size});
-    if (SphereColliderAdjust* collider = _sphereCollider.Get())
-        collider->SetColliderSize(next.size);
-    if (engine::UiImage* icon = _icon.Get())
-        icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+    Util::GetInstance()->TotalChip((it + 1)->chipValue);
+    Become(*(it + 1));
 }
 
 bool GameObjectItem::IsOnDeadLine(const engine::Collider& other) const {

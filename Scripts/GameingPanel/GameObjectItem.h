@@ -4,11 +4,13 @@
 #include <string>
 
 #include "Scripts/Commom/SphereColliderAdjust.h"
+#include "Scripts/Data/ItemRadius.h"
 #include "engine/core/Component.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
 // A chip in the container. It takes a step of the chip table, is dropped, follows the aim,
@@ -35,7 +37,10 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
 
     engine::Ref<engine::LayoutRect> _rectTransform;
+    // Shows the chip's body, which rolls with the physics.
     engine::Ref<engine::UiImage> _icon;
+    // The chip's value, kept upright over the body.
+    engine::Ref<engine::Text> _valueText;
     engine::Ref<SphereColliderAdjust> _sphereCollider;
     engine::Ref<engine::PhysicsBody> _rigidbody;
     // Aim smoothing rate per second: a frame of 1/60 s covers 40/60 of the way to the target,
@@ -56,5 +61,7 @@ private:
     void Nudge();
     void Absorb(engine::SceneObject& other);
     void GrowFrom(std::int32_t value);
+    // Takes the value, size, collider and look of a step of the chip table.
+    void Become(const ItemRadius& step);
     bool IsOnDeadLine(const engine::Collider& other) const;
 };

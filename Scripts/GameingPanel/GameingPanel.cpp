@@ -225,6 +225,11 @@ void GameingPanel::SettingButtonOnClicked() {
     Valtrane::UI::UIMgr::OpenUI(UIPanel::SettingPanel);
 }
 
+bool GameingPanel::OnBack() {
+    SettingButtonOnClicked();
+    return true;
+}
+
 void GameingPanel::BirthNewItemObject(std::int32_t id, engine::Vec3 vector) {
     if (id >= static_cast<std::int32_t>(Data().itemRadii.size()) - 1) {
         engine::Log::Info("2048");

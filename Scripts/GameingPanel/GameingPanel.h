@@ -27,8 +27,11 @@ public:
 
     void EnterState() override;
     void LeaveState() override;
-    void PauseState() override {}
+    // A panel in front takes the touches: a touch begun on the play area aims no more.
+    void PauseState() override { isOnContent = false; }
     void ResumeState() override {}
+    // Back during play opens the setting panel, which pauses the game.
+    bool OnBack() override;
     void OnFrame() override;
 
     // After game over, once a game: the chips that reach above the middle of the room under

@@ -7,6 +7,7 @@
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/Destroy.h"
+#include "engine/platform/Platform.h"
 
 void NatureInfoPanel::EnterState() {
     if (engine::Button* button = _btn.Get())
@@ -25,4 +26,9 @@ void NatureInfoPanel::ButtonOnClicked() {
 void NatureInfoPanel::LeaveState() {
     if (engine::Button* button = _btn.Get()) button->onClick.RemoveAllListeners();
     engine::Destroy(&Owner());
+}
+
+bool NatureInfoPanel::OnBack() {
+    engine::Platform::RequestQuit();
+    return true;
 }

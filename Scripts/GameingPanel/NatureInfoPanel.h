@@ -14,6 +14,8 @@ public:
     void LeaveState() override;
     void PauseState() override {}
     void ResumeState() override {}
+    // Back on the start screen leaves the game, as on any phone's first screen.
+    bool OnBack() override;
 
     engine::Ref<engine::Button> _btn;
     engine::Ref<engine::UiImage> _chipIcon;

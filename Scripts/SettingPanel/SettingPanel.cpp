@@ -5,6 +5,7 @@
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/Destroy.h"
+#include "engine/loop/Time.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void StopListening(const engine::Ref<Widget>& widget) {
 }  // namespace
 
 void SettingPanel::EnterState() {
+    pausedScale_ = engine::Time::TimeScale();
+    engine::Time::SetTimeScale(0);
     AddEventListener();
     Init();
 }
@@ -103,6 +106,7 @@ void SettingPanel::RemoveAllEventListener() {
 }
 
 void SettingPanel::LeaveState() {
+    engine::Time::SetTimeScale(pausedScale_);
     RemoveAllEventListener();
     engine::Destroy(&Owner());
 }

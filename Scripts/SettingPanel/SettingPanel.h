@@ -7,7 +7,8 @@
 
 // Opened over the play panel: switches for the music, the sound effects, vibration and
 // reduced motion, stored at once; buttons that open the terms, the contact details and the
-// question before a new game; and a close button.
+// question before a new game; and a close button. While it is open the game is paused: game
+// time stands still, so physics, timers, waits, tweens and merges wait for its close.
 class SettingPanel : public Valtrane::UI::UIBase {
 public:
     void EnterState() override;
@@ -36,4 +37,7 @@ private:
     void SoundToggle(bool isOn);
     void MotionToggle(bool isOn);
     void Close();
+
+    // The time scale from before the panel opened, given back when it closes.
+    float pausedScale_ = 1;
 };

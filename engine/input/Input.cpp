@@ -22,6 +22,10 @@ Vec2 Input::PointerPosition() {
     return InputSystem::Instance().Touches().PointerPosition();
 }
 
+bool Input::BackPressed() {
+    return InputSystem::Instance().Back().Pressed();
+}
+
 int Input::ScreenWidth() {
     return Display::PixelWidth();
 }

@@ -25,6 +25,10 @@ public:
     // Where the mouse or the last finger was last seen, in screen pixels.
     static Vec2 PointerPosition();
 
+    // True for the frame after Escape or the system back key (SDLK_AC_BACK on a phone) went
+    // down, or a script's back step.
+    static bool BackPressed();
+
     // The size of the screen in pixels.
     static int ScreenWidth();
     static int ScreenHeight();

@@ -35,11 +35,12 @@ bool ReadNumber(std::string_view word, T& to) {
 }
 
 std::optional<ScriptAction> ActionNamed(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, ScriptAction>, 4> actions = {{
+    constexpr std::array<std::pair<std::string_view, ScriptAction>, 5> actions = {{
         {"down", ScriptAction::Down},
         {"move", ScriptAction::Move},
         {"up", ScriptAction::Up},
         {"tap", ScriptAction::Tap},
+        {"back", ScriptAction::Back},
     }};
     for (const auto& [word, action] : actions)
         if (word == name) return action;
@@ -70,8 +71,11 @@ std::string ReadStep(std::string_view line, ScriptStep& step) {
         return "the frame must be a whole number from 1, not \"" + std::string(frame) + "\"";
     const std::string_view action = TakeWord(line);
     const std::optional<ScriptAction> known = ActionNamed(action);
-    if (!known) return "unknown action \"" + std::string(action) + "\" (down, move, up or tap)";
+    if (!known)
+        return "unknown action \"" + std::string(action) + "\" (down, move, up, tap or back)";
     step.action = *known;
+    if (step.action == ScriptAction::Back)
+        return line.empty() ? std::string() : "back takes no target or point";
     return ReadPlace(line, step);
 }
 

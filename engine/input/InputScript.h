@@ -10,7 +10,7 @@
 namespace engine {
 
 // A scripted pointer step, for headless runs and end-to-end tests.
-enum class ScriptAction { Down, Move, Up, Tap };
+enum class ScriptAction { Down, Move, Up, Tap, Back };
 
 struct ScriptStep {
     int line = 0;         // in the script text, from 1
@@ -25,6 +25,7 @@ struct ScriptStep {
 // Pointer steps read from text, one a line:
 //   FRAME down|move|up X Y        screen pixels
 //   FRAME down|move|up|tap TARGET the centre of the target's rectangle on the screen
+//   FRAME back                    the back key (Escape)
 // A tap presses on FRAME and releases on the next frame. TARGET is, in this order of trying,
 // an object name or slash path ("Canvas/Panel/Start"), a component type name (the first live
 // component of that type), or Type.field (the object that this reference field of the first

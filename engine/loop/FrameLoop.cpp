@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+static_assert(FrameLoop::MaxFixedStepsPerFrame * Time::FixedDeltaTime >= Time::MaxDeltaTime);
+
 struct LoopState {
     std::vector<FrameSystem*> systems;
     // The systems that take part in each phase.
@@ -40,6 +42,7 @@ void RunFixedSteps() {
         ForEachSystem(loop.fixed,
                       [](FrameSystem& system) { system.FixedStep(Time::FixedDeltaTime); });
     }
+    // Only rounding can leave more than a step owed here.
     if (steps == FrameLoop::MaxFixedStepsPerFrame)
         loop.fixedTimeOwed = std::min(loop.fixedTimeOwed, Time::FixedDeltaTime);
 }

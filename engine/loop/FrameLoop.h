@@ -28,7 +28,8 @@ public:
 // the frame; systems' Render.
 class FrameLoop {
 public:
-    // Steps past this many in one frame are dropped, so a long stall cannot snowball.
+    // A frame makes at most this many steps: the steps of Time::MaxDeltaTime, the most a frame
+    // counts, so no time is lost to the physics that the rest of the frame sees.
     static constexpr int MaxFixedStepsPerFrame = 8;
 
     static void RunFrame(float unscaledDeltaSeconds);

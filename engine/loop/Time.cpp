@@ -45,8 +45,8 @@ std::uint64_t Time::FrameCount() {
 
 void Time::BeginFrame(float unscaledDeltaSeconds) {
     Clocks& clocks = TheClocks();
-    clocks.unscaledDelta = std::max(unscaledDeltaSeconds, 0.0f);
-    clocks.delta = clocks.unscaledDelta * clocks.scale;
+    clocks.unscaledDelta = std::clamp(unscaledDeltaSeconds, 0.0f, MaxDeltaTime);
+    clocks.delta = std::min(clocks.unscaledDelta * clocks.scale, MaxDeltaTime);
     clocks.gameTime += clocks.delta;
     clocks.realTime += clocks.unscaledDelta;
     ++clocks.frames;

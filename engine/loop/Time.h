@@ -6,11 +6,15 @@ namespace engine {
 
 // The clocks of the frame loop. Game time is scaled by the time scale; real time is not.
 // Both advance only when the frame loop runs a frame, so a headless run with a fixed frame
-// step is exactly repeatable.
+// step is exactly repeatable. A frame counts at most MaxDeltaTime, scaled or not: after a
+// stall (a window dragged, a phone call) the game goes on where it stopped, and the physics
+// steps, the timers and the tweens have all seen the same time.
 class Time {
 public:
     // Seconds between the physics steps.
     static constexpr float FixedDeltaTime = 0.02f;
+    // The most a frame counts: as many physics steps as a frame makes at most.
+    static constexpr float MaxDeltaTime = 8 * FixedDeltaTime;
 
     // Scaled seconds of the current frame.
     static float DeltaTime();

@@ -66,6 +66,12 @@ bool Platform::PumpEvents() {
     return goOn;
 }
 
+void Platform::RequestQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 double Platform::Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());

@@ -13,6 +13,8 @@ public:
     static void Stop();
     // Handles pending system events; false once the user asked to quit.
     static bool PumpEvents();
+    // Asks to quit as the user would: the next PumpEvents answers false.
+    static void RequestQuit();
     // Seconds from a monotonic clock, for pacing windowed frames.
     static double Now();
     // The operating system, as SDL names it: "Linux", "Android", "Windows", "Emscripten", ...

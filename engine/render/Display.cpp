@@ -156,6 +156,12 @@ int Display::PixelHeight() {
     return PixelSize().second;
 }
 
+int Display::RefreshRate() {
+    const RenderTarget* target = State().target.get();
+    const int rate = target ? target->RefreshRate() : 0;
+    return rate > 0 ? rate : DefaultRefreshRate;
+}
+
 void Display::SetClearColor(Color color) {
     State().clearColor = color;
 }

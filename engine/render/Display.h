@@ -61,6 +61,11 @@ public:
     static void SetFullscreen(bool fullscreen);
     static bool IsFullscreen();
 
+    // How many pictures a second the screen shows: the window's display's refresh rate, or
+    // DefaultRefreshRate when it is unknown or the display is off-screen.
+    static constexpr int DefaultRefreshRate = 60;
+    static int RefreshRate();
+
     // What the screen shows where nothing is drawn. Default: black.
     static void SetClearColor(Color color);
 

@@ -17,6 +17,9 @@ public:
     virtual void LeaveState() = 0;
     virtual void PauseState() = 0;
     virtual void ResumeState() = 0;
+    // The back key while this panel is in front: true when the panel answered it itself;
+    // false lets the panel stack close it.
+    virtual bool OnBack() { return false; }
 };
 
 }  // namespace Valtrane::UI

@@ -5,6 +5,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/Template.h"
@@ -84,6 +85,15 @@ void UIManager::CloseUI() {
     UIPanels.pop_back();
     if (UIBase* panel = closed.Get()) panel->LeaveState();
     if (UIBase* top = Top()) top->ResumeState();
+}
+
+void UIManager::Back() {
+    UIBase* top = Top();
+    if (top && !top->OnBack()) CloseUI();
+}
+
+void UIManager::OnFrame() {
+    if (engine::Input::BackPressed()) Back();
 }
 
 void UIManager::CloseUI(const std::string& uiName) {

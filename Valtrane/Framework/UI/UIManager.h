@@ -29,6 +29,9 @@ public:
     // A name without a template is refused with one error line; nothing else changes.
     void OpenUI(const std::string& uiName);
     void CloseUI();
+    // The back key (Escape on a desktop): the panel in front answers it, or is closed.
+    void Back();
+    void OnFrame() override;
     // Closes a panel that is on the stack by popping the top entry (the named panel gets
     // LeaveState), then resumes the top; a name without a live panel only resumes the top.
     void CloseUI(const std::string& uiName);

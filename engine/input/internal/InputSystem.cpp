@@ -10,9 +10,11 @@ InputSystem& InputSystem::Instance() {
         auto* made = new InputSystem;  // lives as long as the process, like the frame loop
         FrameLoop::AddSystem(*made);
         KeepMouseAndFingersApart();
+        TakeTheBackKey();
         PlatformHooks::OnEvent([made](const SDL_Event& event) {
             if (std::optional<PointerSignal> signal = PointerSignalOf(event))
                 made->tracker_.Queue(*signal);
+            if (IsBackPress(event)) made->back_.Press();
         });
         return made;
     }();
@@ -20,14 +22,16 @@ InputSystem& InputSystem::Instance() {
 }
 
 void InputSystem::BeforeFrame() {
-    script_.BeginFrame(tracker_);
+    script_.BeginFrame(tracker_, back_);
     tracker_.BeginFrame();
+    back_.BeginFrame();
     ReportToUi();
 }
 
 void InputSystem::OnEngineReset() {
     tracker_.Reset();
     script_.Reset();
+    back_.Reset();
     dispatcher_.Reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/internal/BackKey.h"
 #include "engine/input/internal/ScriptPlayer.h"
 #include "engine/input/internal/TouchTracker.h"
 #include "engine/loop/FrameLoop.h"
@@ -7,8 +8,8 @@
 
 namespace engine {
 
-// Before each frame: plays the script's steps, works out the touches and reports presses and
-// releases to the UI.
+// Before each frame: plays the script's steps, works out the touches and the back key, and
+// reports presses and releases to the UI.
 class InputSystem final : public FrameSystem {
 public:
     // Made on first use: added to the frame loop and to the platform's events.
@@ -16,6 +17,7 @@ public:
 
     TouchTracker& Touches() { return tracker_; }
     ScriptPlayer& Script() { return script_; }
+    const BackKey& Back() const { return back_; }
 
     void BeforeFrame() override;
     void OnEngineReset() override;
@@ -26,6 +28,7 @@ private:
 
     TouchTracker tracker_;
     ScriptPlayer script_;
+    BackKey back_;
     PointerDispatcher dispatcher_;
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kActionNames[] = {"down", "move", "up", "tap"};
+constexpr const char* kActionNames[] = {"down", "move", "up", "tap", "back"};
 
 PointerSignal Scripted(PointerChange change, Vec2 point) {
     return {PointerSource::Script, 0, change, point};
@@ -37,17 +37,18 @@ void ScriptPlayer::Reset() {
     releases_.clear();
 }
 
-void ScriptPlayer::BeginFrame(TouchTracker& tracker) {
+void ScriptPlayer::BeginFrame(TouchTracker& tracker, BackKey& back) {
     for (Vec2 point : releases_) tracker.Queue(Scripted(PointerChange::Up, point));
     releases_.clear();
     if (!script_) return;
     ++frame_;
     const std::vector<ScriptStep>& steps = script_->Steps();
     for (; next_ < steps.size() && steps[next_].frame <= frame_; ++next_)
-        PlayStep(steps[next_], tracker);
+        PlayStep(steps[next_], tracker, back);
 }
 
-void ScriptPlayer::PlayStep(const ScriptStep& step, TouchTracker& tracker) {
+void ScriptPlayer::PlayStep(const ScriptStep& step, TouchTracker& tracker, BackKey& back) {
+    if (step.action == ScriptAction::Back) return back.Press();
     std::optional<Vec2> point = step.point;
     if (!point) {
         if (const SceneObject* target = FindScriptTarget(step.target))

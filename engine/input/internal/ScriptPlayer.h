@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/InputScript.h"
+#include "engine/input/internal/BackKey.h"
 #include "engine/input/internal/TouchTracker.h"
 
 namespace engine {
@@ -14,10 +15,10 @@ public:
     void Play(InputScript script);
     void Reset();
     // Queues the signals of the frame that begins.
-    void BeginFrame(TouchTracker& tracker);
+    void BeginFrame(TouchTracker& tracker, BackKey& back);
 
 private:
-    void PlayStep(const ScriptStep& step, TouchTracker& tracker);
+    void PlayStep(const ScriptStep& step, TouchTracker& tracker, BackKey& back);
 
     std::optional<InputScript> script_;
     std::size_t next_ = 0;

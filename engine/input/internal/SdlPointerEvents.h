@@ -16,4 +16,9 @@ std::optional<PointerSignal> PointerSignalOf(const SDL_Event& event);
 // Asks SDL not to make mouse events of fingers, nor finger events of the mouse.
 void KeepMouseAndFingersApart();
 
+// Whether the event is a first press of Escape or of the system back key (SDLK_AC_BACK).
+bool IsBackPress(const SDL_Event& event);
+// Asks SDL to hand the phone's back key to the game instead of closing it.
+void TakeTheBackKey();
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -18,9 +19,33 @@ void ReportFailure(const char* what) {
     Log::Error(std::string(what) + ": " + SDL_GetError());
 }
 
+// An OpenGL renderer whose rasterizer runs on the CPU (Mesa's llvmpipe, softpipe or swrast on
+// a machine without GPU drivers).
+bool RasterizesOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (!name) return false;
+    for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast"})
+        if (std::strstr(name, rasterizer)) return true;
+    return false;
+}
+
+// Where the CPU draws anyway, SDL's software renderer keeps drawings from frame to frame
+// (see Display::KeepDrawings), which a GPU renderer on a CPU rasterizer cannot; its frames are
+// shown through the window's own framebuffer rather than through that rasterizer again.
 SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && RasterizesOnCpu(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -42,10 +67,14 @@ RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Rendere
     : window_(window), surface_(surface), renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
         drawsOnCpu_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        waitsForRefresh_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    }
+}
+
+int RenderTarget::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 Uint32 RenderTarget::PixelFormat() const {

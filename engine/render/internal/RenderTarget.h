@@ -30,8 +30,8 @@ public:
     bool IsOffscreen() const { return surface_ != nullptr; }
     // SDL's software renderer: every pixel is drawn by the CPU.
     bool DrawsOnCpu() const { return drawsOnCpu_; }
-    // Present waits for the display's refresh.
-    bool WaitsForRefresh() const { return waitsForRefresh_; }
+    // Refreshes a second of the window's display; 0 when unknown or off-screen.
+    int RefreshRate() const;
     // The pixel format of the drawn picture.
     Uint32 PixelFormat() const;
     const std::shared_ptr<RendererLife>& Life() const { return life_; }
@@ -51,7 +51,6 @@ private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     bool drawsOnCpu_ = false;
-    bool waitsForRefresh_ = false;
     std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
     std::string pendingScreenshot_;
 };

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "Canvas/Panel/Play Button"},
                     GoodLine{"9 tap SettingPanel._close", 9, ScriptAction::Tap, std::nullopt,
                              "SettingPanel._close"},
-                    GoodLine{"2 up 12 b", 2, ScriptAction::Up, std::nullopt, "12 b"}));
+                    GoodLine{"2 up 12 b", 2, ScriptAction::Up, std::nullopt, "12 b"},
+                    GoodLine{"4 back", 4, ScriptAction::Back, std::nullopt, ""}));
 
 struct BadLine {
     const char* name;
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"NoAction", "3", "unknown action"},
                     BadLine{"NoPlace", "3 tap", "missing"},
                     BadLine{"OneNumber", "3 down 15", "X and Y"},
-                    BadLine{"ThreeNumbers", "3 move 1 2 3", "X and Y"}),
+                    BadLine{"ThreeNumbers", "3 move 1 2 3", "X and Y"},
+                    BadLine{"BackWithAPlace", "3 back 1 2", "back takes no target"}),
     [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
 
 TEST(InputScriptTest, StepsArePlayedByFrameThenAsWritten) {

@@ -183,10 +183,12 @@ TEST_F(ScheduleServiceTest, TimeScaleStopsTimersButNotRealTimers) {
 }
 
 TEST_F(ScheduleServiceTest, ALongFrameIsCaughtUpOneCallPerFrame) {
-    ScheduleHandler::AddTimer(&h, 100, true);
+    // A stall of a second counts as the longest frame: 16 periods of 10 ms.
+    ScheduleHandler::AddTimer(&h, 10, true);
     Frames(1, 1.0f);
-    Frames(12, 0.001f);
-    EXPECT_EQ(h.Frames(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    Frames(20, 0.0f);
+    EXPECT_EQ(h.Frames(),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 }
 
 TEST_F(ScheduleServiceTest, RealTimeBeforeTheServiceExistedFiresNoRealTimer) {

@@ -71,12 +71,13 @@ TEST_F(TimerCenterTest, FrameTaskRunsOnItsNthPassAndEveryNAfter) {
 
 TEST_F(TimerCenterTest, ALongFrameIsCaughtUpOneCallPerFrame) {
     std::vector<int> calls;
-    Timer::AddTimeTask(100, Recorder(calls), 0);
+    Timer::AddTimeTask(10, Recorder(calls), 0);
     Frames(1, 1.0f);
     EXPECT_EQ(calls, (std::vector<int>{1}));
-    Frames(12, 0.001f);
-    // Ten periods were due after the long frame: the other nine come one per frame.
-    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    Frames(20, 0.0f);
+    // A stall of a second counts as the longest frame: 16 periods of 10 ms were due after it,
+    // and the other 15 come one per frame.
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 }
 
 TEST_F(TimerCenterTest, IdsCountAcrossKindsAndRestartAfterUnInitialize) {

@@ -30,6 +30,11 @@ public:
     }
     void PauseState() override { Note("Pause"); }
     void ResumeState() override { Note("Resume"); }
+    // The play panel answers the back key itself; the others leave it to the stack.
+    bool OnBack() override {
+        Note("Back");
+        return Owner().Name() == "GameingPanel";
+    }
 
 private:
     void Note(const char* what) { calls.push_back(Owner().Name() + "." + what); }
@@ -67,6 +72,21 @@ TEST_F(UIManagerTest, OpeningPausesTheTopAndClosingResumesIt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"GameingPanel.Enter", "GameingPanel.Pause",
                                                "SettingPanel.Enter", "SettingPanel.Leave",
                                                "GameingPanel.Resume"}));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
+}
+
+TEST_F(UIManagerTest, BackGoesToThePanelInFrontWhichAnswersItOrIsClosed) {
+    UIManager::GetInstance()->Back();
+    EXPECT_TRUE(calls.empty()) << "nothing open, nothing to do";
+    UIMgr::OpenUI("GameingPanel");
+    UIMgr::OpenUI("SettingPanel");
+    calls.clear();
+    UIManager::GetInstance()->Back();
+    EXPECT_EQ(calls, (std::vector<std::string>{"SettingPanel.Back", "SettingPanel.Leave",
+                                               "GameingPanel.Resume"}));
+    calls.clear();
+    UIManager::GetInstance()->Back();
+    EXPECT_EQ(calls, (std::vector<std::string>{"GameingPanel.Back"}));
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
 }
 

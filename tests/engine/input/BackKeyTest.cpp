@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace {
+
+using engine::Input;
+using namespace testing_support;
+
+class BackKeyTest : public EngineTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::Platform::Start(true));
+        Input::Enable();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Platform::Stop();
+    }
+    // A key going down as the platform reports it, then one frame.
+    bool BackAfterKey(SDL_Keycode key, bool repeat = false) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.repeat = repeat ? 1 : 0;
+        SDL_PushEvent(&event);
+        engine::Platform::PumpEvents();
+        RunFrames(1);
+        return Input::BackPressed();
+    }
+};
+
+TEST_F(BackKeyTest, EscapeAndTheSystemBackKeyPressBackForOneFrame) {
+    EXPECT_TRUE(BackAfterKey(SDLK_ESCAPE));
+    RunFrames(1);
+    EXPECT_FALSE(Input::BackPressed()) << "one frame only";
+    EXPECT_TRUE(BackAfterKey(SDLK_AC_BACK));
+    EXPECT_FALSE(BackAfterKey(SDLK_ESCAPE, true)) << "a held key's repeats are no new press";
+    EXPECT_FALSE(BackAfterKey(SDLK_SPACE));
+}
+
+TEST_F(BackKeyTest, AScriptsBackStepPressesBackOnItsFrame) {
+    PlayScript("2 back");
+    RunFrames(1);
+    EXPECT_FALSE(Input::BackPressed());
+    RunFrames(1);
+    EXPECT_TRUE(Input::BackPressed());
+    RunFrames(1);
+    EXPECT_FALSE(Input::BackPressed());
+}
+
+}  // namespace
