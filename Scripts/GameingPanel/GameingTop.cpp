@@ -72,6 +72,10 @@ void GameingTop::NextChip(std::int32_t chipValue) {
     if (!icon) return;
     icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
     engine::SceneObject& owner = icon->Owner();
+    if (GameData::MotionIsReduced()) {
+        owner.GetTransform().SetLocalScale({1, 1, 1});
+        return;
+    }
     owner.GetTransform().SetLocalScale({kNextPopScale, kNextPopScale, 1});
     engine::Tweens::ScaleTo(owner, {1, 1, 1}, kNextPopSeconds).SetEase(engine::Ease::OutBack);
 }

@@ -46,6 +46,10 @@ else
 fi
 
 # --reset: no, the end of the input and anything else clear nothing; yes clears.
+"$binary" --reset --store "$work/none.sqlite" </dev/null >"$out" 2>"$err" ||
+  fail "--reset without a save exits 0"
+grep -q "nothing to clear" "$out" || fail "--reset without a save says there is nothing to clear"
+[ ! -e "$work/none.sqlite" ] || fail "--reset without a save makes no store"
 expect_exit 0 "$binary" --headless --frames 1 --store "$store"
 sqlite3 "$store" "INSERT OR REPLACE INTO entries (key, kind, value) VALUES ('BestScoreKey', 1, 77)"
 sqlite3 "$store" "INSERT OR REPLACE INTO entries (key, kind, value) VALUES ('AudioValueKey', 3, 'off')"
