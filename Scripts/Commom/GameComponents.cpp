@@ -77,6 +77,7 @@ void RegisterScreens() {
     ComponentRegistry::Register<NatureInfoPanel>("NatureInfoPanel")
         .Field("UIName", &NatureInfoPanel::UIName)
         .Field("_btn", &NatureInfoPanel::_btn)
+        .Field("_resume", &NatureInfoPanel::_resume)
         .Field("_chipIcon", &NatureInfoPanel::_chipIcon)
         .Field("_scoreText", &NatureInfoPanel::_scoreText);
     ComponentRegistry::Register<ContinuePanel>("ContinuePanel")

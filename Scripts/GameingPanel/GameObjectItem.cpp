@@ -72,6 +72,7 @@ void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::s
     }
     Owner().SetTag(tag);
     AbsorbOnContact(tag == DefaultConst::HitObjectItem);
+    dropped_ = false;
     engine::Log::Info("InitGameItem chipValue:" + std::to_string(chipValue) +
                       " useGravity:" + (useGravity ? "true" : "false") + " tag:" + tag);
 }
@@ -80,26 +81,53 @@ void GameObjectItem::SprayItem(float power) {
     const std::string pluses(34, '+');
     engine::Log::Info(pluses + "SprayItem" + pluses + std::to_string(chipValue));
     CraftSuccessful = false;
-    AbsorbOnContact(true);
     Nudge();
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
         body->SetIsKinematic(false);
         body->SetUseGravity(true);
         body->AddForce({0, power, 0});
     }
+    FallFrom(0);
+}
+
+bool GameObjectItem::ResumeDrop(float seconds) {
+    Owner().SetTag(DefaultConst::HitObjectItem);
+    if (engine::PhysicsBody* body = _rigidbody.Get()) body->SetUseGravity(true);
+    return FallFrom(seconds);
+}
+
+bool GameObjectItem::FallFrom(float seconds) {
+    AbsorbOnContact(true);
+    dropped_ = true;
+    droppedAt_ = engine::Time::GameTime() - seconds;
+    const auto since = static_cast<std::int64_t>(seconds * 1000);
     Util& util = *Util::GetInstance();
-    util.AddTimeTask(kSprayFinishMs, SprayFinished(), 1);
+    const bool asksForNext = since < kSprayFinishMs;
+    if (asksForNext) util.AddTimeTask(kSprayFinishMs - since, SprayFinished(), 1);
     // The chip may be gone by then (a scene change): only a live chip is retagged.
     engine::Ref<GameObjectItem> self(this);
-    util.AddTimeTask(kRestingAfterMs, CallBack<>([self] {
+    util.AddTimeTask(std::max<std::int64_t>(kRestingAfterMs - since, 1), CallBack<>([self] {
                          if (GameObjectItem* chip = self.Get()) {
                              // Its time on the line counts from its first moment at rest.
                              chip->deadTime = 0;
                              chip->Owner().SetTag(DefaultConst::GameObjectItem);
                              chip->AbsorbOnContact(false);
+                             chip->dropped_ = false;
                          }
                      }),
                      1);
+    return asksForNext;
+}
+
+std::optional<float> GameObjectItem::SecondsSinceDrop() const {
+    if (!dropped_ || !Owner().CompareTag(DefaultConst::HitObjectItem)) return std::nullopt;
+    return static_cast<float>(engine::Time::GameTime() - droppedAt_);
+}
+
+void GameObjectItem::ResumeDeadTime(float value) {
+    deadTime = value;
+    // The first physics step after the chip is put back reports its overlaps as entries.
+    deadTimeKeptUntil_ = engine::Time::GameTime() + 2 * engine::Time::FixedDeltaTime;
 }
 
 void GameObjectItem::Nudge() {
@@ -178,7 +206,7 @@ bool GameObjectItem::IsOnDeadLine(const engine::Collider& other) const {
 }
 
 void GameObjectItem::OnTriggerEnter(engine::Collider& other) {
-    if (IsOnDeadLine(other)) deadTime = 0;
+    if (IsOnDeadLine(other) && engine::Time::GameTime() > deadTimeKeptUntil_) deadTime = 0;
 }
 
 void GameObjectItem::OnTriggerStay(engine::Collider& other) {
