@@ -117,17 +117,19 @@ int RunGame(const Options& options) {
         std::string error;
         script = engine::InputScript::Load(*options.script, error);
         if (!script) {
-            std::cerr << "tumbrelix: " << error << "\n";
+            std::cerr << "tumbrelix: " << engine::Log::Printable(error) << "\n";
             return 2;
         }
     }
     if (!StartGame(options)) return 1;
     if (script) engine::Input::PlayScript(std::move(*script));
     RunFrames(options);
+    // A picture that was asked for and not written is a failed run; the line says why.
+    bool pictureWritten = true;
     if (options.screenshot && (!options.frames || engine::Display::IsOffscreen()))
-        engine::Display::SaveScreenshot(*options.screenshot);
+        pictureWritten = engine::Display::SaveScreenshot(*options.screenshot);
     if (options.frames) std::cout << RunReport(*options.frames) << std::endl;
     KeepGameInProgress();
     StopGame();
-    return 0;
+    return pictureWritten ? 0 : 1;
 }

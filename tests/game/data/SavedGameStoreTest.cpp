@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Data/ConfigData.h"
+#include "Scripts/Data/GameData.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
@@ -49,6 +50,14 @@ TEST_F(SavedGameStoreTest, AGameComesBackAsItWasSaved) {
     SavedGameStore::Clear();
     EXPECT_FALSE(SavedGameStore::Exists());
     EXPECT_EQ(SavedGameStore::Load(), std::nullopt);
+}
+
+TEST_F(SavedGameStoreTest, StartingOverForgetsTheSavedGameWithTheBestScore) {
+    SavedGameStore::Save(AGame());
+    engine::Preferences::Store().SetString("AudioValueKey", "off");
+    GameData::ClearProgress();
+    EXPECT_FALSE(SavedGameStore::Exists());
+    EXPECT_EQ(engine::Preferences::Store().GetString("AudioValueKey"), "off");
 }
 
 TEST_F(SavedGameStoreTest, TheHashTellsGoalTablesApart) {
