@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "app/OptionTable.h"
+#include "engine/platform/FileKind.h"
 
 namespace {
 
@@ -26,6 +28,29 @@ template <class Target>
 auto Keeps(std::optional<std::string> Target::*field) {
     return [field](Target& target, const std::string& v) -> std::string {
         target.*field = v;
+        return {};
+    };
+}
+
+// A folder that exists, for `name`.
+auto KeepsFolder(const std::string& name, std::optional<std::string> Options::*field) {
+    return [name, field](Options& o, const std::string& v) -> std::string {
+        std::error_code error;
+        if (!std::filesystem::is_directory(v, error))
+            return name + " takes a folder that exists, not '" + v + "'";
+        o.*field = v;
+        return {};
+    };
+}
+
+// A file name for `name`: not empty, and a regular file if anything is there. A FIFO would hang
+// the program, a device or folder be read as nothing or refuse the write only at exit.
+auto KeepsFile(const std::string& name, std::optional<std::string> Options::*field) {
+    return [name, field](Options& o, const std::string& v) -> std::string {
+        if (v.empty()) return name + " takes a file name, not an empty one";
+        if (std::string kind = engine::NonFileKind(v); !kind.empty())
+            return name + " takes a regular file, but '" + v + "' is " + kind;
+        o.*field = v;
         return {};
     };
 }
@@ -74,11 +99,15 @@ const OptionTable<Options>& GameOptions() {
         {{"--resources"},
          "DIR",
          {"look for assets in DIR before the built-in ones"},
-         Keeps(&O::resources)},
+         KeepsFolder("--resources", &O::resources)},
         {{"--store"},
          "FILE",
          {"keep the player's state in FILE", "(default: a file in the per-user preference folder)"},
-         Keeps(&O::store)},
+         [](O& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--store takes a file name, not an empty one";
+             o.store = v;
+             return {};
+         }},
         {{"--seed"},
          "S",
          {"seed the random draws, for repeatable runs"},
@@ -91,11 +120,11 @@ const OptionTable<Options>& GameOptions() {
         {{"--script"},
          "FILE",
          {"play scripted touches (headless runs and tests)"},
-         Keeps(&O::script)},
+         KeepsFile("--script", &O::script)},
         {{"--screenshot"},
          "PNG",
          {"write a picture of the last frame at exit"},
-         Keeps(&O::screenshot)},
+         KeepsFile("--screenshot", &O::screenshot)},
         {{"--size"},
          "WxH",
          {"the headless screen in pixels (default 720x1280)"},

@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "Scripts/Commom/GameComponents.h"
+#include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/UI/UIManager.h"
 #include "app/RunReport.h"
 #include "app/WindowMemory.h"
 #include "engine/EngineComponents.h"
@@ -64,6 +66,13 @@ void RunFrames(const Options& options) {
     }
 }
 
+// At exit the game in progress is saved as when the app goes to the background.
+void KeepGameInProgress() {
+    if (!Valtrane::UI::UIManager::IsVaildate()) return;
+    for (Valtrane::UI::UIBase* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
+        if (auto* play = dynamic_cast<GameingPanel*>(panel)) play->KeepGame();
+}
+
 }  // namespace
 
 bool RunRealTimeFrame() {
@@ -108,16 +117,19 @@ int RunGame(const Options& options) {
         std::string error;
         script = engine::InputScript::Load(*options.script, error);
         if (!script) {
-            std::cerr << "tumbrelix: " << error << "\n";
+            std::cerr << "tumbrelix: " << engine::Log::Printable(error) << "\n";
             return 2;
         }
     }
     if (!StartGame(options)) return 1;
     if (script) engine::Input::PlayScript(std::move(*script));
     RunFrames(options);
+    // A picture that was asked for and not written is a failed run; the line says why.
+    bool pictureWritten = true;
     if (options.screenshot && (!options.frames || engine::Display::IsOffscreen()))
-        engine::Display::SaveScreenshot(*options.screenshot);
+        pictureWritten = engine::Display::SaveScreenshot(*options.screenshot);
     if (options.frames) std::cout << RunReport(*options.frames) << std::endl;
+    KeepGameInProgress();
     StopGame();
-    return 0;
+    return pictureWritten ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -24,6 +25,10 @@ int RunReset(const Options& options, std::istream& in, std::ostream& out) {
     if (path.empty()) {
         out << "tumbrelix: this system gives no place for a save, so there is nothing to clear\n";
         return 1;
+    }
+    if (!std::filesystem::exists(path)) {
+        out << "Nothing is saved in " << path << " yet: there is nothing to clear.\n";
+        return 0;
     }
     engine::Preferences::OpenFile(path);
     out << "This clears your best score (" << GameData::GetInstance()->BestScore()

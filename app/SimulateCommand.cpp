@@ -102,7 +102,7 @@ int RunSimulation(const SimulateOptions& options) {
     GoalTableFolder goalTable;
     if (options.config) {
         if (std::string error = goalTable.Fill(*options.config); !error.empty()) {
-            std::cerr << "tumbrelix: " << error << "\n";
+            std::cerr << "tumbrelix: " << engine::Log::Printable(error) << "\n";
             return 2;
         }
     }
@@ -112,7 +112,7 @@ int RunSimulation(const SimulateOptions& options) {
         [&](int game) { return PlayGame(options, goalTable.Root(), game); },
         [&](int done) { ShowProgress(done, options.games); });
     if (!run.error.empty()) {
-        std::cerr << "tumbrelix: simulate: " << run.error << "\n";
+        std::cerr << "tumbrelix: simulate: " << engine::Log::Printable(run.error) << "\n";
         return 1;
     }
     std::vector<GameRecord> games;

@@ -6,12 +6,13 @@
 #include "app/Game.h"
 #include "app/ResetCommand.h"
 #include "app/SimulateCommand.h"
+#include "engine/platform/Log.h"
 
 int main(int argc, char** argv) {
     const ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << "tumbrelix: " << parsed.error << "\n"
+        std::cerr << "tumbrelix: " << engine::Log::Printable(parsed.error) << "\n"
                   << "Try 'tumbrelix " << (parsed.simulate ? "simulate " : "")
                   << "--help' for more information.\n";
         return 2;

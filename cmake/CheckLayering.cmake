@@ -14,9 +14,9 @@ set(engine_module_ranks
   ui=6
   input=7)
 
-# Edges against the order that are still to be cut: the scene renderer walks ui's canvases,
-# and the resource store decodes pictures and sounds into render's and audio's types.
-set(edges_still_open render>ui resources>render resources>audio)
+# Edges against the order that are still to be cut: the resource store decodes pictures and
+# sounds into render's and audio's types.
+set(edges_still_open resources>render resources>audio)
 
 set(problems "")
 

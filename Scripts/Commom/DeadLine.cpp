@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Time.h"
@@ -67,12 +68,20 @@ void DeadLine::Show(float spent) {
         glow->Owner().SetActive(false);
         return;
     }
+    // Stronger as the time runs out.
+    const float fullest = 0.35f + 0.65f * spent;
+    glow->Owner().SetActive(true);
+    // With reduced motion the glow neither flashes nor swells: it only brightens.
+    if (GameData::MotionIsReduced()) {
+        glow->SetColor({1, 1, 1, fullest});
+        glow->GetTransform().SetLocalScale({1, 1, 1});
+        return;
+    }
     phase_ += engine::Time::DeltaTime() * (kSlowPulse + (kFastPulse - kSlowPulse) * spent);
     phase_ -= std::floor(phase_);
-    // From dark to full and back once a pulse; stronger as the time runs out.
+    // From dark to full and back once a pulse.
     const float wave = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * phase_);
-    const float strength = wave * (0.35f + 0.65f * spent);
-    glow->Owner().SetActive(true);
+    const float strength = wave * fullest;
     glow->SetColor({1, 1, 1, strength});
     glow->GetTransform().SetLocalScale({1, 1 + (kGlowSwell - 1) * strength, 1});
 }

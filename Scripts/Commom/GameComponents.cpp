@@ -6,6 +6,7 @@
 #include "Scripts/Commom/ButtonOnClickedHandler.h"
 #include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/DragScroll.h"
+#include "Scripts/Commom/KeepUpright.h"
 #include "Scripts/Commom/MouseOver.h"
 #include "Scripts/Commom/SphereColliderAdjust.h"
 #include "Scripts/ContinuePanel/ContinuePanel.h"
@@ -34,6 +35,7 @@ void RegisterPlayComponents() {
         .Field("_rectTransform", &GameObjectItem::_rectTransform)
         .Field("_icon", &GameObjectItem::_icon)
         .Field("_sphereCollider", &GameObjectItem::_sphereCollider)
+        .Field("_valueText", &GameObjectItem::_valueText)
         .Field("chipValue", &GameObjectItem::chipValue);
     ComponentRegistry::Register<TextAnimation>("TextAnimation")
         .Field("_text", &TextAnimation::_text);
@@ -75,6 +77,7 @@ void RegisterScreens() {
     ComponentRegistry::Register<NatureInfoPanel>("NatureInfoPanel")
         .Field("UIName", &NatureInfoPanel::UIName)
         .Field("_btn", &NatureInfoPanel::_btn)
+        .Field("_resume", &NatureInfoPanel::_resume)
         .Field("_chipIcon", &NatureInfoPanel::_chipIcon)
         .Field("_scoreText", &NatureInfoPanel::_scoreText);
     ComponentRegistry::Register<ContinuePanel>("ContinuePanel")
@@ -134,6 +137,7 @@ void RegisterGameComponents() {
         .Field("trans", &ButtonOnClickedHandler::trans)
         .Field("vector", &ButtonOnClickedHandler::vector);
     ComponentRegistry::Register<MouseOver>("MouseOver");
+    ComponentRegistry::Register<KeepUpright>("KeepUpright");
     ComponentRegistry::Register<DeadLine>("DeadLine")
         .Field("time", &DeadLine::time)
         .Field("_glow", &DeadLine::_glow);

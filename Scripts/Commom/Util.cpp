@@ -78,6 +78,10 @@ std::shared_ptr<engine::Sprite> Util::SetChipIcon(std::int32_t chipValue) {
     return themeAtlas ? themeAtlas->Find(std::to_string(chipValue)) : nullptr;
 }
 
+std::shared_ptr<engine::Sprite> Util::SetChipBody(std::int32_t chipValue) {
+    return themeAtlas ? themeAtlas->Find("body_" + std::to_string(chipValue)) : nullptr;
+}
+
 void Util::SetGoalChip(std::int32_t chipValue) {
     Data().CurrentGoalChipValue(chipValue);
     EventCenter::SendEvent(EventType::CurrentGoalChip, chipValue);

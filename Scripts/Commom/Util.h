@@ -36,6 +36,9 @@ public:
     void TotalChip(std::int32_t score);
     // The sprite of a chip value, or nullptr.
     std::shared_ptr<engine::Sprite> SetChipIcon(std::int32_t chipValue);
+    // The sprite of a chip value without its number, or nullptr: the chips in the container
+    // draw their number upright over it.
+    std::shared_ptr<engine::Sprite> SetChipBody(std::int32_t chipValue);
     void SetGoalChip(std::int32_t chipValue);
     // Moves a balance unless it would go below zero (then one error line and false).
     bool SetGold(std::int32_t value);

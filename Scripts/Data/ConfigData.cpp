@@ -10,6 +10,7 @@
 #include "Valtrane/Framework/Extensions/ExtString.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/BoundedJson.h"
+#include "engine/resources/ResourceStore.h"
 
 namespace {
 
@@ -76,7 +77,13 @@ bool ConfigData::Initialize() {
 }
 
 void ConfigData::Init() {
-    Load(ExtString::ToReadTextByResLoad(path));
+    const std::string text = ExtString::ToReadTextByResLoad(path);
+    // A missing file has said so; an empty one would otherwise leave no word of why every chip
+    // is a 2.
+    if (text.empty() && engine::ResourceStore::Shared().LoadText(path))
+        engine::Log::Error("config is not a JSON list of records: " + path +
+                           " (the file is empty)");
+    Load(text);
 }
 
 void ConfigData::Load(std::string_view text) {

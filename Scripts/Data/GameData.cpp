@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/Data/SavedGameStore.h"
 #include "engine/storage/Preferences.h"
 
 namespace {
@@ -106,5 +107,6 @@ bool GameData::MotionIsReduced() {
 
 void GameData::ClearProgress() {
     for (const std::string* key : {&BestScoreKey, &TotalChipValueKey}) Store().DeleteKey(*key);
+    SavedGameStore::Clear();
     if (IsVaildate()) GetInstance()->Init();
 }

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Scripts/Data/ItemRadius.h"
+#include "Scripts/Data/SavedGame.h"
 #include "Valtrane/Framework/Singleton/Singleton.h"
 
 // The player's state: balances, best score, the last merged value and the switches live in
@@ -69,6 +71,8 @@ public:
     // Width of the reference layout in layout units.
     float commonW;
     std::vector<ItemRadius> itemRadii;
+    // A saved game that the play panel takes up at its next opening, in place of a fresh one.
+    std::optional<SavedGame> gameToResume;
 
 private:
     static inline const std::string GoldKey = "GoldKey";

@@ -59,16 +59,11 @@ void GameObjectItem::AbsorbOnContact(bool absorbs) {
 }
 
 void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::string& tag) {
-    const ItemRadius step = Data().itemRadii[id];
-    chipValue = step.chipValue;
+    Become(Data().itemRadii[id]);
     // A chip from the pool starts a new life: nothing of its old time on the line counts.
     deadTime = 0;
-    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({step.size, step.size});
     GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
-    if (engine::UiImage* icon = _icon.Get()) {
-        icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
-        icon->SetColor({1, 1, 1, 1});
-    }
+    if (engine::UiImage* icon = _icon.Get()) icon->SetColor({1, 1, 1, 1});
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
         // A chip without gravity is the held one: only the aim moves it, nothing pushes it.
         body->SetIsKinematic(!useGravity);
@@ -77,8 +72,7 @@ void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::s
     }
     Owner().SetTag(tag);
     AbsorbOnContact(tag == DefaultConst::HitObjectItem);
-    if (SphereColliderAdjust* collider = _sphereCollider.Get())
-        collider->SetColliderSize(step.size);
+    dropped_ = false;
     engine::Log::Info("InitGameItem chipValue:" + std::to_string(chipValue) +
                       " useGravity:" + (useGravity ? "true" : "false") + " tag:" + tag);
 }
@@ -87,26 +81,53 @@ void GameObjectItem::SprayItem(float power) {
     const std::string pluses(34, '+');
     engine::Log::Info(pluses + "SprayItem" + pluses + std::to_string(chipValue));
     CraftSuccessful = false;
-    AbsorbOnContact(true);
     Nudge();
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
         body->SetIsKinematic(false);
         body->SetUseGravity(true);
         body->AddForce({0, power, 0});
     }
+    FallFrom(0);
+}
+
+bool GameObjectItem::ResumeDrop(float seconds) {
+    Owner().SetTag(DefaultConst::HitObjectItem);
+    if (engine::PhysicsBody* body = _rigidbody.Get()) body->SetUseGravity(true);
+    return FallFrom(seconds);
+}
+
+bool GameObjectItem::FallFrom(float seconds) {
+    AbsorbOnContact(true);
+    dropped_ = true;
+    droppedAt_ = engine::Time::GameTime() - seconds;
+    const auto since = static_cast<std::int64_t>(seconds * 1000);
     Util& util = *Util::GetInstance();
-    util.AddTimeTask(kSprayFinishMs, SprayFinished(), 1);
+    const bool asksForNext = since < kSprayFinishMs;
+    if (asksForNext) util.AddTimeTask(kSprayFinishMs - since, SprayFinished(), 1);
     // The chip may be gone by then (a scene change): only a live chip is retagged.
     engine::Ref<GameObjectItem> self(this);
-    util.AddTimeTask(kRestingAfterMs, CallBack<>([self] {
+    util.AddTimeTask(std::max<std::int64_t>(kRestingAfterMs - since, 1), CallBack<>([self] {
                          if (GameObjectItem* chip = self.Get()) {
                              // Its time on the line counts from its first moment at rest.
                              chip->deadTime = 0;
                              chip->Owner().SetTag(DefaultConst::GameObjectItem);
                              chip->AbsorbOnContact(false);
+                             chip->dropped_ = false;
                          }
                      }),
                      1);
+    return asksForNext;
+}
+
+std::optional<float> GameObjectItem::SecondsSinceDrop() const {
+    if (!dropped_ || !Owner().CompareTag(DefaultConst::HitObjectItem)) return std::nullopt;
+    return static_cast<float>(engine::Time::GameTime() - droppedAt_);
+}
+
+void GameObjectItem::ResumeDeadTime(float value) {
+    deadTime = value;
+    // The first physics step after the chip is put back reports its overlaps as entries.
+    deadTimeKeptUntil_ = engine::Time::GameTime() + 2 * engine::Time::FixedDeltaTime;
 }
 
 void GameObjectItem::Nudge() {
@@ -158,20 +179,25 @@ void GameObjectItem::Absorb(engine::SceneObject& other) {
     GrowFrom(chipValue);
 }
 
+void GameObjectItem::Become(const ItemRadius& step) {
+    chipValue = step.chipValue;
+    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({step.size, step.size});
+    if (SphereColliderAdjust* collider = _sphereCollider.Get())
+        collider->SetColliderSize(step.size);
+    if (engine::UiImage* icon = _icon.Get())
+        icon->SetSprite(_valueText.Get() ? Util::GetInstance()->SetChipBody(chipValue)
+                                         : Util::GetInstance()->SetChipIcon(chipValue));
+    if (engine::Text* text = _valueText.Get()) text->SetText(std::to_string(chipValue));
+}
+
 void GameObjectItem::GrowFrom(std::int32_t value) {
     const auto& radii = Data().itemRadii;
     auto it = std::find_if(radii.begin(), radii.end(),
                            [value](const ItemRadius& r) { return r.chipValue == value; });
     if (it == radii.end()) return;
     if (it + 1 == radii.end()) return Util::GetInstance()->TotalChip(value);
-    const ItemRadius next = *(it + 1);
-    chipValue = next.chipValue;
-    Util::GetInstance()->TotalChip(chipValue);
-    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({next.size, next.size});
-    if (SphereColliderAdjust* collider = _sphereCollider.Get())
-        collider->SetColliderSize(next.size);
-    if (engine::UiImage* icon = _icon.Get())
-        icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
+    Util::GetInstance()->TotalChip((it + 1)->chipValue);
+    Become(*(it + 1));
 }
 
 bool GameObjectItem::IsOnDeadLine(const engine::Collider& other) const {
@@ -180,7 +206,7 @@ bool GameObjectItem::IsOnDeadLine(const engine::Collider& other) const {
 }
 
 void GameObjectItem::OnTriggerEnter(engine::Collider& other) {
-    if (IsOnDeadLine(other)) deadTime = 0;
+    if (IsOnDeadLine(other) && engine::Time::GameTime() > deadTimeKeptUntil_) deadTime = 0;
 }
 
 void GameObjectItem::OnTriggerStay(engine::Collider& other) {

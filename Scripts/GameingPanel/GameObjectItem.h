@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Scripts/Commom/SphereColliderAdjust.h"
+#include "Scripts/Data/ItemRadius.h"
 #include "engine/core/Component.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
 // A chip in the container. It takes a step of the chip table, is dropped, follows the aim,
@@ -27,6 +30,15 @@ public:
     void InitGameItem(std::int32_t id, bool useGravity, const std::string& tag);
     // Drops the chip, a hair's breadth off its aim, with a downward force over one physics step.
     void SprayItem(float power);
+    // Takes a drop up again `seconds` after it began (a saved game): the chip falls as the hit
+    // chip, and the rest of the drop's timeline follows as it would have. True when the drop
+    // is still to ask for the next hit chip.
+    bool ResumeDrop(float seconds);
+    // Seconds since the drop while the chip is still the dropped hit chip; none otherwise.
+    std::optional<float> SecondsSinceDrop() const;
+    // Sets the dead-line clock of a chip put back where it was: the line it may already be on
+    // is not taken as newly entered.
+    void ResumeDeadTime(float value);
     // One smoothing step of the aim towards x, kept inside `transform`'s width.
     void SetPosition(float x, const engine::LayoutRect& transform);
 
@@ -35,7 +47,10 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
 
     engine::Ref<engine::LayoutRect> _rectTransform;
+    // Shows the chip's body, which rolls with the physics.
     engine::Ref<engine::UiImage> _icon;
+    // The chip's value, kept upright over the body.
+    engine::Ref<engine::Text> _valueText;
     engine::Ref<SphereColliderAdjust> _sphereCollider;
     engine::Ref<engine::PhysicsBody> _rigidbody;
     // Aim smoothing rate per second: a frame of 1/60 s covers 40/60 of the way to the target,
@@ -52,9 +67,19 @@ public:
 
 private:
     void AbsorbOnContact(bool absorbs);
+    // What follows a drop that began `seconds` ago: the chip absorbs, the next hit chip is
+    // asked for at 500 ms and the chip rests from 1500 ms. True while that ask is to come.
+    bool FallFrom(float seconds);
     // A seeded stray of a fraction of a layout unit, so that no drop is perfectly aligned.
     void Nudge();
     void Absorb(engine::SceneObject& other);
     void GrowFrom(std::int32_t value);
+    // Takes the value, size, collider and look of a step of the chip table.
+    void Become(const ItemRadius& step);
     bool IsOnDeadLine(const engine::Collider& other) const;
+
+    bool dropped_ = false;
+    double droppedAt_ = 0;  // game time
+    // Until this game time an entry on the dead line keeps the clock.
+    double deadTimeKeptUntil_ = -1;
 };

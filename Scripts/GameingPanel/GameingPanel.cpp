@@ -1,8 +1,12 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 
+#include <utility>
+
 #include "Scripts/Commom/UIPanel.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/SavedGameStore.h"
+#include "Scripts/GameingPanel/GameInProgress.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
@@ -13,6 +17,7 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 
 using UIEvent::EventType;
@@ -41,6 +46,8 @@ void GameingPanel::Init() {
     if (AudioService* audio = AudioService::GetInstance()) audio->IsMute(!Data().AudioValue());
     AudioService::PlayMusic_BG(DefaultConst::bg, 1, true);
     const bool nature = Data().IsNature();
+    const std::optional<SavedGame> resumed = std::exchange(Data().gameToResume, std::nullopt);
+    if (resumed) GameInProgress::PutBackScore(*resumed);
     if (GameingBottom* bottom = _bottom.Get()) {
         bottom->Owner().SetActive(!nature);
         bottom->Init();
@@ -56,7 +63,9 @@ void GameingPanel::Init() {
         return;
     }
     gameObjectItemPool = util.GetObjectPool(PoolName);
-    InceptionGameObj();
+    if (!resumed) return InceptionGameObj();
+    GameInProgress::PutBack(*this, *resumed);
+    played_ = true;
 }
 
 template <class Apply>
@@ -77,6 +86,9 @@ void GameingPanel::AddEventListener() {
         setting->onClick.AddListener([this] { SettingButtonOnClicked(); });
     if (GameingBottom* bottom = _bottom.Get()) bottom->AddEventListener();
     if (GameingTop* top = _top.Get()) top->AddEventListener();
+    engine::Platform::OnBackground([self = engine::Ref<GameingPanel>(this)] {
+        if (GameingPanel* play = self.Get()) play->KeepGame();
+    });
 }
 
 void GameingPanel::RemoveAllEventListener() {
@@ -85,6 +97,7 @@ void GameingPanel::RemoveAllEventListener() {
     if (engine::Button* setting = _setting.Get()) setting->onClick.RemoveAllListeners();
     if (GameingBottom* bottom = _bottom.Get()) bottom->RemoveAllEventListener();
     if (GameingTop* top = _top.Get()) top->RemoveAllEventListener();
+    engine::Platform::OnBackground({});
 }
 
 GameObjectItem* GameingPanel::TakeChip(engine::Vec3 worldPosition) {
@@ -113,13 +126,17 @@ void GameingPanel::ShowLine(bool shown) {
 }
 
 void GameingPanel::CreateHitGameItem() {
+    HoldChip(TakeNextItemID());
+}
+
+GameObjectItem* GameingPanel::HoldChip(std::int32_t id) {
     isReady = true;
     ShowLine(true);
     engine::SceneObject* birth = _birthTrans.Get();
     GameObjectItem* chip = TakeChip(birth ? birth->GetTransform().Position() : engine::Vec3{});
     _hitItem = chip;
-    const std::int32_t id = TakeNextItemID();
     if (chip) chip->InitGameItem(id, false, DefaultConst::HitObjectItem);
+    return chip;
 }
 
 std::int32_t GameingPanel::TakeNextItemID() {
@@ -135,6 +152,18 @@ std::int32_t GameingPanel::TakeNextItemID() {
 
 void GameingPanel::OnFrame() {
     if (isReady) TouchControl();
+    // Saved once the pile has come to rest under the next hit chip.
+    if (awaitingRest_ && isReady && GameInProgress::HasSettled(*this)) {
+        awaitingRest_ = false;
+        KeepGame();
+    }
+}
+
+void GameingPanel::KeepGame() {
+    if (!played_ || !gameObjectItemPool || !Data().IsNature()) return;
+    // A game over with its continue spent is the end: nothing is left to take up.
+    if (isGameOver && !CanContinue()) return SavedGameStore::Clear();
+    GameInProgress::Keep(*this);
 }
 
 void GameingPanel::TouchControl() {
@@ -175,10 +204,15 @@ void GameingPanel::SetPosition(float x) {
     const float target =
         (x - static_cast<float>(half)) * (Data().commonW / static_cast<float>(width));
     chip->SetPosition(target, *range);
-    if (engine::LayoutRect* line = _line.Get()) {
-        const float chipX = chip->_rectTransform ? chip->_rectTransform->AnchoredPosition().x : 0;
-        line->SetAnchoredPosition({chipX, line->AnchoredPosition().y});
-    }
+    LineUnderHitChip();
+}
+
+void GameingPanel::LineUnderHitChip() {
+    engine::LayoutRect* line = _line.Get();
+    GameObjectItem* chip = _hitItem.Get();
+    if (!line || !chip || !chip->_rectTransform) return;
+    line->SetAnchoredPosition(
+        {chip->_rectTransform->AnchoredPosition().x, line->AnchoredPosition().y});
 }
 
 void GameingPanel::Spray() {
@@ -187,6 +221,8 @@ void GameingPanel::Spray() {
     isReady = false;
     ShowLine(false);
     chip->SprayItem(Data()._forcePower);
+    played_ = true;
+    awaitingRest_ = true;
 }
 
 void GameingPanel::SprayFinish() {
@@ -257,6 +293,12 @@ void GameingPanel::ForEachContainerChip(Visit visit) const {
     }
 }
 
+std::vector<const GameObjectItem*> GameingPanel::ContainerChips() const {
+    std::vector<const GameObjectItem*> chips;
+    ForEachContainerChip([&](const GameObjectItem& item) { chips.push_back(&item); });
+    return chips;
+}
+
 std::vector<std::int32_t> GameingPanel::ChipValues() const {
     std::vector<std::int32_t> values;
     ForEachContainerChip([&](const GameObjectItem& item) { values.push_back(item.chipValue); });
@@ -321,5 +363,9 @@ void GameingPanel::NewGame() {
     isGameOver = false;
     hasContinued = false;
     nextItemID = -1;
+    // The game that ended is not offered again.
+    SavedGameStore::Clear();
+    played_ = false;
+    awaitingRest_ = false;
     InceptionGameObj();
 }

@@ -27,8 +27,12 @@ public:
 
     void EnterState() override;
     void LeaveState() override;
-    // A panel in front takes the touches: a touch begun on the play area aims no more.
-    void PauseState() override { isOnContent = false; }
+    // A panel in front (settings, game over) takes the touches: a touch begun on the play area
+    // aims no more, and the game is saved as it stands.
+    void PauseState() override {
+        isOnContent = false;
+        KeepGame();
+    }
     void ResumeState() override {}
     // Back during play opens the setting panel, which pauses the game.
     bool OnBack() override;
@@ -42,7 +46,14 @@ public:
     // After game over: every chip goes back to the pool and a fresh game starts.
     void NewGame();
 
-    // The values of the chips in the container, the held hit chip left out.
+    // Saves the game in progress, in nature mode, once it has had a drop or was taken up from
+    // a saved game: after each drop once the container has come to rest, when a panel comes in
+    // front, when the app goes to the background and at exit.
+    void KeepGame();
+
+    // The chips in the container, the held hit chip left out.
+    std::vector<const GameObjectItem*> ContainerChips() const;
+    // The values of those chips.
     std::vector<std::int32_t> ChipValues() const;
     // Where those chips are in the container, in layout units, in the same order.
     std::vector<engine::Vec2> ChipPlaces() const;
@@ -76,6 +87,8 @@ public:
     std::int32_t nextItemID = -1;
 
 private:
+    friend class GameInProgress;
+
     void Init();
     void AddEventListener();
     void RemoveAllEventListener();
@@ -83,6 +96,9 @@ private:
     void ForEachListener(Apply apply);
     void InceptionGameObj();
     void CreateHitGameItem();
+    // Makes the chip-table step `id` the hit chip, at the birth point.
+    GameObjectItem* HoldChip(std::int32_t id);
+    void LineUnderHitChip();
     // The index for a new hit chip: the one drawn ahead, and a new one drawn ahead of it.
     std::int32_t TakeNextItemID();
     void TouchControl();
@@ -109,4 +125,8 @@ private:
     std::optional<float> ContinueRoomLine() const;
 
     engine::RoutineHandle nextHitChip_;
+    // A drop or a saved game was played in this game: there is something to save.
+    bool played_ = false;
+    // A drop was made and the container has not come to rest since.
+    bool awaitingRest_ = false;
 };

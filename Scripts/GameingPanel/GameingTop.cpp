@@ -24,7 +24,11 @@ void GameingTop::Init() {
     if (engine::SceneObject* group = _notNatrue.Get()) group->SetActive(!nature);
     if (engine::SceneObject* group = _natrue.Get()) group->SetActive(nature);
     if (nature) {
-        if (TextAnimation* score = _scoreText.Get()) score->Init(0);
+        // A game taken up again goes on counting from its score.
+        if (TextAnimation* score = _scoreText.Get()) {
+            score->Init(GameData::GetInstance()->currentScore);
+            score->oldValue = GameData::GetInstance()->currentScore;
+        }
         if (TextAnimation* best = _bestScoreText.Get())
             best->Init(GameData::GetInstance()->besttScore);
         if (engine::Text* goal = _goalText.Get()) goal->SetText("0");
@@ -72,6 +76,10 @@ void GameingTop::NextChip(std::int32_t chipValue) {
     if (!icon) return;
     icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
     engine::SceneObject& owner = icon->Owner();
+    if (GameData::MotionIsReduced()) {
+        owner.GetTransform().SetLocalScale({1, 1, 1});
+        return;
+    }
     owner.GetTransform().SetLocalScale({kNextPopScale, kNextPopScale, 1});
     engine::Tweens::ScaleTo(owner, {1, 1, 1}, kNextPopSeconds).SetEase(engine::Ease::OutBack);
 }

@@ -5,6 +5,7 @@
 #include "Scripts/Commom/UIPanel.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/SavedGameStore.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/Destroy.h"
 #include "engine/platform/Platform.h"
@@ -12,19 +13,41 @@
 void NatureInfoPanel::EnterState() {
     if (engine::Button* button = _btn.Get())
         button->onClick.AddListener([this] { ButtonOnClicked(); });
+    if (engine::Button* button = _resume.Get())
+        button->onClick.AddListener([this] { ResumeOnClicked(); });
+    OfferResume();
     const GameData& data = *GameData::GetInstance();
     if (engine::Text* score = _scoreText.Get()) score->SetText(std::to_string(data.BestScore()));
     if (engine::UiImage* icon = _chipIcon.Get())
         icon->SetSprite(Util::GetInstance()->SetChipIcon(data.TotalChipValue()));
 }
 
+void NatureInfoPanel::OfferResume() {
+    saved_ = SavedGameStore::Load();
+    engine::Button* resume = _resume.Get();
+    if (resume) resume->Owner().SetActive(saved_.has_value());
+    // Alone, the start button keeps the middle.
+    engine::Button* play = _btn.Get();
+    engine::LayoutRect* place = play ? play->Owner().Layout() : nullptr;
+    if (place && !(resume && saved_)) place->SetAnchoredPosition({0, place->AnchoredPosition().y});
+}
+
 void NatureInfoPanel::ButtonOnClicked() {
+    SavedGameStore::Clear();
+    Valtrane::UI::UIMgr::CloseUI();
+    Valtrane::UI::UIMgr::OpenUI(UIPanel::GameingPanel);
+}
+
+void NatureInfoPanel::ResumeOnClicked() {
+    if (!saved_) return;
+    GameData::GetInstance()->gameToResume = std::move(saved_);
     Valtrane::UI::UIMgr::CloseUI();
     Valtrane::UI::UIMgr::OpenUI(UIPanel::GameingPanel);
 }
 
 void NatureInfoPanel::LeaveState() {
     if (engine::Button* button = _btn.Get()) button->onClick.RemoveAllListeners();
+    if (engine::Button* button = _resume.Get()) button->onClick.RemoveAllListeners();
     engine::Destroy(&Owner());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "Scripts/Data/SavedGame.h"
 #include "Valtrane/Framework/UI/UIBase.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -7,7 +10,8 @@
 #include "engine/ui/UiImage.h"
 
 // The start screen of nature mode: the best score and the icon of the last merged chip, with a
-// button that replaces it by the play panel.
+// button that replaces it by the play panel for a new game and, beside it while a game in
+// progress is saved, one that takes that game up again.
 class NatureInfoPanel : public Valtrane::UI::UIBase {
 public:
     void EnterState() override;
@@ -18,9 +22,15 @@ public:
     bool OnBack() override;
 
     engine::Ref<engine::Button> _btn;
+    // Shown only while there is a saved game to take up.
+    engine::Ref<engine::Button> _resume;
     engine::Ref<engine::UiImage> _chipIcon;
     engine::Ref<engine::Text> _scoreText;
 
 private:
     void ButtonOnClicked();
+    void ResumeOnClicked();
+    void OfferResume();
+
+    std::optional<SavedGame> saved_;
 };

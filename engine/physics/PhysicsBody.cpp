@@ -75,6 +75,10 @@ void PhysicsBody::WakeUp() {
     if (link_) link_->Body().SetAwake(true);
 }
 
+void PhysicsBody::Sleep() {
+    if (link_ && link_->Body().IsEnabled()) link_->RestBeforeNextStep();
+}
+
 void PhysicsBody::OnEnable() {
     if (link_) {
         link_->SetEnabled(true);

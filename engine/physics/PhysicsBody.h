@@ -49,6 +49,11 @@ public:
     // True while the body rests (or does not take part in the physics at all).
     bool IsSleeping() const;
     void WakeUp();
+    // Puts the body to rest where it is, as if it had come to rest there: the next step finds
+    // its contacts while it is held still (no speed, no gravity; only what touches it may push
+    // it), and from then on it sleeps until something touches or moves it. A placement set by
+    // code before that step is taken first.
+    void Sleep();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -57,15 +57,51 @@ const char* Prefix(LogLevel level) {
     return "[error] ";
 }
 
+// How many bytes of valid UTF-8 start the text that a terminal shows as a character; 0 when
+// its first byte must be escaped.
+std::size_t ShownCharacterLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead >= 0x20 && lead < 0x7F) return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    if (lead == 0xC2 && byte(1) < 0xA0) return 0;  // U+0080 to U+009F: C1 controls
+    return length;
+}
+
 }  // namespace
 
+std::string Log::Printable(std::string_view text) {
+    std::string printable;
+    printable.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t length = ShownCharacterLength(text);
+        if (length > 0) {
+            printable.append(text.substr(0, length));
+        } else {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            const auto c = static_cast<unsigned char>(text.front());
+            printable += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+            length = 1;
+        }
+        text.remove_prefix(length);
+    }
+    return printable;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
+    const std::string printable = Printable(message);
     Console& console = TheConsole();
     std::lock_guard lock(console.mutex);
-    for (LogCapture* capture : console.captures) capture->Record(level, message);
+    for (LogCapture* capture : console.captures) capture->Record(level, printable);
     if (console.recent.size() == KeptLines) console.recent.pop_front();
-    console.recent.push_back(Prefix(level) + std::string(message));
-    if (level >= console.printLevel) console.printer->log(ToSpdlog(level), message);
+    console.recent.push_back(Prefix(level) + printable);
+    if (level >= console.printLevel) console.printer->log(ToSpdlog(level), printable);
 }
 
 void Log::Info(std::string_view message) {

@@ -16,8 +16,14 @@ struct LogLine {
 };
 
 // The log console. Every line goes to standard error as "[info] ", "[warning] " or
-// "[error] " followed by the message exactly. Safe to call from any thread.
+// "[error] " followed by the message as Printable gives it. Safe to call from any thread.
 namespace Log {
+// The text with every byte that a terminal could act on written as \xHH: control characters
+// (C0, DEL and the C1 range) and bytes that are not part of valid UTF-8. Other UTF-8 stays.
+// Messages quote what files and users gave; an escape sequence in them must not reach the
+// terminal, nor a line break split one line in two.
+std::string Printable(std::string_view text);
+
 void Write(LogLevel level, std::string_view message);
 void Info(std::string_view message);
 void Warning(std::string_view message);

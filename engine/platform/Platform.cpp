@@ -16,11 +16,17 @@ bool started = false;
 struct Hooks {
     std::vector<std::function<void(const SDL_Event&)>> onEvent;
     std::vector<std::function<void()>> beforeStop;
+    std::function<void()> onBackground;
 };
 
 Hooks& TheHooks() {
     static Hooks* hooks = new Hooks;
     return *hooks;
+}
+
+bool GoesToBackground(const SDL_Event& event) {
+    return event.type == SDL_APP_WILLENTERBACKGROUND ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
 }
 
 }  // namespace
@@ -62,8 +68,15 @@ bool Platform::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) goOn = false;
         for (const auto& hook : TheHooks().onEvent) hook(event);
+        // A copy: the handler may replace itself.
+        if (GoesToBackground(event))
+            if (const std::function<void()> handler = TheHooks().onBackground) handler();
     }
     return goOn;
+}
+
+void Platform::OnBackground(std::function<void()> handler) {
+    TheHooks().onBackground = std::move(handler);
 }
 
 void Platform::RequestQuit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,10 @@ public:
     static void RequestQuit();
     // Seconds from a monotonic clock, for pacing windowed frames.
     static double Now();
+    // Called from PumpEvents each time the app is about to go to the background (on a phone,
+    // after which the system may kill it without another word) or its window is minimised:
+    // the moment to keep what must survive. One handler at a time; an empty one removes it.
+    static void OnBackground(std::function<void()> handler);
     // The operating system, as SDL names it: "Linux", "Android", "Windows", "Emscripten", ...
     static std::string Name();
 };

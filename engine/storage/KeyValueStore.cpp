@@ -1,8 +1,8 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include <filesystem>
 #include <utility>
 
+#include "engine/platform/FileKind.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/internal/DamagedFile.h"
 #include "engine/storage/internal/KeyValueTable.h"
@@ -27,32 +27,11 @@ std::string CouldNot(const std::string& action, const std::string& problem) {
     return "could not " + action + " (" + problem + ")";
 }
 
-// What is at the path when it is neither a regular file nor missing; SQLite would wait for ever
-// on a FIFO's writer, or read a device. Links are followed, as SQLite follows them.
-std::string NotAFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_type type = fs::status(path, error).type();
-    switch (type) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a FIFO";
-        case fs::file_type::socket:
-            return "a socket";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "a device";
-        default:
-            return {};
-    }
-}
-
 // The problem with the store file or one of SQLite's files beside it, if any is not a file.
 std::string NotAStoreFile(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         const std::string file = path + suffix;
-        if (std::string kind = NotAFile(file); !kind.empty())
+        if (std::string kind = NonFileKind(file); !kind.empty())
             return Quoted(file) + " is " + kind + ", not a regular file";
     }
     return {};

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/CanvasMapping.h"
+#include "engine/ui/internal/CanvasDrawing.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ void SortByOrder(std::vector<Canvas*>& canvases) {
 }  // namespace
 
 void Canvas::OnCreated() {
+    CanvasDrawing::Install();
     if (!Owner().Layout()) Owner().AddComponent<LayoutRect>();
 }
 

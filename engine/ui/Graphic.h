@@ -5,23 +5,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Math.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 
 class Painter;
 struct UiFields;
 
-// One drawing of a graphic: its own look, or an effect's copy of it moved by an offset (in
-// layout units) and drawn in one colour.
-struct GraphicPass {
-    Vec2 offset{0, 0};
-    std::optional<Color> effectColor;
-};
+using GraphicPass = DrawPass;
 
 // Something drawn in its object's layout rectangle, under a Canvas, in tree order: later
 // objects and later components are drawn on top. A raycast target takes pointer presses.
 // Objects without a LayoutRect draw nothing.
-class Graphic : public Component {
+class Graphic : public Component, public Drawable {
 public:
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
@@ -33,7 +29,7 @@ public:
     void SetStateTint(Color tint) { stateTint_ = tint; }
 
     // Draws in the local layout space of the object, which has a LayoutRect.
-    virtual void Draw(Painter& painter, const GraphicPass& pass) const = 0;
+    void Draw(Painter& painter, const GraphicPass& pass) const override = 0;
 
 protected:
     // The colour of a pass: the graphic's own, tinted, or the effect's with the graphic's alpha.

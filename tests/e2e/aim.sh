@@ -13,10 +13,6 @@ play() { # FRAMES SCRIPT-TEXT -> the closing report in $report
     --script "$work/script"
   report=$(tail -n 1 "$out")
 }
-check() { # PYTHON-CONDITION DESCRIPTION
-  python3 -c "import json,sys; r=json.loads(sys.argv[1]); sys.exit(0 if ($1) else 1)" "$report" \
-    || fail "$2: $report"
-}
 
 # The press at the middle, one quick move to x 500 px (layout x 140), then 10 still frames.
 aim="290 tap NatureInfoPanel._btn\n330 down 360 900\n331 move 500 900\n"

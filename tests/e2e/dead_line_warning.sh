@@ -9,7 +9,7 @@ source_dir=$2
 here=$(dirname "$0")
 source "$here/lib.bash"
 
-python3 "$here/fixtures/mid_dead_line.py" "$source_dir/assets/Resources" "$work/mod"
+python3 "$here/fixtures/low_dead_line.py" "$source_dir/assets/Resources" "$work/mod" -330
 # The second drop lands on the 32 at the right and comes to rest across the line.
 printf '290 tap NatureInfoPanel._btn\n330 tap 120 900\n380 tap 600 900\n' >"$work/script"
 shot() { # FRAMES MOD-FOLDER -> $work/FRAMES.png

@@ -46,15 +46,21 @@ else
 fi
 
 # --reset: no, the end of the input and anything else clear nothing; yes clears.
+"$binary" --reset --store "$work/none.sqlite" </dev/null >"$out" 2>"$err" ||
+  fail "--reset without a save exits 0"
+grep -q "nothing to clear" "$out" || fail "--reset without a save says there is nothing to clear"
+[ ! -e "$work/none.sqlite" ] || fail "--reset without a save makes no store"
 expect_exit 0 "$binary" --headless --frames 1 --store "$store"
 sqlite3 "$store" "INSERT OR REPLACE INTO entries (key, kind, value) VALUES ('BestScoreKey', 1, 77)"
 sqlite3 "$store" "INSERT OR REPLACE INTO entries (key, kind, value) VALUES ('AudioValueKey', 3, 'off')"
+sqlite3 "$store" "INSERT OR REPLACE INTO entries (key, kind, value) VALUES ('SavedGameKey', 3, '{}')"
 for answer in "n" "no" "" "maybe"; do
   printf '%s\n' "$answer" | "$binary" --reset --store "$store" >"$out" 2>"$err" ||
     fail "--reset answered '$answer' exits 0"
   grep -q "best score (77)" "$out" || fail "--reset says what it would clear"
   grep -q "Nothing was cleared" "$out" || fail "'$answer' clears nothing"
   [ "$(kept BestScoreKey)" = 77 ] || fail "'$answer' keeps the best score"
+  [ "$(kept SavedGameKey)" = "{}" ] || fail "'$answer' keeps the saved game"
 done
 "$binary" --reset --store "$store" </dev/null >"$out" 2>"$err" || fail "--reset at the end of input exits 0"
 grep -q "Nothing was cleared" "$out" || fail "the end of the input clears nothing"
@@ -62,6 +68,7 @@ grep -q "Nothing was cleared" "$out" || fail "the end of the input clears nothin
 printf 'Yes\n' | "$binary" --reset --store "$store" >"$out" 2>"$err" || fail "--reset yes exits 0"
 grep -q "Cleared" "$out" || fail "yes says it cleared"
 [ -z "$(kept BestScoreKey)" ] || fail "yes clears the best score"
+[ -z "$(kept SavedGameKey)" ] || fail "yes clears the saved game"
 [ "$(kept AudioValueKey)" = off ] || fail "settings stay"
 expect_exit 0 "$binary" --headless --frames 1 --store "$store"
 python3 -c 'import json, sys; assert json.loads(sys.argv[1])["best"] == 0' "$(tail -n 1 "$out")" ||

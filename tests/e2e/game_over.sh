@@ -37,10 +37,6 @@ w, h, x0, y0, x1, y1 = map(float, sys.argv[1:])
 s = min(w / 720, h / 1280)
 print(int(w / 2 + x0 * s), int(h / 2 - y1 * s), int(w / 2 + x1 * s), int(h / 2 - y0 * s))' "$w" "$h" "$@")
 }
-check() { # PYTHON-CONDITION DESCRIPTION
-  python3 -c "import json,sys; r=json.loads(sys.argv[1]); sys.exit(0 if ($1) else 1)" "$report" \
-    || fail "$2: $report"
-}
 
 start="290 tap NatureInfoPanel._btn\n"
 play 420 "$start"

@@ -21,6 +21,12 @@ expect_exit() {
   [ "$code" -eq "$expected" ] || fail "'$*' exited $code, expected $expected"
 }
 
+# check PYTHON-CONDITION DESCRIPTION: on the closing report in $report, bound to r.
+check() {
+  python3 -c "import json,sys; r=json.loads(sys.argv[1]); sys.exit(0 if ($1) else 1)" "$report" \
+    || fail "$2: $report"
+}
+
 finish() {
   [ "$failures" -eq 0 ] && echo "passed" && exit 0
   echo "$failures check(s) failed" >&2

@@ -18,10 +18,6 @@ play() { # FRAMES SCRIPT-TEXT [OPTIONS...] -> the closing report in $report
     --script "$work/script" "$@"
   report=$(tail -n 1 "$out")
 }
-check() { # PYTHON-CONDITION DESCRIPTION
-  python3 -c "import json,sys; r=json.loads(sys.argv[1]); sys.exit(0 if ($1) else 1)" "$report" \
-    || fail "$2: $report"
-}
 places() { python3 -c "import json,sys; print(json.loads(sys.argv[1])['places'])" "$report"; }
 
 # A chip is dropped and the back key opens the settings while it falls: it hangs in the air.

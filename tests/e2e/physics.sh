@@ -16,10 +16,6 @@ play() { # FRAMES SEED SCRIPT-FILE [OPTIONS...] -> the closing report in $report
     --store "$work/store.sqlite" --script "$script" "$@"
   report=$(tail -n 1 "$out")
 }
-check() { # PYTHON-CONDITION DESCRIPTION
-  python3 -c "import json,sys; r=json.loads(sys.argv[1]); sys.exit(0 if ($1) else 1)" "$report" \
-    || fail "$2: $report"
-}
 
 # A tap at the centre of the screen (the container's x = 0) every 50 frames.
 echo "290 tap NatureInfoPanel._btn" >"$work/centre.script"

@@ -42,6 +42,10 @@ void BodyLink::SetEnabled(bool enabled) {
     FollowObject();
 }
 
+void BodyLink::RestBeforeNextStep() {
+    state_.RestBeforeNextStep(*this);
+}
+
 void BodyLink::FollowMovedObject() {
     if (!body_->IsEnabled()) return;
     const Vec3 position = objectPosition_;

@@ -39,6 +39,8 @@ public:
     void FollowObject() {
         if (object_.GetTransform().WorldVersion() != objectVersion_) FollowMovedObject();
     }
+    // Asleep from the next step on, once the body has followed its object.
+    void RestBeforeNextStep();
     // After a step: moves the object to where the physics put the body.
     void WriteBack() {
         if (body_->GetPosition() != bodyPosition_ || body_->GetAngle() != bodyAngle_)

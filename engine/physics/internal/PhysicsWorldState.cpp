@@ -33,6 +33,11 @@ void PhysicsWorldState::Add(BodyLink& link) {
 
 void PhysicsWorldState::Remove(BodyLink& link) {
     std::erase_if(stepped_, [&link](const SteppedBody& each) { return each.link == &link; });
+    std::erase(toRest_, &link);
+}
+
+void PhysicsWorldState::RestBeforeNextStep(BodyLink& link) {
+    if (std::find(toRest_.begin(), toRest_.end(), &link) == toRest_.end()) toRest_.push_back(&link);
 }
 
 void PhysicsWorldState::FollowObjects() {
@@ -51,9 +56,34 @@ void PhysicsWorldState::WriteBack() {
     }
 }
 
+std::vector<float> PhysicsWorldState::HoldStill() {
+    // Box2D works out the contacts of a pair only while one of the two is awake: a body put to
+    // sleep at once would never learn what it rests on.
+    std::vector<float> gravityScales;
+    for (BodyLink* link : toRest_) {
+        b2Body& body = link->Body();
+        gravityScales.push_back(body.GetGravityScale());
+        body.SetGravityScale(0);
+        body.SetLinearVelocity({0, 0});
+        body.SetAngularVelocity(0);
+        body.SetAwake(true);
+    }
+    return gravityScales;
+}
+
+void PhysicsWorldState::PutToSleep(const std::vector<float>& gravityScales) {
+    for (std::size_t i = 0; i < toRest_.size(); ++i) {
+        toRest_[i]->Body().SetGravityScale(gravityScales[i]);
+        toRest_[i]->Body().SetAwake(false);
+    }
+    toRest_.clear();
+}
+
 void PhysicsWorldState::Step(float seconds) {
     FollowObjects();
+    const std::vector<float> gravityScales = HoldStill();
     world_.Step(seconds, velocityIterations, positionIterations);
+    PutToSleep(gravityScales);
     WriteBack();
     dispatcher_.Dispatch(world_, stepped_);
 }

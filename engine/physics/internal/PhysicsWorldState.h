@@ -39,6 +39,9 @@ public:
     // The bodies that take part in the steps: switched on, in the order they came.
     void Add(BodyLink& link);
     void Remove(BodyLink& link);
+    // Holds the body still through the next step, which finds its contacts, and puts it to
+    // sleep after it.
+    void RestBeforeNextStep(BodyLink& link);
     void Step(float seconds);
 
 private:
@@ -46,10 +49,14 @@ private:
     void FollowObjects();
     // Moves the objects whose bodies the step moved.
     void WriteBack();
+    // The bodies to rest, awake without speed or gravity for the step; their gravity scales.
+    std::vector<float> HoldStill();
+    void PutToSleep(const std::vector<float>& gravityScales);
 
     b2World world_;
     // In order of creation, which keeps every step repeatable.
     std::vector<SteppedBody> stepped_;
+    std::vector<BodyLink*> toRest_;
     std::uint64_t bodiesMade_ = 0;
     std::size_t bodies_ = 0;
     // Transform::WorldVersionOfAll when the bodies last followed their objects.

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "engine/platform/FileKind.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
@@ -28,7 +31,8 @@ bool RasterizesOnCpu(SDL_Renderer* renderer) {
     using GetString = const unsigned char* (*)(unsigned);
     auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    const auto* name =
+        getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
     if (!name) return false;
     for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast"})
         if (std::strstr(name, rasterizer)) return true;
@@ -59,6 +63,37 @@ bool TopIsOnAScreen(const WindowPlacement& placement) {
             return true;
     }
     return false;
+}
+
+// The PNG in memory, so that every failure to write it is seen when the bytes go to the file
+// (the image library does not report a failed write to some files, such as a full disk).
+std::string EncodePng(const Image& image, std::vector<unsigned char>& png) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.Pixels().data()), image.Width(), image.Height(), 32,
+        image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    // Stored without compression, the image takes its pixels, a byte a row, and a little more.
+    const std::size_t raw = image.Pixels().size() + static_cast<std::size_t>(image.Height());
+    png.resize(raw + raw / 100 + 4096);
+    SDL_RWops* memory = surface ? SDL_RWFromMem(png.data(), static_cast<int>(png.size())) : nullptr;
+    const bool encoded = memory && IMG_SavePNG_RW(surface, memory, 0) == 0;
+    const Sint64 size = memory ? SDL_RWtell(memory) : 0;
+    if (memory) SDL_RWclose(memory);
+    SDL_FreeSurface(surface);
+    if (!encoded || size <= 0) return SDL_GetError();
+    png.resize(static_cast<std::size_t>(size));
+    return {};
+}
+
+std::string WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return std::strerror(errno);
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written) return std::strerror(writeError);
+    if (!closed) return std::strerror(errno);
+    return {};
 }
 
 }  // namespace
@@ -151,13 +186,14 @@ void RenderTarget::Present() {
 }
 
 bool WritePng(const Image& image, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.Pixels().data()), image.Width(), image.Height(), 32,
-        image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!written) Log::Error("screenshot " + path + " not written: " + SDL_GetError());
-    SDL_FreeSurface(surface);
-    return written;
+    std::string problem;
+    if (std::string kind = NonFileKind(path); !kind.empty())
+        problem = "it is " + kind + ", not a regular file";
+    std::vector<unsigned char> png;
+    if (problem.empty()) problem = EncodePng(image, png);
+    if (problem.empty()) problem = WriteWholeFile(path, png);
+    if (!problem.empty()) Log::Error("screenshot " + path + " not written: " + problem);
+    return problem.empty();
 }
 
 }  // namespace engine

@@ -1,22 +1,22 @@
 #include "engine/render/internal/SceneRenderer.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/internal/DisplayState.h"
 #include "engine/render/internal/RenderTarget.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Outline.h"
-#include "engine/ui/shared/DrawOrder.h"
 
 namespace engine {
 namespace {
 
-const Outline* LiveOutline(const SceneObject& object) {
-    const auto* outline = object.GetComponent<Outline>();
-    return outline && outline->IsActiveAndEnabled() ? outline : nullptr;
+DrawSource*& TheSource() {
+    static DrawSource* source = nullptr;
+    return source;
 }
 
 }  // namespace
+
+void DrawSource::Use(DrawSource* source) {
+    TheSource() = source;
+}
 
 SceneRenderer& SceneRenderer::Instance() {
     static SceneRenderer* renderer = [] {
@@ -28,7 +28,7 @@ SceneRenderer& SceneRenderer::Instance() {
 }
 
 void SceneRenderer::BeforeFrame() {
-    Canvas::CollectLive(canvases_);
+    if (DrawSource* source = TheSource()) source->BeforeFrame();
 }
 
 void SceneRenderer::Render() {
@@ -38,27 +38,16 @@ void SceneRenderer::Render() {
 
 void SceneRenderer::Draw(RenderTarget& target) {
     painter_.BeginFrame(target, DisplayClearColor());
-    Canvas::CollectLive(canvases_);
-    auto draw = [this](SceneObject& object) { DrawObject(object); };
-    for (Canvas* canvas : canvases_) VisitInDrawOrder(canvas->Owner(), draw);
+    list_.Clear();
+    if (DrawSource* source = TheSource()) source->Fill(list_);
+    const Transform* placed = nullptr;
+    for (const DrawList::Entry& entry : list_.Entries()) {
+        if (entry.place != placed) painter_.Place(*entry.place);
+        placed = entry.place;
+        entry.drawable->Draw(painter_, entry.pass);
+    }
     painter_.EndFrame();
     target.Present();
-}
-
-void SceneRenderer::DrawObject(SceneObject& object) {
-    if (!object.Layout()) return;
-    const Outline* outline = LiveOutline(object);
-    bool placed = false;
-    for (const auto& component : object.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-        if (!placed) painter_.Place(object.GetTransform());
-        placed = true;
-        if (outline)
-            for (Vec2 offset : outline->Offsets())
-                graphic->Draw(painter_, {offset, outline->EffectColor()});
-        graphic->Draw(painter_, {});
-    }
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/ui/shared/DrawOrder.h"
+#include "engine/ui/internal/DrawOrder.h"
 
 namespace engine {
 namespace {

@@ -30,6 +30,25 @@ TEST_F(PhysicsTest, FallingCircleComesToRestOnTheFloor) {
     EXPECT_TRUE(chip->GetComponent<PhysicsBody>()->IsSleeping());
 }
 
+TEST_F(PhysicsTest, ABodyPutToSleepStaysWhereItWasPlacedUntilWoken) {
+    Floor(0);
+    SceneObject* lower = Circle("lower", {0, 50, 0}, 50, true);
+    SceneObject* upper = Circle("upper", {0, 150, 0}, 50, true);
+    auto* top = upper->GetComponent<PhysicsBody>();
+    top->SetVelocity({0, -30, 0});
+    top->Sleep();
+    lower->GetComponent<PhysicsBody>()->Sleep();
+    upper->GetTransform().SetPosition({0, 160, 0});
+    RunSteps(30);
+    EXPECT_TRUE(top->IsSleeping());
+    EXPECT_EQ(Height(upper), 160) << "placed by code before the step, then at rest";
+    EXPECT_EQ(Height(lower), 50);
+    EXPECT_EQ(top->Velocity(), Vec3(0));
+    top->WakeUp();
+    RunSteps(30);
+    EXPECT_NEAR(Height(upper), 150, 1.0f) << "falls onto the other once woken";
+}
+
 struct ForceCase {
     float mass;
     Vec3 force;

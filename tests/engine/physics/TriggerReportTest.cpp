@@ -31,6 +31,15 @@ protected:
     SceneObject* chip = nullptr;
 };
 
+TEST_F(TriggerTest, ABodyPutToSleepInsideATriggerIsReportedThereStepAfterStep) {
+    MoveChip(0);
+    chip->GetComponent<PhysicsBody>()->Sleep();
+    RunSteps(3);
+    EXPECT_TRUE(chip->GetComponent<PhysicsBody>()->IsSleeping());
+    for (int step = 0; step < 3; ++step)
+        EXPECT_EQ(Count("stay", "chip", "zone", Time::FrameCount() - step), 1u) << step;
+}
+
 TEST_F(TriggerTest, EnterComesOnceThenStayEveryStepEvenAsleep) {
     RunSteps(2);
     EXPECT_TRUE(Reports().empty());

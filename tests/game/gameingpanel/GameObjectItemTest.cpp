@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Scripts/Commom/DeadLine.h"
@@ -14,6 +15,7 @@
 #include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"
@@ -94,8 +96,24 @@ TEST_F(GameObjectItemTest, DroppedChipGrowsAndMergesAgainWhileItIsTheHitChip) {
     EXPECT_FALSE(sixteen->Owner().ActiveSelf());
     EXPECT_EQ(hit->chipValue, 32);
     EXPECT_EQ(hit->_rectTransform->Width(), 100.0f);
-    EXPECT_EQ(hit->_icon->GetSprite()->Name(), "32");
+    EXPECT_EQ(hit->_icon->GetSprite()->Name(), "body_32");
+    EXPECT_EQ(hit->_valueText->GetText(), "32");
     EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 32);
+}
+
+TEST_F(GameObjectItemTest, TheBodyRollsAndTheNumberStaysUpright) {
+    Resting(k16, 0);
+    // Off the top of the 16, the 8 rolls down its side.
+    GameObjectItem* eight = Chip(k8, 30, kFloorTop + 95 + 80);
+    RunFrames(40);
+    const engine::Transform& body = eight->GetTransform();
+    const engine::Transform& number = eight->_valueText->GetTransform();
+    EXPECT_GT(std::abs(glm::roll(body.Rotation())), 0.3f) << "the body has turned";
+    EXPECT_NEAR(glm::roll(number.Rotation()), 0.0f, 1e-4f) << "the number has not";
+    EXPECT_NEAR(number.Position().x, body.Position().x, 0.01f);
+    EXPECT_NEAR(number.Position().y, body.Position().y, 0.01f);
+    EXPECT_EQ(eight->_icon->GetSprite()->Name(), "body_8");
+    EXPECT_EQ(eight->_valueText->GetText(), "8");
 }
 
 TEST_F(GameObjectItemTest, ARestingChipNoLongerAbsorbs) {

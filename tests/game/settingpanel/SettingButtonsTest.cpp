@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/DragScroll.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
@@ -193,6 +194,28 @@ TEST_F(ReducedMotionTest, TheGoalIconChangesWithoutABounceAndTheScoreStillCounts
     Util::GetInstance()->NatureScore(8);
     RunFrames(30);
     EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "8");
+    engine::UiImage* next = play->_top->_nextIcon.Get();
+    ASSERT_NE(next, nullptr);
+    play->_top->NextChip(4);
+    EXPECT_FLOAT_EQ(next->Owner().GetTransform().LocalScale().x, 1.0f) << "no pop";
+}
+
+TEST_F(ReducedMotionTest, TheDeadLineGlowsSteadilyInsteadOfFlashing) {
+    engine::Preferences::Store().SetString("ReducedMotionKey", "on");
+    play = Play();
+    DeadLine* line = play->_deadLine->GetComponent<DeadLine>();
+    ASSERT_NE(line, nullptr);
+    engine::UiImage* chipIcon = play->_hitItem->_icon.Get();
+    float last = 0;
+    for (int i = 0; i < 40; ++i) {
+        line->Linger(*chipIcon, 0.2f + 0.02f * static_cast<float>(i));
+        RunFrames(1);
+        const float glow = line->_glow->GetColor().a;
+        EXPECT_GE(glow, last) << "frame " << i << ": it only brightens";
+        EXPECT_FLOAT_EQ(line->_glow->GetTransform().LocalScale().y, 1.0f);
+        last = glow;
+    }
+    EXPECT_GT(last, 0.8f);
 }
 
 }  // namespace

@@ -43,18 +43,27 @@ Rgba ChipPainter::colorOf(int value) {
 }
 
 Canvas ChipPainter::paint(int value, int size) const {
-    Canvas canvas(size, size);
+    Canvas canvas = paintBody(value, size);
     const Palette palette = Palette::from(colorOf(value));
-    paintDisc(canvas, palette);
     const Geometry g = geometryOf(canvas);
     if (value == kTopValue) {
-        paintSunburst(canvas);
-        paintSparkleRing(canvas);
         const Box number = paintNumber(canvas, value, palette, g.center.y + g.size * 0.06f);
         paintCrown(canvas, number.y0 - g.size * 0.012f);
     } else {
-        paintRimPattern(canvas, value, palette);
         paintNumber(canvas, value, palette, g.center.y);
+    }
+    return canvas;
+}
+
+Canvas ChipPainter::paintBody(int value, int size) const {
+    Canvas canvas(size, size);
+    const Palette palette = Palette::from(colorOf(value));
+    paintDisc(canvas, palette);
+    if (value == kTopValue) {
+        paintSunburst(canvas);
+        paintSparkleRing(canvas);
+    } else {
+        paintRimPattern(canvas, value, palette);
     }
     return canvas;
 }

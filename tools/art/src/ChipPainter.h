@@ -14,6 +14,8 @@ public:
 
     // A disc filling a size x size square up to a 2% margin.
     Canvas paint(int value, int size) const;
+    // The same disc without its number, for a chip that rolls while its number stays upright.
+    Canvas paintBody(int value, int size) const;
 
 private:
     void paintDisc(Canvas& canvas, const Palette& palette) const;

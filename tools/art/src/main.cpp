@@ -19,6 +19,8 @@ Atlas themeAtlas(const ChipPainter& chips) {
     Atlas atlas(1400);
     for (int value : ChipPainter::kValues)
         atlas.add(std::to_string(value), chips.paint(value, 256));
+    for (int value : ChipPainter::kValues)
+        atlas.add("body_" + std::to_string(value), chips.paintBody(value, 256));
     return atlas;
 }
 

@@ -1,0 +1,9 @@
+#include "Scripts/Commom/KeepUpright.h"
+
+#include "engine/core/Transform.h"
+
+void KeepUpright::OnFrame() {
+    const engine::Quat level(1, 0, 0, 0);
+    engine::Transform& place = GetTransform();
+    if (place.Rotation() != level) place.SetRotation(level);
+}

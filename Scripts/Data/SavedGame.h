@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One chip of a saved game, as the physics left it. Its place is in the container's layout
+// units, 0 at the centre; the angle is its turn about z in radians.
+struct SavedChip {
+    std::int32_t value = 2;
+    float x = 0;
+    float y = 0;
+    float angle = 0;
+    float vx = 0;
+    float vy = 0;
+    // Radians per second about z.
+    float spin = 0;
+    // Seconds since its drop while it may still absorb (it is still the hit chip); none for a
+    // resting chip.
+    std::optional<float> sinceDrop;
+    // The dead-line clock (the chip's `deadTime`).
+    float deadTime = 0;
+
+    friend bool operator==(const SavedChip&, const SavedChip&) = default;
+};
+
+// A game in progress, everything needed to pick it up where it was.
+struct SavedGame {
+    std::int32_t score = 0;
+    std::int32_t goalChip = 2;
+    // The value of the last merge, which the next chip's draw is keyed by.
+    std::int32_t lastMerged = 2;
+    bool continueUsed = false;
+    // The chip held at the top, waiting to be dropped; none between a drop and the next one.
+    std::optional<SavedChip> held;
+    // The value of the chip after the held one, already drawn and shown; none before it is.
+    std::optional<std::int32_t> next;
+    std::vector<SavedChip> chips;
+
+    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+};

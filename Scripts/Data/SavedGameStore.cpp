@@ -1,0 +1,222 @@
+#include "Scripts/Data/SavedGameStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/Data/ConfigData.h"
+#include "Scripts/Data/GameData.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/BoundedJson.h"
+#include "engine/storage/Preferences.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Far beyond anything a container holds, and small enough for the physics.
+constexpr double kMostChips = 1000;
+constexpr double kFarthest = 1e5;
+constexpr double kLongest = 1e7;
+constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const Json& Member(const Json& object, const char* name) {
+    auto it = object.find(name);
+    if (it == object.end()) throw Damage(std::string("\"") + name + "\" is missing");
+    return *it;
+}
+
+bool IsWholeNumberIn(const Json& member, std::int64_t lo, std::int64_t hi) {
+    if (member.is_number_unsigned())
+        return hi >= 0 && member.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+    return member.is_number_integer() && member.get<std::int64_t>() >= lo &&
+           member.get<std::int64_t>() <= hi;
+}
+
+std::int32_t ReadInt(const Json& object, const char* name, std::int64_t lo = kIntMin,
+                     std::int64_t hi = kIntMax) {
+    const Json& member = Member(object, name);
+    if (!IsWholeNumberIn(member, lo, hi))
+        throw Damage(std::string("\"") + name + "\" is not a whole number from " +
+                     std::to_string(lo) + " to " + std::to_string(hi) + ": " + member.dump());
+    return static_cast<std::int32_t>(member.get<std::int64_t>());
+}
+
+float ReadFloat(const Json& object, const char* name, double lo, double hi) {
+    const Json& member = Member(object, name);
+    if (!member.is_number() || !(member.get<double>() >= lo && member.get<double>() <= hi))
+        throw Damage(std::string("\"") + name + "\" is not a number from " + Json(lo).dump() +
+                     " to " + Json(hi).dump() + ": " + member.dump());
+    return member.get<float>();
+}
+
+bool ReadBool(const Json& object, const char* name) {
+    const Json& member = Member(object, name);
+    if (!member.is_boolean()) throw Damage(std::string("\"") + name + "\" is not true or false");
+    return member.get<bool>();
+}
+
+bool IsChipValue(std::int32_t value) {
+    const auto& values = GameData::GetInstance()->chipsArr;
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+std::int32_t ReadChipValue(const Json& object, const char* name) {
+    const std::int32_t value = ReadInt(object, name);
+    if (!IsChipValue(value))
+        throw Damage("chip value " + std::to_string(value) + " is not in the chip table");
+    return value;
+}
+
+Json EncodeChip(const SavedChip& chip) {
+    Json json;
+    json["value"] = chip.value;
+    json["x"] = chip.x;
+    json["y"] = chip.y;
+    json["angle"] = chip.angle;
+    json["vx"] = chip.vx;
+    json["vy"] = chip.vy;
+    json["spin"] = chip.spin;
+    json["sinceDrop"] = chip.sinceDrop ? Json(*chip.sinceDrop) : Json(nullptr);
+    json["deadTime"] = chip.deadTime;
+    return json;
+}
+
+SavedChip DecodeChip(const Json& json) {
+    if (!json.is_object()) throw Damage("a chip is not an object");
+    SavedChip chip;
+    chip.value = ReadChipValue(json, "value");
+    chip.x = ReadFloat(json, "x", -kFarthest, kFarthest);
+    chip.y = ReadFloat(json, "y", -kFarthest, kFarthest);
+    chip.angle = ReadFloat(json, "angle", -kFarthest, kFarthest);
+    chip.vx = ReadFloat(json, "vx", -kFarthest, kFarthest);
+    chip.vy = ReadFloat(json, "vy", -kFarthest, kFarthest);
+    chip.spin = ReadFloat(json, "spin", -kFarthest, kFarthest);
+    if (!Member(json, "sinceDrop").is_null())
+        chip.sinceDrop = ReadFloat(json, "sinceDrop", 0, kLongest);
+    chip.deadTime = ReadFloat(json, "deadTime", 0, kLongest);
+    return chip;
+}
+
+SavedGame DecodeGame(const Json& json) {
+    SavedGame game;
+    game.score = ReadInt(json, "score", 0, kIntMax);
+    game.goalChip = ReadInt(json, "goalChip", 0, kIntMax);
+    game.lastMerged = ReadInt(json, "lastMerged");
+    game.continueUsed = ReadBool(json, "continueUsed");
+    if (const Json& held = Member(json, "held"); !held.is_null()) game.held = DecodeChip(held);
+    if (!Member(json, "next").is_null()) game.next = ReadChipValue(json, "next");
+    const Json& chips = Member(json, "chips");
+    if (!chips.is_array() || chips.size() > kMostChips)
+        throw Damage("\"chips\" is not a list of at most " + Json(kMostChips).dump() + " chips");
+    for (const Json& chip : chips) game.chips.push_back(DecodeChip(chip));
+    return game;
+}
+
+engine::KeyValueStore& Store() {
+    return engine::Preferences::Store();
+}
+
+std::string CurrentGoalTable() {
+    return SavedGameStore::GoalTableHash(ConfigData::GetInstance()->instanceData());
+}
+
+}  // namespace
+
+std::string SavedGameStore::Encode(const SavedGame& game, std::string_view goalTable) {
+    Json json;
+    json["version"] = Version;
+    json["goalTable"] = goalTable;
+    json["score"] = game.score;
+    json["goalChip"] = game.goalChip;
+    json["lastMerged"] = game.lastMerged;
+    json["continueUsed"] = game.continueUsed;
+    json["held"] = game.held ? EncodeChip(*game.held) : Json(nullptr);
+    json["next"] = game.next ? Json(*game.next) : Json(nullptr);
+    json["chips"] = Json::array();
+    for (const SavedChip& chip : game.chips) json["chips"].push_back(EncodeChip(chip));
+    return json.dump();
+}
+
+std::optional<SavedGame> SavedGameStore::Decode(std::string_view text, std::string_view goalTable,
+                                                std::string& problem) {
+    std::string parseProblem;
+    const std::optional<Json> json = engine::BoundedJson::Parse<Json>(text, parseProblem);
+    if (!json || !json->is_object()) {
+        problem = "it is damaged (not a JSON object" +
+                  (parseProblem.empty() ? std::string() : ": " + parseProblem) + ")";
+        return std::nullopt;
+    }
+    try {
+        const std::int32_t version = ReadInt(*json, "version");
+        if (version != Version) {
+            problem = "it is of version " + std::to_string(version) + " (this game reads version " +
+                      std::to_string(Version) + ")";
+            return std::nullopt;
+        }
+        const Json& table = Member(*json, "goalTable");
+        if (!table.is_string()) throw Damage("\"goalTable\" is not a text");
+        if (table.get<std::string>() != goalTable) {
+            problem = "it was made with another goal table";
+            return std::nullopt;
+        }
+        return DecodeGame(*json);
+    } catch (const Damage& damage) {
+        problem = std::string("it is damaged (") + damage.what() + ")";
+        return std::nullopt;
+    }
+}
+
+std::string SavedGameStore::GoalTableHash(const InstanceData& table) {
+    // FNV-1a over every number of every record, in the table's order.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::int64_t number) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= static_cast<std::uint64_t>(number >> (8 * i)) & 0xFF;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const auto& [chipValue, item] : table.configData) {
+        mix(chipValue);
+        mix(item.goal);
+        mix(item.goalMin);
+        mix(item.goalMax);
+        if (item.list)
+            for (std::int32_t weight : *item.list) mix(weight);
+        mix(item.list ? static_cast<std::int64_t>(item.list->size()) : -1);
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+void SavedGameStore::Save(const SavedGame& game) {
+    Store().SetString(SavedGameKey, Encode(game, CurrentGoalTable()));
+}
+
+std::optional<SavedGame> SavedGameStore::Load() {
+    if (!Exists()) return std::nullopt;
+    std::string problem;
+    std::optional<SavedGame> game =
+        Decode(Store().GetString(SavedGameKey), CurrentGoalTable(), problem);
+    if (!game) engine::Log::Warning("the saved game is ignored: " + problem);
+    return game;
+}
+
+bool SavedGameStore::Exists() {
+    return Store().HasKey(SavedGameKey);
+}
+
+void SavedGameStore::Clear() {
+    Store().DeleteKey(SavedGameKey);
+}

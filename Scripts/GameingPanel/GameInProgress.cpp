@@ -1,0 +1,132 @@
+#include "Scripts/GameingPanel/GameInProgress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Scripts/Data/GameData.h"
+#include "Scripts/Data/SavedGameStore.h"
+#include "Scripts/GameingPanel/GameingPanel.h"
+#include "Valtrane/Framework/Define/DefaultConst.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+// Layout units per second under which a chip counts as at rest: a tenth of a unit a frame.
+constexpr float kRestingSpeed = 6;
+
+GameData& Data() {
+    return *GameData::GetInstance();
+}
+
+SavedChip CaptureChip(const GameObjectItem& item) {
+    SavedChip chip;
+    chip.value = item.chipValue;
+    if (const engine::LayoutRect* rect = item._rectTransform.Get()) {
+        chip.x = rect->AnchoredPosition().x;
+        chip.y = rect->AnchoredPosition().y;
+    }
+    const engine::Quat turn = item.GetTransform().LocalRotation();
+    chip.angle = 2 * std::atan2(turn.z, turn.w);
+    if (const engine::PhysicsBody* body = item._rigidbody.Get()) {
+        chip.vx = body->Velocity().x;
+        chip.vy = body->Velocity().y;
+        chip.spin = body->AngularVelocity().z;
+    }
+    chip.sinceDrop = item.SecondsSinceDrop();
+    chip.deadTime = item.deadTime;
+    return chip;
+}
+
+// The chip-table step of a value; a saved game holds only values of the table.
+std::int32_t StepOf(std::int32_t value) {
+    const auto& radii = Data().itemRadii;
+    const auto it = std::find_if(radii.begin(), radii.end(),
+                                 [value](const ItemRadius& r) { return r.chipValue == value; });
+    return it == radii.end() ? 0 : static_cast<std::int32_t>(it - radii.begin());
+}
+
+// A chip that was at rest is put back asleep, as it was, until something falls on it: woken
+// at once it would settle anew, a unit or so lower, its contacts' history being lost.
+void Place(GameObjectItem& item, const SavedChip& chip) {
+    if (engine::LayoutRect* rect = item._rectTransform.Get())
+        rect->SetAnchoredPosition({chip.x, chip.y});
+    item.GetTransform().SetLocalRotation(glm::angleAxis(chip.angle, engine::Vec3(0, 0, 1)));
+    engine::PhysicsBody* body = item._rigidbody.Get();
+    if (!body) return;
+    if (std::hypot(chip.vx, chip.vy) < kRestingSpeed) return body->Sleep();
+    body->SetVelocity({chip.vx, chip.vy, 0});
+    body->SetAngularVelocity({0, 0, chip.spin});
+}
+
+}  // namespace
+
+SavedGame GameInProgress::Capture(const GameingPanel& play) {
+    SavedGame game;
+    const GameData& data = Data();
+    game.score = data.currentScore;
+    game.goalChip = data.currentGoalChipValue;
+    game.lastMerged = data.totalChipValue;
+    game.continueUsed = play.hasContinued;
+    if (play.nextItemID >= 0) game.next = data.itemRadii[play.nextItemID].chipValue;
+    if (const GameObjectItem* held = play.isReady ? play._hitItem.Get() : nullptr) {
+        game.held = CaptureChip(*held);
+        game.held->vx = game.held->vy = game.held->spin = 0;
+    }
+    for (const GameObjectItem* item : play.ContainerChips())
+        game.chips.push_back(CaptureChip(*item));
+    return game;
+}
+
+void GameInProgress::Keep(const GameingPanel& play) {
+    const SavedGame game = Capture(play);
+    long long worth = 0;
+    for (const SavedChip& chip : game.chips) worth += chip.value;
+    // Said before it is written: a kill in between leaves the game named before.
+    engine::Log::Info("saving the game in progress: " + std::to_string(game.chips.size()) +
+                      " chips worth " + std::to_string(worth) + ", score " +
+                      std::to_string(game.score));
+    SavedGameStore::Save(game);
+}
+
+void GameInProgress::PutBackScore(const SavedGame& game) {
+    GameData& data = Data();
+    data.CurrentScore(game.score);
+    data.CurrentGoalChipValue(game.goalChip);
+    data.TotalChipValue(game.lastMerged);
+}
+
+void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
+    play.hasContinued = game.continueUsed;
+    bool nextAskedFor = false;
+    for (const SavedChip& chip : game.chips) {
+        GameObjectItem* item = play.TakeChip({0, 0, 0});
+        if (!item) continue;
+        item->InitGameItem(
+            StepOf(chip.value), true,
+            chip.sinceDrop ? DefaultConst::HitObjectItem : DefaultConst::GameObjectItem);
+        Place(*item, chip);
+        if (chip.sinceDrop) nextAskedFor |= item->ResumeDrop(*chip.sinceDrop);
+        item->ResumeDeadTime(chip.deadTime);
+    }
+    if (game.held) {
+        if (GameObjectItem* held = play.HoldChip(StepOf(game.held->value))) {
+            Place(*held, *game.held);
+            play.LineUnderHitChip();
+        }
+    }
+    if (game.next) {
+        play.nextItemID = StepOf(*game.next);
+        if (GameingTop* top = play._top.Get()) top->NextChip(*game.next);
+    }
+    if (!game.held && !nextAskedFor) play.SprayFinish();
+}
+
+bool GameInProgress::HasSettled(const GameingPanel& play) {
+    const std::vector<const GameObjectItem*> chips = play.ContainerChips();
+    return std::all_of(chips.begin(), chips.end(), [](const GameObjectItem* item) {
+        const engine::PhysicsBody* body = item->_rigidbody.Get();
+        return !body || body->IsSleeping() ||
+               std::hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
+    });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Scripts/Data/SavedGame.h"
+
+class GameingPanel;
+
+// Takes the game on a play panel down into its saved form, and puts a saved game back on one.
+class GameInProgress {
+public:
+    static SavedGame Capture(const GameingPanel& play);
+    // Saves the play panel's game, with one line that names it by its chips and score.
+    static void Keep(const GameingPanel& play);
+    // The run's numbers of a saved game (score, goal chip, last merge), before the HUD shows
+    // them.
+    static void PutBackScore(const SavedGame& game);
+    // The chips of a saved game into the empty container of a play panel, each where it was
+    // with its turn, speeds and clocks, and the held chip at the top; play goes on from there.
+    static void PutBack(GameingPanel& play, const SavedGame& game);
+    // Whether every chip in the container has come to rest.
+    static bool HasSettled(const GameingPanel& play);
+};

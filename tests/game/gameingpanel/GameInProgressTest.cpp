@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Scripts/Data/SavedGameStore.h"
+#include "Scripts/GameingPanel/GameInProgress.h"
+#include "Scripts/GameingPanel/GameingPanel.h"
+#include "Scripts/GameingPanel/NatureInfoPanel.h"
+#include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/PlayTest.h"
+
+namespace {
+
+using testing_support::RunFrames;
+
+SavedGame AGame() {
+    SavedGame game;
+    game.score = 120;
+    game.goalChip = 64;
+    game.lastMerged = 32;
+    game.continueUsed = true;
+    game.held = SavedChip{4, -100, 400, 0, 0, 0, 0, std::nullopt, 0};
+    game.next = 16;
+    game.chips = {
+        // Resting on the floor, turned.
+        {32, -200, -405, 0.7f, 0, 0, 0, std::nullopt, 0},
+        // Still falling from its drop 0.3 s ago.
+        {8, 150, -200, 0.25f, 40, -300, 2, 0.3f, 0},
+        // On the dead line, 1.125 s of its 1.25 s gone.
+        {16, 0, 300, 0, 0, 0, 0, std::nullopt, 45},
+    };
+    return game;
+}
+
+class GameInProgressTest : public testing_support::PlayTest {
+protected:
+    void TearDown() override {
+        PlayTest::TearDown();
+        engine::Platform::Stop();
+    }
+    NatureInfoPanel* LaunchWith(const SavedGame& game) {
+        SavedGameStore::Save(game);
+        Launch();
+        return Find<NatureInfoPanel>();
+    }
+    void PlayScript(const std::string& text) {
+        std::string error;
+        auto script = engine::InputScript::Parse(text, error);
+        ASSERT_TRUE(script) << error;
+        engine::Input::PlayScript(std::move(*script));
+    }
+    // Drops the held chip where it is and runs frames until the game is saved.
+    int DropAndAwaitTheSave(GameingPanel& play) {
+        PlayScript("1 down 360 900\n3 up 360 900\n");
+        int frames = 0;
+        while (!SavedGameStore::Exists() && frames < 600) {
+            RunFrames(1);
+            ++frames;
+        }
+        EXPECT_TRUE(play.isReady);
+        return frames;
+    }
+};
+
+TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
+    NatureInfoPanel* info = LaunchWith(AGame());
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->_resume->Owner().ActiveSelf());
+    info->_resume->onClick.Invoke();
+    GameingPanel* play = Find<GameingPanel>();
+    ASSERT_NE(play, nullptr);
+
+    const SavedGame back = GameInProgress::Capture(*play);
+    const SavedGame saved = AGame();
+    EXPECT_EQ(back.score, 120);
+    EXPECT_EQ(back.goalChip, 64);
+    EXPECT_EQ(back.lastMerged, 32);
+    EXPECT_TRUE(back.continueUsed);
+    EXPECT_EQ(back.held, saved.held);
+    EXPECT_EQ(back.next, 16);
+    EXPECT_EQ(play->_top->_nextIcon->GetSprite()->Name(), "16");
+    ASSERT_EQ(back.chips.size(), saved.chips.size());
+    for (std::size_t i = 0; i < saved.chips.size(); ++i) {
+        const SavedChip& want = saved.chips[i];
+        const SavedChip& got = back.chips[i];
+        EXPECT_EQ(got.value, want.value) << i;
+        EXPECT_EQ(got.x, want.x) << i;
+        EXPECT_EQ(got.y, want.y) << i;
+        EXPECT_NEAR(got.angle, want.angle, 1e-5f) << i;
+        EXPECT_EQ(got.deadTime, want.deadTime) << i;
+        EXPECT_EQ(got.sinceDrop.has_value(), want.sinceDrop.has_value()) << i;
+    }
+    EXPECT_NEAR(*back.chips[1].sinceDrop, 0.3f, 1e-3f);
+    EXPECT_EQ(back.chips[1].vx, 40);
+    EXPECT_EQ(back.chips[1].vy, -300);
+    EXPECT_EQ(back.chips[1].spin, 2);
+    EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "120");
+    EXPECT_TRUE(play->isReady);
+
+    // The line's clock goes on from 45 of 50: game over within a tenth of a second or so.
+    RunFrames(12);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}));
+    // The falling chip rests 1.5 s after its drop, not after the resume.
+    const std::vector<const GameObjectItem*> chips = play->ContainerChips();
+    ASSERT_EQ(chips.size(), 3u);
+    EXPECT_TRUE(chips[1]->Owner().CompareTag(DefaultConst::HitObjectItem));
+    RunFrames(70);
+    EXPECT_TRUE(chips[1]->Owner().CompareTag(DefaultConst::GameObjectItem));
+}
+
+TEST_F(GameInProgressTest, AFinishedDropAsksForTheNextChipAtOnce) {
+    SavedGame game = AGame();
+    game.held.reset();
+    game.chips[1].sinceDrop = 0.55f;
+    LaunchWith(game)->_resume->onClick.Invoke();
+    GameingPanel* play = Find<GameingPanel>();
+    EXPECT_FALSE(play->isReady);
+    RunFrames(8);
+    EXPECT_TRUE(play->isReady) << "a new hit chip 0.1 s later";
+    EXPECT_EQ(play->_hitItem->chipValue, 16) << "the one shown next";
+}
+
+struct Offer {
+    const char* name;
+    const char* stored;  // the saved game's text, or null for none
+    std::size_t warnings;
+};
+
+class StartPanelTest : public GameInProgressTest, public ::testing::WithParamInterface<Offer> {};
+
+TEST_P(StartPanelTest, OffersOnlyPlayInTheMiddleWithoutAGameToTakeUp) {
+    const Offer& offer = GetParam();
+    engine::Preferences::Store().SetInt("BestScoreKey", 321);
+    if (offer.stored)
+        engine::Preferences::Store().SetString(SavedGameStore::SavedGameKey, offer.stored);
+    engine::LogCapture log;
+    Launch();
+    NatureInfoPanel* info = Find<NatureInfoPanel>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->_resume->Owner().ActiveSelf());
+    EXPECT_EQ(info->_btn->Owner().Layout()->AnchoredPosition().x, 0);
+    EXPECT_EQ(info->_scoreText->GetText(), "321");
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), offer.warnings);
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartPanelTest,
+                         ::testing::Values(Offer{"NoneSaved", nullptr, 0},
+                                           Offer{"Damaged", "{\"version\":1,\"score\":", 1},
+                                           Offer{"OtherVersion", "{\"version\":9}", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameInProgressTest, PlayBesideResumeStartsAFreshGameAndForgetsTheSavedOne) {
+    NatureInfoPanel* info = LaunchWith(AGame());
+    EXPECT_LT(info->_btn->Owner().Layout()->AnchoredPosition().x, 0) << "beside RESUME";
+    info->_btn->onClick.Invoke();
+    EXPECT_FALSE(SavedGameStore::Exists());
+    GameingPanel* play = Find<GameingPanel>();
+    EXPECT_EQ(play->ChipValues().size(), 5u);
+    EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "0");
+}
+
+TEST_F(GameInProgressTest, ADropIsSavedOnceTheContainerRestsAndGameOverForgetsIt) {
+    GameingPanel* play = Play();
+    RunFrames(120);
+    EXPECT_FALSE(SavedGameStore::Exists()) << "nothing to keep before the first drop";
+    DropAndAwaitTheSave(*play);
+    const std::optional<SavedGame> saved = SavedGameStore::Load();
+    ASSERT_TRUE(saved);
+    const SavedGame now = GameInProgress::Capture(*play);
+    EXPECT_EQ(saved->held, now.held);
+    ASSERT_EQ(saved->chips.size(), now.chips.size());
+    EXPECT_EQ(saved->chips.size(), 6u);
+    for (std::size_t i = 0; i < now.chips.size(); ++i) {
+        EXPECT_EQ(saved->chips[i].value, now.chips[i].value);
+        EXPECT_NEAR(saved->chips[i].x, now.chips[i].x, 1);
+        EXPECT_NEAR(saved->chips[i].y, now.chips[i].y, 1);
+    }
+    play->NewGame();
+    EXPECT_FALSE(SavedGameStore::Exists());
+
+    // The second game over of a game, its continue spent, is its end too.
+    RunFrames(30);
+    DropAndAwaitTheSave(*play);
+    ASSERT_TRUE(SavedGameStore::Exists());
+    play->hasContinued = true;
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    EXPECT_FALSE(SavedGameStore::Exists());
+    play->KeepGame();
+    EXPECT_FALSE(SavedGameStore::Exists());
+}
+
+TEST_F(GameInProgressTest, APanelInFrontAndTheAppLeavingSaveTheGame) {
+    ASSERT_TRUE(engine::Platform::Start(true));
+    GameingPanel* play = Play();
+    play->_setting->onClick.Invoke();
+    EXPECT_FALSE(SavedGameStore::Exists()) << "nothing to keep before the first drop";
+    Valtrane::UI::UIMgr::CloseUI();
+    RunFrames(1);
+    PlayScript("1 down 360 900\n3 up 360 900\n");
+    RunFrames(4);
+    ASSERT_FALSE(play->isReady);
+    play->_setting->onClick.Invoke();
+    ASSERT_TRUE(SavedGameStore::Exists());
+    EXPECT_FALSE(SavedGameStore::Load()->held) << "saved in the middle of the drop";
+    SavedGameStore::Clear();
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&event);
+    engine::Platform::PumpEvents();
+    EXPECT_TRUE(SavedGameStore::Exists());
+}
+
+TEST_F(GameInProgressTest, OutsideNatureModeNothingIsSaved) {
+    engine::Preferences::Store().SetString("IsNatureKey", "n");
+    Launch();
+    GameingPanel* play = Find<GameingPanel>();
+    ASSERT_NE(play, nullptr);
+    RunFrames(30);
+    PlayScript("1 down 360 900\n3 up 360 900\n");
+    RunFrames(300);
+    play->KeepGame();
+    EXPECT_FALSE(SavedGameStore::Exists());
+}
+
+}  // namespace
