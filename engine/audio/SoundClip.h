@@ -13,8 +13,10 @@ namespace engine {
 // A decoded sound (WAV or Ogg Vorbis), held in the mixer's output format, ready to play.
 class SoundClip {
 public:
-    // Decodes a whole file's bytes, opening the audio device if it is not open yet. nullptr
-    // when the bytes are no sound this build can read, or when sound is off altogether.
+    // Decodes a whole file's bytes (a WAVE or Ogg file), opening the audio device if it is not
+    // open yet. nullptr when the bytes are no sound this build can read, when they would take
+    // over 32 MiB converted to the device's format (told from their headers), or when sound is
+    // off altogether.
     static std::shared_ptr<SoundClip> FromBytes(std::vector<unsigned char> bytes, std::string name);
     ~SoundClip();
     SoundClip(const SoundClip&) = delete;

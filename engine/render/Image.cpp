@@ -19,6 +19,28 @@ std::shared_ptr<Image> CopyRgba(SDL_Surface& surface) {
     return std::make_shared<Image>(surface.w, surface.h, std::move(pixels));
 }
 
+constexpr std::uint32_t kMostSide = 8192;
+constexpr std::uint64_t kMostDecodedBytes = 64ull << 20;
+
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+           std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+}
+
+// Whether the bytes are a PNG whose header declares a picture small enough to decode: the size
+// is checked before any pixel is, so a small file cannot make the decoder take gigabytes.
+bool IsPngOfBearableSize(const std::vector<unsigned char>& bytes) {
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // The signature, then the IHDR chunk: length, type, width, height.
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return false;
+    const std::uint32_t width = BigEndian32(bytes.data() + 16);
+    const std::uint32_t height = BigEndian32(bytes.data() + 20);
+    return width > 0 && height > 0 && width <= kMostSide && height <= kMostSide &&
+           std::uint64_t{width} * height * 4 <= kMostDecodedBytes;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, std::vector<std::uint8_t> rgba)
@@ -27,9 +49,11 @@ Image::Image(int width, int height, std::vector<std::uint8_t> rgba)
 }
 
 std::shared_ptr<Image> Image::Decode(const std::vector<unsigned char>& bytes) {
+    if (!IsPngOfBearableSize(bytes)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return nullptr;
-    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
+    SDL_Surface* decoded = IMG_LoadPNG_RW(stream);
+    SDL_RWclose(stream);
     if (!decoded) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);

@@ -13,7 +13,8 @@ class Image {
 public:
     // rgba holds width * height * 4 bytes.
     Image(int width, int height, std::vector<std::uint8_t> rgba);
-    // A PNG (or another format the platform reads); nullptr when the bytes are no picture.
+    // A PNG; nullptr when the bytes are no PNG, or one over 8192 pixels on a side or over 64 MiB
+    // decoded (told from its header, before decoding).
     static std::shared_ptr<Image> Decode(const std::vector<unsigned char>& bytes);
 
     int Width() const { return width_; }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -53,7 +55,25 @@ std::vector<unsigned char> Cut(std::vector<unsigned char> bytes, std::size_t siz
     return bytes;
 }
 
+// The shipped Ogg stream with its last page's granule position, the length the decoder is told
+// of, set to `frames`.
+std::vector<unsigned char> OggLasting(std::uint64_t frames) {
+    std::vector<unsigned char> bytes = SoundFileBytes("bg.ogg");
+    const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::size_t last = all.rfind("OggS");
+    for (int i = 0; i < 8; ++i) bytes[last + 6 + i] = static_cast<unsigned char>(frames >> (8 * i));
+    return bytes;
+}
+
 using SoundClipTest = testing_support::AudioTest;
+
+// Converted to the device's format these would take more than 32 MiB; told from the headers.
+TEST_F(SoundClipTest, RejectsWhatWouldTakeTooMuchMemoryConverted) {
+    EXPECT_NE(SoundClip::FromBytes(OggLasting(44100 * 60), "minute"), nullptr);
+    for (std::uint64_t frames :
+         {std::uint64_t{44100} * 600, std::uint64_t{1} << 39, ~std::uint64_t{0}})
+        EXPECT_EQ(SoundClip::FromBytes(OggLasting(frames), "long"), nullptr) << frames;
+}
 
 TEST_F(SoundClipTest, RejectsWhatIsNoSound) {
     const std::vector<std::vector<unsigned char>> rejected = {

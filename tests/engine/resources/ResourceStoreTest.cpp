@@ -111,6 +111,36 @@ TEST_F(ResourceStoreTest, SoundClipsLoadByPathWithTheirFileName) {
     ExpectOneErrorNaming(capture, "Audios/noise.wav", "is not a readable sound");
 }
 
+// Sizes are told from the headers: a small file must not make the decoder take gigabytes.
+TEST_F(ResourceStoreTest, PicturesAndSoundsTooLargeOnceDecodedAreBrokenFiles) {
+    struct Case {
+        const char* path;
+        std::string bytes;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"Sprites/wide", TestPicture(8193, 1), false},
+        {"Sprites/tall", TestPicture(1, 8193), false},
+        {"Sprites/big", TestPicture(4100, 4100), false},
+        {"Sprites/widest", TestPicture(8192, 2), true},
+        {"Audios/slow", SilentWav(1, 20000), false},
+        {"Audios/long", SilentWav(2000, 1'000'000), false},
+        {"Audios/short", SilentWav(8000, 8000), true},
+    };
+    for (const Case& c : cases) {
+        const std::string extension = std::string(c.path).starts_with("Audios") ? ".wav" : ".png";
+        Write(c.path + extension, c.bytes);
+        LogCapture capture;
+        const bool loaded = extension == ".wav" ? store.LoadSoundClip(c.path) != nullptr
+                                                : store.LoadSprite(c.path) != nullptr;
+        EXPECT_EQ(loaded, c.loads) << c.path;
+        if (!c.loads)
+            ExpectOneErrorNaming(
+                capture, c.path + extension,
+                extension == ".wav" ? "is not a readable sound" : "is not a readable image");
+    }
+}
+
 TEST_F(ResourceStoreTest, UntypedLoadTellsWhatIsThere) {
     Write("Prefabs/Item.json", TemplateNamed("Item"));
     Write("Atlases/dots.json", kOnePixelAtlas);
