@@ -11,7 +11,7 @@ file(COPY ${TUMBRELIX_WEB_FONTS}/DejaVuSans.ttf ${TUMBRELIX_WEB_FONTS}/DejaVuSan
   DESTINATION ${web_fonts})
 set(web_page ${CMAKE_SOURCE_DIR}/app/web)
 target_link_options(tumbrelix PRIVATE
-  -fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+  -fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0 -lidbfs.js -sFORCE_FILESYSTEM=1
   "-sEXPORTED_FUNCTIONS=_main"
   # SDL's audio calls these from its own JavaScript (a file: the names start with $).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_page}/library-functions.json"
@@ -22,3 +22,14 @@ target_link_options(tumbrelix PRIVATE
 set_property(TARGET tumbrelix APPEND PROPERTY LINK_DEPENDS ${web_page}/storage.js)
 add_custom_command(TARGET tumbrelix POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${web_page}/index.html ${TUMBRELIX_WEB_OUTPUT}/index.html)
+
+# A page of the browser test: the engine's HTTP client against the test's own server.
+set(web_checks ${CMAKE_BINARY_DIR}/checks)
+add_executable(http_client_check ${CMAKE_SOURCE_DIR}/tests/web/HttpClientCheck.cpp)
+target_link_libraries(http_client_check PRIVATE tumbrelix_engine)
+set_target_properties(http_client_check PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${web_checks})
+target_link_options(http_client_check PRIVATE -fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1
+  -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0)
+add_custom_command(TARGET http_client_check POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/http-check.html
+          ${web_checks}/index.html)

@@ -1,45 +1,55 @@
 #!/usr/bin/env bash
 # Makes the pictures of play in docs/ with the program itself: a busy container with its
-# numbers upright, the top bar's next chip on a small phone screen, the continue panel and the
-# final score, the held chip under a finger that stopped and the warning on the dead line.
+# numbers upright, the next chip on the smallest phone screen, the rewards of merges with the
+# banner of a new best score, the continue panel and the final score, the held chip under a
+# finger that stopped and the warning on the dead line.
 # Usage: tools/feel_shots.sh [BINARY] (default build/default/tumbrelix).
 set -eu
 cd "$(dirname "$0")/.."
 binary=${1:-build/default/tumbrelix}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+width=720
 
-# A game of drops across the container, one every 50 frames from frame 330 to LAST, then the
-# extra script lines; the picture of frame FRAMES on a screen WIDTH pixels wide (9:16).
-shot() { # PICTURE WIDTH FRAMES LAST [SCRIPT-LINES...] [-- RUN-OPTIONS...]
-  local name=$1 width=$2 frames=$3 last=$4
-  shift 4
-  local y=$((width * 1280 / 720 * 7 / 10))
+# Script lines for one drop every 50 frames from FROM to TO, across the container.
+drops() { # FROM TO
   local columns=(420 300 500 240 580 360 160 460 620 280 540 100)
-  {
-    echo "290 tap NatureInfoPanel._btn"
-    local i=0
-    for ((f = 330; f <= last; f += 50)); do
-      local x=$((${columns[$((i % ${#columns[@]}))]} * width / 720))
-      printf '%s down %s %s\n%s move %s %s\n%s up %s %s\n' "$f" "$x" "$y" $((f + 3)) $((x + 2)) "$y" \
-        $((f + 6)) $((x + 2)) "$y"
-      i=$((i + 1))
-    done
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do
-      echo "$1"
-      shift
-    done
-  } >"$work/$name.script"
-  [ $# -gt 0 ] && shift
-  rm -f "$work/$name.sqlite"
-  "$binary" --headless --frames "$frames" --seed 5 --store "$work/$name.sqlite" \
+  local y=$((width * 1280 / 720 * 7 / 10)) i=0 f x
+  for ((f = $1; f <= $2; f += 50)); do
+    x=$((${columns[$((i % ${#columns[@]}))]} * width / 720))
+    printf '%s down %s %s\n%s move %s %s\n%s up %s %s\n' "$f" "$x" "$y" $((f + 3)) $((x + 2)) "$y" \
+      $((f + 6)) $((x + 2)) "$y"
+    i=$((i + 1))
+  done
+}
+
+# The picture of frame FRAMES of a game played by the script on standard input, which starts
+# after the tap on the start button; the store is kept between pictures of the same STORE.
+shot() { # PICTURE STORE FRAMES [RUN-OPTIONS...]
+  local name=$1 store=$2 frames=$3
+  shift 3
+  { echo "290 tap NatureInfoPanel._btn"; cat; } >"$work/$name.script"
+  "$binary" --headless --frames "$frames" --seed 5 --store "$work/$store.sqlite" \
     --script "$work/$name.script" --screenshot "docs/$name.png" \
     --size "${width}x$((width * 1280 / 720))" "$@" >/dev/null 2>&1
 }
 
-shot busy_container 720 4030 4000
+drops 330 4000 | shot busy_container busy 4030
 # The smallest phone screens: the numbers of the smallest chips still read.
-shot next_chip 360 1130 1100
+width=360
+drops 330 1100 | shot next_chip small 1130
+width=720
+
+# A first game sets a best score; the next one passes it in a chain of merges, each with its
+# reward rising.
+drops 330 760 | shot new_best best 760
+drops 330 760 | shot new_best best 760
+
+# A dead line lower than the shipped one, so that a game ends within a minute of drops.
+python3 tests/e2e/fixtures/low_dead_line.py assets/Resources "$work/deep" -200
+drops 330 1500 | shot continue_panel low 1620 --resources "$work/deep"
+{ drops 330 1500; echo "1630 tap ContinuePanel._yesBtn"; drops 1680 2950; } >"$work/final"
+shot final_score low2 3120 --resources "$work/deep" <"$work/final"
 
 # The README's game, then a press at the middle, a quick move to the left and a finger held
 # still there: the chip has come under it.

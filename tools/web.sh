@@ -48,7 +48,7 @@ case "${1:-build}" in
     build
     install_missing chromium
     exec python3 "$root/tests/web/browser_test.py" "$root/build/web" \
-      --screenshot "$root/build/web-test.png" "$@"
+      --screenshot "$root/build/web-test.png" --http-check "$root/build/web-build/checks" "$@"
     ;;
   serve)
     shift

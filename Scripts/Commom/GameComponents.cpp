@@ -8,6 +8,7 @@
 #include "Scripts/Commom/DragScroll.h"
 #include "Scripts/Commom/KeepUpright.h"
 #include "Scripts/Commom/MouseOver.h"
+#include "Scripts/Commom/RewardPop.h"
 #include "Scripts/Commom/SphereColliderAdjust.h"
 #include "Scripts/ContinuePanel/ContinuePanel.h"
 #include "Scripts/GameingPanel/GameObjectItem.h"
@@ -54,7 +55,8 @@ void RegisterPlayComponents() {
         .Field("_goalIcon", &GameingTop::_goalIcon)
         .Field("_slotsSlider", &GameingTop::_slotsSlider)
         .Field("_goalIconRect", &GameingTop::_goalIconRect)
-        .Field("_nextIcon", &GameingTop::_nextIcon);
+        .Field("_nextIcon", &GameingTop::_nextIcon)
+        .Field("_newBest", &GameingTop::_newBest);
     ComponentRegistry::Register<GameingPanel>("GameingPanel")
         .Field("UIName", &GameingPanel::UIName)
         .Field("_content", &GameingPanel::_content)
@@ -138,6 +140,10 @@ void RegisterGameComponents() {
         .Field("vector", &ButtonOnClickedHandler::vector);
     ComponentRegistry::Register<MouseOver>("MouseOver");
     ComponentRegistry::Register<KeepUpright>("KeepUpright");
+    ComponentRegistry::Register<RewardPop>("RewardPop")
+        .Field("_text", &RewardPop::_text)
+        .Field("rise", &RewardPop::rise)
+        .Field("lifetime", &RewardPop::lifetime);
     ComponentRegistry::Register<DeadLine>("DeadLine")
         .Field("time", &DeadLine::time)
         .Field("_glow", &DeadLine::_glow);

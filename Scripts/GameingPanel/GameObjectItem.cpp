@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Scripts/Commom/DeadLine.h"
+#include "Scripts/Commom/RewardPop.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
@@ -23,6 +24,10 @@ constexpr std::int64_t kSprayFinishMs = 500;
 constexpr std::int64_t kRestingAfterMs = 1500;
 constexpr float kGameOverTime = 50;
 constexpr std::int32_t kMergeVibrationMs = 300;
+const std::string kRewardEffect = "RewardPop";
+// A contact counts as landing when the other body lies at most about 60 degrees off below.
+constexpr float kLandingNormal = 0.5f;
+constexpr float kLandVolume = 0.7f;
 // The most a drop strays sideways from the aim, in layout units: enough that a chip dropped
 // straight onto another rolls off as a real one would, too little for a player to see.
 constexpr float kDropNudge = 0.5f;
@@ -81,6 +86,7 @@ void GameObjectItem::SprayItem(float power) {
     const std::string pluses(34, '+');
     engine::Log::Info(pluses + "SprayItem" + pluses + std::to_string(chipValue));
     CraftSuccessful = false;
+    awaitsLanding_ = true;
     Nudge();
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
         body->SetIsKinematic(false);
@@ -152,6 +158,11 @@ void GameObjectItem::SetPosition(float x, const engine::LayoutRect& transform) {
 }
 
 void GameObjectItem::OnContactStay(const engine::Contact& contact) {
+    // The first touch from above after the drop; a wall brushed on the way down is none.
+    if (awaitsLanding_ && contact.normal.y < -kLandingNormal) {
+        awaitsLanding_ = false;
+        AudioService::PlayMusic_Clip(DefaultConst::land, kLandVolume);
+    }
     if (!Owner().CompareTag(DefaultConst::HitObjectItem) || !contact.other ||
         !contact.other->CompareTag(DefaultConst::GameObjectItem))
         return;
@@ -164,19 +175,31 @@ void GameObjectItem::Absorb(engine::SceneObject& other) {
     engine::SceneObject* absorbed = &other;
     const engine::Vec3 otherPosition = other.GetTransform().Position();
     EventCenter::SendEvent(UIEvent::EventType::RecycleObject, absorbed);
-    engine::SceneObject* effect = ResourcesService::GetInstance()->LoadEffect("FX_Boom");
     betweenPos = (GetTransform().Position() + otherPosition) * 0.5f;
-    if (effect) {
-        // Drawn with the chips, over them.
-        effect->SetParent(Owner().Parent(), false);
-        const float z = effect->GetTransform().Position().z;
-        effect->GetTransform().SetPosition({betweenPos.x, betweenPos.y, z});
-    }
+    PlaceEffect("FX_Boom");
     AudioService::PlayMusic_Clip(DefaultConst::pop, 1);
     Util& util = *Util::GetInstance();
+    const std::int32_t scoreBefore = Data().CurrentScore();
     util.GetChip(chipValue);
+    ShowReward(Data().CurrentScore() - scoreBefore);
     if (Data().VibrationValue()) util.CVibrate(kMergeVibrationMs);
     GrowFrom(chipValue);
+}
+
+engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name) {
+    engine::SceneObject* effect = ResourcesService::GetInstance()->LoadEffect(name);
+    if (!effect) return nullptr;
+    // Drawn with the chips, over them.
+    effect->SetParent(Owner().Parent(), false);
+    const float z = effect->GetTransform().Position().z;
+    effect->GetTransform().SetPosition({betweenPos.x, betweenPos.y, z});
+    return effect;
+}
+
+void GameObjectItem::ShowReward(std::int32_t reward) {
+    if (reward <= 0) return;
+    if (engine::SceneObject* effect = PlaceEffect(kRewardEffect))
+        if (auto* pop = effect->GetComponent<RewardPop>()) pop->Show(reward);
 }
 
 void GameObjectItem::Become(const ItemRadius& step) {

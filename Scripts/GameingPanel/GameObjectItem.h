@@ -73,9 +73,16 @@ private:
     // A seeded stray of a fraction of a layout unit, so that no drop is perfectly aligned.
     void Nudge();
     void Absorb(engine::SceneObject& other);
+    // A copy of the effect at the merge point, with the chips; nullptr without the effect.
+    engine::SceneObject* PlaceEffect(const std::string& name);
+    // A merge's reward rising from the merge point; nothing for no reward.
+    void ShowReward(std::int32_t reward);
     void GrowFrom(std::int32_t value);
     // Takes the value, size, collider and look of a step of the chip table.
     void Become(const ItemRadius& step);
+
+    // Dropped and not yet landed on anything below it.
+    bool awaitsLanding_ = false;
     bool IsOnDeadLine(const engine::Collider& other) const;
 
     bool dropped_ = false;

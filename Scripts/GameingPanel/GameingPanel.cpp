@@ -11,6 +11,7 @@
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
+#include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/Destroy.h"
 #include "engine/input/Input.h"
@@ -30,6 +31,15 @@ GameData& Data() {
     return *GameData::GetInstance();
 }
 
+// The sounds of play, loaded as the panel opens so that none is read from its file in the
+// middle of a game.
+void LoadPlaySounds() {
+    ResourcesService& resources = *ResourcesService::GetInstance();
+    for (const std::string* name : {&DefaultConst::pop, &DefaultConst::land, &DefaultConst::_new,
+                                    &DefaultConst::loss, &DefaultConst::count})
+        resources.LoadAudioClip(*name);
+}
+
 }  // namespace
 
 void GameingPanel::EnterState() {
@@ -45,6 +55,7 @@ void GameingPanel::LeaveState() {
 void GameingPanel::Init() {
     if (AudioService* audio = AudioService::GetInstance()) audio->IsMute(!Data().AudioValue());
     AudioService::PlayMusic_BG(DefaultConst::bg, 1, true);
+    LoadPlaySounds();
     const bool nature = Data().IsNature();
     const std::optional<SavedGame> resumed = std::exchange(Data().gameToResume, std::nullopt);
     if (resumed) GameInProgress::PutBackScore(*resumed);

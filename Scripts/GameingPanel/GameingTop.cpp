@@ -4,6 +4,8 @@
 
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Valtrane/Framework/Audio/AudioService.h"
+#include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "engine/tween/Tweens.h"
 
@@ -14,6 +16,8 @@ namespace {
 constexpr float kCountSeconds = 0.25f;
 constexpr float kShrinkSeconds = 0.15f;
 constexpr float kGrowSeconds = 0.35f;
+constexpr float kBannerPopSeconds = 0.35f;
+constexpr float kBannerHoldSeconds = 1.4f;
 constexpr float kNextPopScale = 0.6f;
 constexpr float kNextPopSeconds = 0.25f;
 
@@ -21,6 +25,9 @@ constexpr float kNextPopSeconds = 0.25f;
 
 void GameingTop::Init() {
     const bool nature = GameData::GetInstance()->IsNature();
+    bestBeforeGame = GameData::GetInstance()->besttScore;
+    newBestShown = false;
+    if (engine::SceneObject* banner = _newBest.Get()) banner->SetActive(false);
     if (engine::SceneObject* group = _notNatrue.Get()) group->SetActive(!nature);
     if (engine::SceneObject* group = _natrue.Get()) group->SetActive(nature);
     if (nature) {
@@ -65,6 +72,28 @@ void GameingTop::Score(std::int32_t score) {
 
 void GameingTop::BestScore(std::int32_t score) {
     if (TextAnimation* text = _bestScoreText.Get()) text->PlayAnimation(score, kCountSeconds);
+    // A first game sets a best score with every merge: nothing to celebrate yet.
+    if (!newBestShown && bestBeforeGame > 0 && score > bestBeforeGame) ShowNewBest();
+}
+
+void GameingTop::ShowNewBest() {
+    newBestShown = true;
+    AudioService::PlayMusic_Clip(DefaultConst::_new, 1);
+    engine::SceneObject* banner = _newBest.Get();
+    if (!banner) return;
+    banner->SetActive(true);
+    banner->GetTransform().SetLocalScale({0, 0, 1});
+    engine::Ref<engine::SceneObject> shown(banner);
+    _newBestSequence = engine::Tweens::NewSequence();
+    _newBestSequence
+        .Append(engine::Tweens::ScaleTo(*banner, {1, 1, 1}, kBannerPopSeconds)
+                    .SetEase(engine::Ease::OutBack))
+        .AppendInterval(kBannerHoldSeconds)
+        .Append(engine::Tweens::ScaleTo(*banner, {0, 0, 1}, kShrinkSeconds)
+                    .SetEase(engine::Ease::InBack))
+        .AppendCallback([shown] {
+            if (engine::SceneObject* gone = shown.Get()) gone->SetActive(false);
+        });
 }
 
 void GameingTop::GoalReward(std::int32_t score) {

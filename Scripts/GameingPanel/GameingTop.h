@@ -13,6 +13,8 @@
 
 // The top bar: in nature mode the counting score, the best score and the last goal reward;
 // in both modes the goal chip's icon, which shrinks away and grows back with its new sprite.
+// The first time a game passes the best score of the games before it, a "NEW BEST!" banner
+// pops up once with the sound "new".
 class GameingTop : public engine::Component {
 public:
     void Init();
@@ -34,9 +36,16 @@ public:
     engine::Ref<engine::UiImage> _slotsSlider;  // not used by the code
     engine::Ref<engine::LayoutRect> _goalIconRect;
     engine::Ref<engine::UiImage> _nextIcon;
+    // The banner of a new best score; hidden but while it shows.
+    engine::Ref<engine::SceneObject> _newBest;
     engine::Sequence _goalSequence;
+    engine::Sequence _newBestSequence;
+    // The best score when the game began, and whether its banner has shown.
+    std::int32_t bestBeforeGame = 0;
+    bool newBestShown = false;
 
 private:
+    void ShowNewBest();
     template <class Apply>
     void ForEachListener(Apply apply);
 };

@@ -3,7 +3,8 @@
 127.0.0.1, a player presses PLAY, drops chips by touch, turns the music off; the page's hook
 shows the chips, score and panels; a reload keeps the best score and the setting.
 
-Usage: browser_test.py PAGE_FOLDER [--screenshot PNG]
+Usage: browser_test.py PAGE_FOLDER [--screenshot PNG] [--http-check CHECK_PAGE_FOLDER]
+With --http-check it also runs the engine's HTTP client in the browser against a local server.
 Prints the page's frame times as one JSON line at the end.
 """
 import argparse
@@ -38,9 +39,31 @@ def check(condition, message):
     return condition
 
 
-def start_server(folder):
+class CheckServer(PageHandler):
+    """The HTTP client check's page, and the replies it asks for."""
+
+    # path: (seconds before the reply, status, body)
+    REPLIES = {"/ok": (0, 200, b"fine"), "/missing": (0, 404, b"no such thing"),
+               "/big": (0, 200, b"x" * 100_000), "/slow": (2, 200, b"late")}
+
+    def do_GET(self):
+        if self.path not in self.REPLIES:
+            return super().do_GET()
+        delay, status, body = self.REPLIES[self.path]
+        time.sleep(delay)
+        self.send_response(status)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        try:
+            self.wfile.write(body)
+        except OSError:
+            pass  # the client stopped listening
+
+
+def start_server(folder, handler=PageHandler):
     server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(PageHandler, directory=folder))
+        ("127.0.0.1", 0), functools.partial(handler, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
@@ -140,10 +163,44 @@ def play_without_storage(browser, address):
     page.call("Page.close")
 
 
+def check_http_client(browser, folder):
+    """The engine's HTTP client in the browser: replies, failures, a time-out, refused URLs."""
+    server, address = start_server(folder, CheckServer)
+    try:
+        page = browser.open_page()
+        page.goto(address)
+        line = None
+        deadline = time.monotonic() + 30
+        while line is None and time.monotonic() < deadline:
+            page.pause(0.2)
+            line = next((text for _, text in page.console if text.startswith("http: ")), None)
+        if not check(line is not None, f"the HTTP check reports: {page.console[-5:]}"):
+            return
+        got = json.loads(line[len("http: "):])
+        check(got["ok"] == {"ok": True, "status": 200, "bodyBytes": 4, "error": ""}, f"ok: {got['ok']}")
+        check(got["missing"]["status"] == 404 and got["missing"]["error"] == "HTTP 404"
+              and got["missing"]["bodyBytes"] == 13 and not got["missing"]["ok"], f"404: {got['missing']}")
+        check(got["big"]["error"] == "reply body larger than 65536 bytes" and got["big"]["bodyBytes"] == 0,
+              f"too big: {got['big']}")
+        check(got["slow"]["error"] == "timed out after 300 ms", f"slow: {got['slow']}")
+        check(got["scheme"]["error"].startswith('unsupported URL scheme "ftp"') and got["schemeId"] == 0,
+              f"other scheme: {got['scheme']}")
+        check(got["malformed"]["error"].startswith("malformed URL") and got["malformedId"] == 0,
+              f"malformed: {got['malformed']}")
+        page.pause(2.5)
+        check("cancelledRan" not in got and "droppedRan" not in got, f"cancelled callbacks ran: {got}")
+        check(got["pendingAfter"] == 0, f"nothing pending: {got}")
+        check(not [t for level, t in page.console if level == "exception"], f"no exceptions: {page.console}")
+        page.call("Page.close")
+    finally:
+        server.shutdown()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder")
     parser.add_argument("--screenshot")
+    parser.add_argument("--http-check", help="the folder of the HTTP client's check page")
     options = parser.parse_args()
     server, address = start_server(options.folder)
     browser = Browser(width=WIDTH, height=HEIGHT)
@@ -159,6 +216,8 @@ def main():
             print("\n".join(f"{level}: {text}" for level, text in page.console[-20:]), file=sys.stderr)
             raise
         play_without_storage(browser, address)
+        if options.http_check:
+            check_http_client(browser, options.http_check)
     finally:
         browser.close()
         server.shutdown()

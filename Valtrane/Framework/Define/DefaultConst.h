@@ -27,6 +27,8 @@ public:
     static inline const std::string loss = "loss";
     static inline const std::string _new = "new";
     static inline const std::string pop = "pop";
+    // A dropped chip landing.
+    static inline const std::string land = "land";
 
     static inline const std::string continueCountTime =
         "REWARDS WILL BE RESET \n\n WHETHER THEY ARE COLLECTED \n\n OR NOT";

@@ -70,14 +70,18 @@ Transfer& TransferOf(emscripten_fetch_t* fetch) {
     return *static_cast<Transfer*>(fetch->userData);
 }
 
-// Ends the browser's transfer at once; no callback of it runs afterwards.
+// Ends the browser's transfer at once. Its handlers are taken off first: the browser may still
+// report the abort later, and they would write into the freed fetch.
 void Stop(emscripten_fetch_t* fetch) {
     Transfer* transfer = &TransferOf(fetch);
     transfer->stopping = true;
     EM_ASM(
         {
             var request = Fetch.xhrs[$0 - 1];
-            if (request) request.abort();
+            if (!request) return;
+            request.onload = request.onerror = request.ontimeout = null;
+            request.onprogress = request.onreadystatechange = null;
+            request.abort();
         },
         fetch->id);
     emscripten_fetch_close(fetch);
@@ -165,7 +169,8 @@ struct HttpClient::State : Owner {
         emscripten_fetch_attr_t attributes;
         emscripten_fetch_attr_init(&attributes);
         std::strcpy(attributes.requestMethod, "GET");
-        attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+        // REPLACE: straight to the network, never a reply kept from before.
+        attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
         attributes.timeoutMSecs = static_cast<unsigned long>(timeoutMs);
         attributes.onsuccess = &Succeeded;
         attributes.onerror = &Failed;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Commom/DeadLine.h"
+#include "Scripts/Commom/RewardPop.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
@@ -114,6 +115,53 @@ TEST_F(GameObjectItemTest, TheBodyRollsAndTheNumberStaysUpright) {
     EXPECT_NEAR(number.Position().y, body.Position().y, 0.01f);
     EXPECT_EQ(eight->_icon->GetSprite()->Name(), "body_8");
     EXPECT_EQ(eight->_valueText->GetText(), "8");
+}
+
+TEST_F(GameObjectItemTest, AMergeShowsItsRewardRisingFromTheMergePointThenGone) {
+    GameObjectItem* resting = Resting(k8, 0);
+    GameObjectItem* hit = Chip(k8, 0, kFloorTop + 45 + 95, true);
+    hit->SprayItem(-350);
+    const auto pops = [this] {
+        std::vector<RewardPop*> found;
+        for (std::size_t i = 0; i < content->ChildCount(); ++i)
+            if (auto* pop = content->Child(i)->GetComponent<RewardPop>()) found.push_back(pop);
+        return found;
+    };
+    for (int frame = 0; frame < 30 && pops().empty(); ++frame) RunFrames(1);
+    ASSERT_EQ(pops().size(), 1u) << "one merge, one reward";
+    EXPECT_FALSE(resting->Owner().ActiveSelf());
+    RewardPop& pop = *pops().front();
+    const std::int32_t reward = GameData::GetInstance()->CurrentScore();
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(pop._text->GetText(), "+" + std::to_string(reward));
+    const Vec3 start = pop.GetTransform().Position();
+    EXPECT_NEAR(start.x, hit->betweenPos.x, 0.01f);
+    EXPECT_NEAR(start.y, hit->betweenPos.y, 0.01f);
+    RunFrames(30);
+    ASSERT_EQ(pops().size(), 1u);
+    EXPECT_GT(pop.GetTransform().Position().y, start.y + 30) << "it rises";
+    EXPECT_LT(pop._text->GetColor().a, 1.0f) << "and fades";
+    RunFrames(30);
+    EXPECT_TRUE(pops().empty()) << "then it is gone";
+}
+
+TEST_F(GameObjectItemTest, ADroppedChipSoundsOnceWhenItFirstLands) {
+    Resting(k16, 0);
+    GameObjectItem* hit = Chip(k8, 0, kFloorTop + 95 + 200, true);
+    RunFrames(5);
+    EXPECT_TRUE(engine::Audio::PlayingOneShots().empty()) << "held, it makes no sound";
+    hit->SprayItem(-350);
+    std::size_t lands = 0;
+    std::size_t before = engine::Audio::OneShotCount();
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        const std::vector<std::string> playing = engine::Audio::PlayingOneShots();
+        if (engine::Audio::OneShotCount() > before && !playing.empty() && playing.back() == "land")
+            ++lands;
+        before = engine::Audio::OneShotCount();
+    }
+    EXPECT_EQ(lands, 1u) << "the first touch from above, and only that";
+    EXPECT_EQ(recycled, 0);
 }
 
 TEST_F(GameObjectItemTest, ARestingChipNoLongerAbsorbs) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
@@ -40,6 +45,41 @@ TEST_F(HudTest, CountsOverlapAndEndOnTheLastScore) {
     RunFrames(30);
     EXPECT_EQ(ScoreText(), "4");
     EXPECT_EQ(BestText(), "4") << "the first new best counts up from 0, not from the stored best";
+}
+
+TEST_F(HudTest, PassingTheBestOfEarlierGamesShowsTheBannerOnceWithItsSound) {
+    engine::Preferences::Store().SetInt("BestScoreKey", 10);
+    play = Play();
+    engine::SceneObject& banner = *Top()._newBest;
+    EXPECT_FALSE(banner.ActiveSelf());
+    const auto newSounds = [] {
+        const std::vector<std::string> playing = engine::Audio::PlayingOneShots();
+        return std::count(playing.begin(), playing.end(), "new");
+    };
+    Util::GetInstance()->NatureScore(10);
+    EXPECT_FALSE(banner.ActiveSelf()) << "equal to the best is not past it";
+    Util::GetInstance()->NatureScore(2);
+    EXPECT_TRUE(banner.ActiveSelf());
+    EXPECT_EQ(newSounds(), 1);
+    RunFrames(10);
+    Util::GetInstance()->NatureScore(5);
+    EXPECT_EQ(newSounds(), 1) << "once a game";
+    RunFrames(150);
+    EXPECT_FALSE(banner.ActiveSelf()) << "it goes away by itself";
+    Util::GetInstance()->NatureScore(5);
+    EXPECT_FALSE(banner.ActiveSelf());
+    play->NewGame();
+    Util::GetInstance()->NatureScore(22);
+    EXPECT_FALSE(banner.ActiveSelf()) << "a new game must pass the new best, 22";
+    Util::GetInstance()->NatureScore(1);
+    EXPECT_TRUE(banner.ActiveSelf());
+}
+
+TEST_F(HudTest, AFirstGameSetsItsBestWithoutABanner) {
+    play = Play();
+    Util::GetInstance()->NatureScore(4);
+    EXPECT_EQ(GameData::GetInstance()->BestScore(), 4);
+    EXPECT_FALSE(Top()._newBest->ActiveSelf());
 }
 
 TEST_F(HudTest, TheGoalIconEndsWithTheSpriteOfTheLastGoal) {

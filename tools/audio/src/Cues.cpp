@@ -14,6 +14,8 @@ namespace {
 // Sustained cues sit lower than the clicks so that all of them feel about as loud.
 constexpr double kPercussivePeakDb = -1.0;
 constexpr double kSustainedPeakDb = -4.0;
+// Cues that come with nearly every drop sit well below the others.
+constexpr double kSoftPeakDb = -9.0;
 
 struct Hit {
     double seconds;
@@ -114,6 +116,15 @@ Samples warn(Random& random) {
     addRun(hits, kAlert, 0.0, 0.085, 0.3f,
            [&](double hz) { return instruments::marimba(hz / 2, random); });
     return arrange(0.45, hits, 0.2f);
+}
+
+Samples land(Random& random) {
+    // A low wooden knock with a dull marimba under it: soft enough for every drop.
+    return arrange(0.16,
+                   {{0.0, instruments::woodTick(420.0, random), 0.55f},
+                    {0.0, instruments::marimba(midiToHz(50), random), 0.45f},
+                    {0.0, instruments::bubble(180.0, 120.0, 0.05, 0.1), 0.3f}},
+                   0.15f, kSoftPeakDb);
 }
 
 }  // namespace audiogen::cues

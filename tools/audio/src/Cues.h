@@ -13,5 +13,6 @@ Samples jingle(Random& random);
 Samples loss(Random& random);
 Samples newItem(Random& random);
 Samples warn(Random& random);
+Samples land(Random& random);
 
 }  // namespace audiogen::cues

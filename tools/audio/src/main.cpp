@@ -37,6 +37,7 @@ const std::vector<Cue>& cueList() {
         {"loss", cues::loss, {1.0, 2.0, false}},
         {"new", cues::newItem, {0.3, 0.6, false}},
         {"warn", cues::warn, {0.3, 0.6, false}},
+        {"land", cues::land, {0.1, 0.2, false}},
     };
     return list;
 }

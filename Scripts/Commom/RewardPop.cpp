@@ -1,0 +1,32 @@
+#include "Scripts/Commom/RewardPop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Destroy.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Time.h"
+
+void RewardPop::Show(std::int32_t reward) {
+    if (engine::Text* text = _text.Get()) text->SetText("+" + std::to_string(reward));
+    startY_ = GetTransform().LocalPosition().y;
+    age_ = 0;
+}
+
+void RewardPop::OnFrame() {
+    age_ += engine::Time::DeltaTime();
+    const float t = std::min(age_ / lifetime, 1.0f);
+    engine::Transform& place = GetTransform();
+    // Quick at first, then slowing, as if thrown up.
+    const float eased = 1 - (1 - t) * (1 - t);
+    engine::Vec3 at = place.LocalPosition();
+    at.y = startY_ + rise * eased;
+    place.SetLocalPosition(at);
+    if (engine::Text* text = _text.Get()) {
+        engine::Color color = text->GetColor();
+        color.a = std::clamp(2 - 2 * t, 0.0f, 1.0f);
+        text->SetColor(color);
+    }
+    if (age_ >= lifetime) engine::Destroy(&Owner());
+}

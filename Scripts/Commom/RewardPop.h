@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+// The reward of a merge as "+N" over the merge point: it rises and fades, then the effect
+// removes its own object.
+class RewardPop : public engine::Component {
+public:
+    void Show(std::int32_t reward);
+    void OnFrame() override;
+
+    engine::Ref<engine::Text> _text;
+    // Layout units risen over the whole lifetime.
+    float rise = 90;
+    // Seconds until the effect is gone; it fades over the second half.
+    float lifetime = 0.9f;
+
+private:
+    float age_ = 0;
+    float startY_ = 0;
+};
