@@ -28,6 +28,8 @@ struct SavedChip {
 struct SavedGame {
     std::int32_t score = 0;
     std::int32_t goalChip = 2;
+    // The reward of the merge that last moved the goal on, as the top bar shows it.
+    std::int32_t goalReward = 0;
     // The value of the last merge, which the next chip's draw is keyed by.
     std::int32_t lastMerged = 2;
     bool continueUsed = false;

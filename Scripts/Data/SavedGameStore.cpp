@@ -112,6 +112,7 @@ SavedGame DecodeGame(const Json& json) {
     SavedGame game;
     game.score = ReadInt(json, "score", 0, kIntMax);
     game.goalChip = ReadInt(json, "goalChip", 0, kIntMax);
+    game.goalReward = ReadInt(json, "goalReward");
     game.lastMerged = ReadInt(json, "lastMerged");
     game.continueUsed = ReadBool(json, "continueUsed");
     if (const Json& held = Member(json, "held"); !held.is_null()) game.held = DecodeChip(held);
@@ -139,6 +140,7 @@ std::string SavedGameStore::Encode(const SavedGame& game, std::string_view goalT
     json["goalTable"] = goalTable;
     json["score"] = game.score;
     json["goalChip"] = game.goalChip;
+    json["goalReward"] = game.goalReward;
     json["lastMerged"] = game.lastMerged;
     json["continueUsed"] = game.continueUsed;
     json["held"] = game.held ? EncodeChip(*game.held) : Json(nullptr);

@@ -38,7 +38,7 @@ void GameingTop::Init() {
         }
         if (TextAnimation* best = _bestScoreText.Get())
             best->Init(GameData::GetInstance()->besttScore);
-        if (engine::Text* goal = _goalText.Get()) goal->SetText("0");
+        GoalReward(0);
     }
     GoalIcon(GameData::GetInstance()->currentGoalChipValue);
 }
@@ -97,6 +97,7 @@ void GameingTop::ShowNewBest() {
 }
 
 void GameingTop::GoalReward(std::int32_t score) {
+    goalReward = score;
     if (engine::Text* text = _goalText.Get()) text->SetText(std::to_string(score));
 }
 

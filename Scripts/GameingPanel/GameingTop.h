@@ -39,6 +39,8 @@ public:
     // The banner of a new best score; hidden but while it shows.
     engine::Ref<engine::SceneObject> _newBest;
     engine::Sequence _goalSequence;
+    // The goal reward on show.
+    std::int32_t goalReward = 0;
     engine::Sequence _newBestSequence;
     // The best score when the game began, and whether its banner has shown.
     std::int32_t bestBeforeGame = 0;

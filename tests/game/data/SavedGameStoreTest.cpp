@@ -19,6 +19,7 @@ SavedGame AGame() {
     SavedGame game;
     game.score = 1234;
     game.goalChip = 64;
+    game.goalReward = -2;
     game.lastMerged = 32;
     game.continueUsed = true;
     game.held = SavedChip{8, 12.5f, 410, 0, 0, 0, 0, std::nullopt, 0};
@@ -117,6 +118,7 @@ const Rejected kRejected[] = {
     {"OtherGoalTable", [](Json& j) { j["goalTable"] = "0123456789abcdef"; }, "",
      "made with another goal table"},
     {"NoGoalTable", [](Json& j) { j.erase("goalTable"); }, "", "\"goalTable\" is missing"},
+    {"NoGoalReward", [](Json& j) { j.erase("goalReward"); }, "", "\"goalReward\" is missing"},
     {"NoScore", [](Json& j) { j.erase("score"); }, "", "\"score\" is missing"},
     {"NegativeScore", [](Json& j) { j["score"] = -5; }, "", "\"score\" is not a whole number"},
     {"HugeScore", [](Json& j) { j["score"] = 3000000000u; }, "", "\"score\" is not a whole number"},

@@ -29,6 +29,7 @@ SavedGame AGame() {
     SavedGame game;
     game.score = 120;
     game.goalChip = 64;
+    game.goalReward = 5;
     game.lastMerged = 32;
     game.continueUsed = true;
     game.held = SavedChip{4, -100, 400, 0, 0, 0, 0, std::nullopt, 0};
@@ -86,6 +87,8 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     const SavedGame saved = AGame();
     EXPECT_EQ(back.score, 120);
     EXPECT_EQ(back.goalChip, 64);
+    EXPECT_EQ(back.goalReward, 5);
+    EXPECT_EQ(play->_top->_goalText->GetText(), "5");
     EXPECT_EQ(back.lastMerged, 32);
     EXPECT_TRUE(back.continueUsed);
     EXPECT_EQ(back.held, saved.held);
