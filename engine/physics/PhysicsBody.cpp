@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsBody.h"
 
+#include "engine/physics/PhysicsLimits.h"
+
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -115,12 +117,13 @@ void PhysicsBody::ApplySettings() {
 void PhysicsBody::ApplyMass() {
     b2Body& body = link_->Body();
     body.ResetMassData();
-    if (mass_ <= 0) return;
+    const float mass = physics_limits::Bounded(mass_, physics_limits::kLargestMass);
+    if (mass <= 0) return;
     // The shapes keep deciding how the mass spreads; only the total is set.
     b2MassData data;
     body.GetMassData(&data);
-    if (data.mass > 0) data.I *= mass_ / data.mass;
-    data.mass = mass_;
+    if (data.mass > 0) data.I *= mass / data.mass;
+    data.mass = mass;
     body.SetMassData(&data);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/FixtureLink.h"
 
+#include "engine/physics/PhysicsLimits.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/shared/SceneVersion.h"
 #include "engine/physics/Collider.h"
@@ -38,7 +40,8 @@ FixtureLink::FixtureLink(Collider& collider) : host_(FindHost(collider.Owner()))
     site.definition.isSensor = collider.IsTrigger();
     site.definition.friction = collider.Friction();
     site.definition.restitution = collider.Bounciness();
-    site.definition.density = collider.Density();
+    site.definition.density =
+        physics_limits::Bounded(collider.Density(), physics_limits::kLargestDensity);
     site.definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider.AddShape(site);
     fixture_ = site.made;

@@ -8,6 +8,7 @@
 #include <box2d/b2_math.h>
 
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/internal/PhysicsUnits.h"
 
 namespace engine {
@@ -23,11 +24,14 @@ struct FixtureSite {
 
     // A point of the collider object's own frame (layout units) in the body's frame (metres).
     b2Vec2 BodyPoint(Vec3 local) const {
-        return origin + b2Mul(b2Rot(angle), physics_units::ToMetres(local));
+        const Vec3 bounded(physics_limits::BoundedOffset(local.x),
+                           physics_limits::BoundedOffset(local.y), 0);
+        return origin + b2Mul(b2Rot(angle), physics_units::ToMetres(bounded));
     }
-    // Metres, never so small that Box2D could not make the shape.
+    // Metres, never so small that Box2D could not make the shape nor so large that it fails.
     static float Extent(float layoutUnits) {
-        return std::max(physics_units::ToMetres(layoutUnits), b2_linearSlop);
+        const float bounded = physics_limits::Bounded(layoutUnits, physics_limits::kLargestExtent);
+        return std::max(physics_units::ToMetres(bounded), b2_linearSlop);
     }
     void Create(const b2Shape& shape) {
         definition.shape = &shape;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Destroy.h"
+#include "engine/core/Instantiate.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/internal/TemplateReader.h"
@@ -44,6 +46,43 @@ TEST_F(PhysicsTest, TemplatesReadThePhysicsFieldsByName) {
     EXPECT_EQ(sphere->Density(), 3);
     EXPECT_EQ(sphere->Center(), Vec3(1, 2, 0));
     EXPECT_EQ(chip.GetComponent<BoxCollider>()->Size(), Vec3(10, 20, 30));
+}
+
+// Box2D asserts (aborting the game) on sizes, masses and densities far out of its range; a
+// template asking for one is brought within range with one line naming the field.
+TEST_F(PhysicsTest, OutOfRangeSizesMassesAndDensitiesAreBoundedWithOneReport) {
+    RegisterPhysicsComponents();
+    struct Case {
+        const char* components;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {R"({"type": "SphereCollider", "radius": 1e22})", "radius"},
+        {R"({"type": "SphereCollider", "radius": -4})", "radius"},
+        {R"({"type": "BoxCollider", "size": [1e22, 1e22, 0]})", "size"},
+        {R"({"type": "BoxCollider", "size": [-5, 30, 0]})", "size"},
+        {R"({"type": "SphereCollider", "radius": 40, "density": -1})", "density"},
+        {R"({"type": "SphereCollider", "radius": 40, "density": 1e30})", "density"},
+        {R"({"type": "SphereCollider", "radius": 40, "center": [1e30, -1e30, 0]})", "center"},
+        {R"({"type": "PhysicsBody", "mass": 1e30}, {"type": "SphereCollider", "radius": 40})",
+         "mass"},
+    };
+    for (const Case& c : cases) {
+        const auto description =
+            nlohmann::json::parse(std::string(R"({"components": [)") + c.components + "]}");
+        std::string problem;
+        std::vector<std::string> reports;
+        const auto read = TemplateReader::Read(description, "chip", problem, reports);
+        ASSERT_TRUE(read) << problem;
+        ASSERT_EQ(reports.size(), 1u) << c.components;
+        EXPECT_TRUE(reports[0].find(c.field) != std::string::npos) << reports[0];
+        SceneObject* chip = Instantiate(*read->Root());
+        if (!chip->GetComponent<PhysicsBody>()) chip->AddComponent<PhysicsBody>();
+        Floor();
+        RunSteps(30);
+        Destroy(chip);
+        RunSteps(1);
+    }
 }
 
 }  // namespace
