@@ -311,6 +311,17 @@ private:
     box2d.CatchUp(engineSteps);
 }
 
+// The game's and Box2D's time a frame, and their quotient.
+void ReportTimes(benchmark::State& state, Clock::duration game, Clock::duration box2d) {
+    const double frames = static_cast<double>(state.iterations());
+    const auto micros = [frames](Clock::duration time) {
+        return std::chrono::duration<double, std::micro>(time).count() / frames;
+    };
+    state.counters["game_us"] = micros(game);
+    state.counters["box2d_us"] = micros(box2d);
+    state.counters["ratio"] = micros(game) / micros(box2d);
+}
+
 void MeasureAgainst(benchmark::State& state, Follower& box2d) {
     FullContainer& scene = FullContainer::Get();
     box2d.CatchUp(scene.Steps());
@@ -328,13 +339,8 @@ void MeasureAgainst(benchmark::State& state, Follower& box2d) {
         engineTime += between - start;
     }
     const double frames = static_cast<double>(state.iterations());
-    const auto micros = [frames](Clock::duration time) {
-        return std::chrono::duration<double, std::micro>(time).count() / frames;
-    };
     const GameingPanel& play = scene.Play();
-    state.counters["game_us"] = micros(engineTime);
-    state.counters["box2d_us"] = micros(box2dTime);
-    state.counters["ratio"] = micros(engineTime) / micros(box2dTime);
+    ReportTimes(state, engineTime, box2dTime);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["steps_per_frame"] = static_cast<double>(scene.Steps() - stepsBefore) / frames;
     state.counters["chips"] = static_cast<double>(play.ChipValues().size());
@@ -481,12 +487,7 @@ void BM_GameFrameActivePlayAgainstBox2DTwin(benchmark::State& state) {
         state.ResumeTiming();
     }
     const double frames = static_cast<double>(state.iterations());
-    const auto micros = [frames](Clock::duration time) {
-        return std::chrono::duration<double, std::micro>(time).count() / frames;
-    };
-    state.counters["game_us"] = micros(engineTime);
-    state.counters["box2d_us"] = micros(box2dTime);
-    state.counters["ratio"] = micros(engineTime) / micros(box2dTime);
+    ReportTimes(state, engineTime, box2dTime);
     state.counters["allocs_per_quiet_frame"] =
         quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0;
     state.counters["allocs_per_drop_frame"] =
