@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -44,6 +45,8 @@ constexpr float kColumnSpacing = 95;
 constexpr float kRowSpacing = 100;
 constexpr int kAimingWarmUp = 30;
 constexpr int kAimingFrames = 3000;
+constexpr int kDropFrames = 45;
+constexpr int kActiveFrames = 45 * 40;
 
 b2Vec2 Metres(Vec3 layout) {
     return {layout.x / PhysicsWorld::LayoutUnitsPerMetre,
@@ -88,6 +91,13 @@ public:
         Configure(body, chip);
         body.SetAwake(true);
     }
+    // Before a frame of play: the twins of the pool's chips take the state the engine's bodies
+    // have (which chips take part, their shapes, placements, motion and sleep), so that Box2D
+    // steps from where the engine's world steps from.
+    void Follow(const GameingPanel& play) {
+        for (const auto& copy : play.gameObjectItemPool->objPool)
+            if (const SceneObject* chip = copy.Get()) Follow(*chip);
+    }
     int Bodies() const { return world_.GetBodyCount(); }
     int Awake() const {
         int awake = 0;
@@ -104,6 +114,28 @@ public:
     }
 
 private:
+    void Follow(const SceneObject& chip) {
+        b2Body& body = *twins_.at(&chip);
+        if (!chip.ActiveInHierarchy()) {
+            if (body.IsEnabled()) body.SetEnabled(false);
+            return;
+        }
+        const auto* sphere = chip.GetComponent<SphereCollider>();
+        const b2Fixture* fixture = body.GetFixtureList();
+        const bool sameShape =
+            fixture && sphere &&
+            fixture->GetShape()->m_radius == sphere->Radius() / PhysicsWorld::LayoutUnitsPerMetre &&
+            fixture->IsSensor() == sphere->IsTrigger();
+        if (!body.IsEnabled() || !sameShape) Spawn(chip);
+        const PhysicsBody& moving = *chip.GetComponent<PhysicsBody>();
+        body.SetTransform(Metres(chip.GetTransform().Position()),
+                          AngleAboutZ(chip.GetTransform().Rotation()));
+        body.SetLinearVelocity(Metres(moving.Velocity()));
+        body.SetAngularVelocity(moving.AngularVelocity().z);
+        body.SetGravityScale(moving.UseGravity() ? 1.0f : 0.0f);
+        body.SetAwake(!moving.IsSleeping());
+    }
+
     void AddTree(const SceneObject& object) {
         const bool active = object.ActiveInHierarchy();
         if (active || object.GetComponent<PhysicsBody>()) AddBody(object, active);
@@ -279,6 +311,17 @@ private:
     box2d.CatchUp(engineSteps);
 }
 
+// The game's and Box2D's time a frame, and their quotient.
+void ReportTimes(benchmark::State& state, Clock::duration game, Clock::duration box2d) {
+    const double frames = static_cast<double>(state.iterations());
+    const auto micros = [frames](Clock::duration time) {
+        return std::chrono::duration<double, std::micro>(time).count() / frames;
+    };
+    state.counters["game_us"] = micros(game);
+    state.counters["box2d_us"] = micros(box2d);
+    state.counters["ratio"] = micros(game) / micros(box2d);
+}
+
 void MeasureAgainst(benchmark::State& state, Follower& box2d) {
     FullContainer& scene = FullContainer::Get();
     box2d.CatchUp(scene.Steps());
@@ -296,13 +339,8 @@ void MeasureAgainst(benchmark::State& state, Follower& box2d) {
         engineTime += between - start;
     }
     const double frames = static_cast<double>(state.iterations());
-    const auto micros = [frames](Clock::duration time) {
-        return std::chrono::duration<double, std::micro>(time).count() / frames;
-    };
     const GameingPanel& play = scene.Play();
-    state.counters["game_us"] = micros(engineTime);
-    state.counters["box2d_us"] = micros(box2dTime);
-    state.counters["ratio"] = micros(engineTime) / micros(box2dTime);
+    ReportTimes(state, engineTime, box2dTime);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["steps_per_frame"] = static_cast<double>(scene.Steps() - stepsBefore) / frames;
     state.counters["chips"] = static_cast<double>(play.ChipValues().size());
@@ -361,6 +399,110 @@ void BM_GameFrameWhileAiming(benchmark::State& state) {
     state.counters["aiming"] = FullContainer::Get().Play().isOnContent;
 }
 BENCHMARK(BM_GameFrameWhileAiming)->Iterations(kAimingFrames)->Unit(benchmark::kMicrosecond);
+
+// Play: a chip dropped every kDropFrames frames into the container, at columns across it, as a
+// player drops them; chips merge, and the bodies a drop reaches wake. Before each frame the
+// Box2D twin takes the state of the engine's bodies (outside the measured time), then steps
+// as often as the engine did. Allocations are told apart by frames with a merge, frames of a
+// drop's events (the release, its end, the next held chip) and the others.
+// The frames of a drop's events, counted from its release: the press (2 frames before), the
+// release, the timer that ends the drop (about 0.5 s later) and the next held chip (0.1 s after
+// that). The first drop releases on frame 1, the others 2 frames after their press.
+bool DropCycleFrame(int frame) {
+    const int sinceRelease = frame < kDropFrames ? frame - 1 : (frame - 2) % kDropFrames;
+    return sinceRelease == 0 || sinceRelease == 30 || sinceRelease == 36 ||
+           sinceRelease == kDropFrames - 2;
+}
+
+std::string DropScript(int frames) {
+    const float width = static_cast<float>(Input::ScreenWidth());
+    const std::string y = " " + std::to_string(0.7f * static_cast<float>(Input::ScreenHeight()));
+    // The finger the aiming left on the screen drops first.
+    std::string script = "1 up " + std::to_string(width / 2) + y + "\n";
+    for (int drop = 1; drop * kDropFrames + 2 <= frames; ++drop) {
+        const int at = drop * kDropFrames;
+        const float x = width * (0.25f + 0.5f * static_cast<float>((drop * 7) % 11) / 10.0f);
+        const std::string where = " " + std::to_string(x) + y + "\n";
+        script += std::to_string(at) + " down" + where + std::to_string(at + 1) + " move" + where +
+                  std::to_string(at + 2) + " up" + where;
+    }
+    return script;
+}
+
+std::vector<std::int32_t> SortedChipValues(const GameingPanel& play) {
+    std::vector<std::int32_t> values = play.ChipValues();
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+// The container's chips changed other than by a dropped chip joining them: two merged.
+bool Merged(const std::vector<std::int32_t>& before, const std::vector<std::int32_t>& after) {
+    if (after.size() == before.size() + 1)
+        return !std::includes(after.begin(), after.end(), before.begin(), before.end());
+    return after != before;
+}
+
+void BM_GameFrameActivePlayAgainstBox2DTwin(benchmark::State& state) {
+    FullContainer& scene = FullContainer::Get();
+    GameingPanel& play = scene.Play();
+    Follower& twin = scene.Twin();
+    twin.CatchUp(scene.Steps());
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse(DropScript(kActiveFrames), error);
+    if (!script) return state.SkipWithError(error.c_str());
+    Input::PlayScript(std::move(*script));
+    Clock::duration engineTime{}, box2dTime{};
+    long long quietAllocations = 0, quietFrames = 0, dropAllocations = 0, dropFrames = 0;
+    long long mergeAllocations = 0, mergeFrames = 0, awake = 0;
+    int frame = 0;
+    const long long stepsBefore = scene.Steps();
+    for (auto _ : state) {
+        ++frame;
+        state.PauseTiming();
+        twin.world.Follow(play);
+        const std::vector<std::int32_t> chipsBefore = SortedChipValues(play);
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        const bench::AllocationScope scope;
+        MeasuredFrame();
+        const long long allocations = scope.Count();
+        const Clock::time_point between = Clock::now();
+        MeasuredBox2DSteps(twin, scene.Steps());
+        box2dTime += Clock::now() - between;
+        engineTime += between - start;
+        state.PauseTiming();
+        const bool merged = Merged(chipsBefore, SortedChipValues(play));
+        const bool dropCycle = DropCycleFrame(frame);
+        mergeFrames += merged;
+        if (merged) {
+            mergeAllocations += allocations;
+        } else if (dropCycle) {
+            dropAllocations += allocations;
+            ++dropFrames;
+        } else {
+            quietAllocations += allocations;
+            ++quietFrames;
+        }
+        awake += AwakeChips(play);
+        state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    ReportTimes(state, engineTime, box2dTime);
+    state.counters["allocs_per_quiet_frame"] =
+        quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0;
+    state.counters["allocs_per_drop_frame"] =
+        dropFrames ? static_cast<double>(dropAllocations) / static_cast<double>(dropFrames) : 0;
+    state.counters["allocs_per_merge_frame"] =
+        mergeFrames ? static_cast<double>(mergeAllocations) / static_cast<double>(mergeFrames) : 0;
+    state.counters["merge_frames"] = static_cast<double>(mergeFrames);
+    state.counters["steps_per_frame"] = static_cast<double>(scene.Steps() - stepsBefore) / frames;
+    state.counters["chips"] = static_cast<double>(play.ChipValues().size());
+    state.counters["chips_awake_mean"] = static_cast<double>(awake) / frames;
+    state.counters["game_over"] = play.isGameOver;
+}
+BENCHMARK(BM_GameFrameActivePlayAgainstBox2DTwin)
+    ->Iterations(kActiveFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -70,6 +70,7 @@ const Transform::World& Transform::WorkOutWorld() const {
         world_.position = local;
         world_.rotation = localRotation_;
     }
+    world_.inverseKnown = false;
     worldKnown_ = true;
     return world_;
 }
@@ -81,7 +82,12 @@ glm::mat4 Transform::LocalMatrix(Vec3 localPosition) const {
 }
 
 glm::mat4 Transform::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    const World& world = Known();
+    if (!world.inverseKnown) {
+        world_.inverse = glm::inverse(world.matrix);
+        world_.inverseKnown = true;
+    }
+    return world_.inverse;
 }
 
 void Transform::SetPosition(Vec3 position) {

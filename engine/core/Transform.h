@@ -59,6 +59,10 @@ private:
         glm::mat4 matrix;
         Vec3 position;
         Quat rotation;
+        // The inverse of the matrix, worked out when first asked for: children placed in world
+        // space (bodies written back every step) ask for it again and again.
+        glm::mat4 inverse;
+        bool inverseKnown = false;
     };
     const World& Known() const { return worldKnown_ ? world_ : WorkOutWorld(); }
     const World& WorkOutWorld() const;
