@@ -64,6 +64,7 @@ void GameObjectItem::AbsorbOnContact(bool absorbs) {
 }
 
 void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::string& tag) {
+    ++life_;
     Become(Data().itemRadii[id]);
     // A chip from the pool starts a new life: nothing of its old time on the line counts.
     deadTime = 0;
@@ -106,14 +107,17 @@ bool GameObjectItem::FallFrom(float seconds) {
     AbsorbOnContact(true);
     dropped_ = true;
     droppedAt_ = engine::Time::GameTime() - seconds;
+    const std::uint32_t life = ++life_;
     const auto since = static_cast<std::int64_t>(seconds * 1000);
     Util& util = *Util::GetInstance();
     const bool asksForNext = since < kSprayFinishMs;
     if (asksForNext) util.AddTimeTask(kSprayFinishMs - since, SprayFinished(), 1);
-    // The chip may be gone by then (a scene change): only a live chip is retagged.
+    // The chip may be gone by then (a scene change), or back in the pool and handed out
+    // again: only the same life of a live chip is retagged.
     engine::Ref<GameObjectItem> self(this);
-    util.AddTimeTask(std::max<std::int64_t>(kRestingAfterMs - since, 1), CallBack<>([self] {
-                         if (GameObjectItem* chip = self.Get()) {
+    util.AddTimeTask(std::max<std::int64_t>(kRestingAfterMs - since, 1), CallBack<>([self, life] {
+                         GameObjectItem* chip = self.Get();
+                         if (chip && chip->life_ == life) {
                              // Its time on the line counts from its first moment at rest.
                              chip->deadTime = 0;
                              chip->Owner().SetTag(DefaultConst::GameObjectItem);

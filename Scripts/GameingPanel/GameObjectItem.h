@@ -87,6 +87,8 @@ private:
 
     bool dropped_ = false;
     double droppedAt_ = 0;  // game time
+    // Counts the chip's lives (pool hand-outs and drops): a task of an earlier one leaves it be.
+    std::uint32_t life_ = 0;
     // Until this game time an entry on the dead line keeps the clock.
     double deadTimeKeptUntil_ = -1;
 };

@@ -32,7 +32,7 @@ SHIPPED = [
     ("DejaVu fonts", "fonts-dejavu-core"),
 ]
 LEFT_OUT_FIELDS = ("Format:", "Source:", "Upstream-Contact:", "Files-Excluded:", "Comment:")
-RULE = "=" * 60
+RULE = "=" * 36
 
 
 def paragraphs(text):

@@ -49,6 +49,7 @@ fi
 
 work=$cache/work-$key
 # Builds for other versions are of no further use.
+mkdir -p "$cache"
 find "$cache" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
 mkdir -p "$work" "$prefix"
 cd "$work"
@@ -62,7 +63,7 @@ flags="-O2 -fexceptions"
 cmake_build() { # source-folder, then options
   local source=$1
   shift
-  emcmake cmake -S "$source" -B "$source/web-build" -G "Unix Makefiles" \
+  emcmake cmake -S "$source" -B "$source/web-build" -G "Unix Makefiles" --no-warn-unused-cli \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DSDL2_DIR="$prefix/lib/cmake/SDL2" \

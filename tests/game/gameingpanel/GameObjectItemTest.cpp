@@ -178,6 +178,18 @@ TEST_F(GameObjectItemTest, ARestingChipNoLongerAbsorbs) {
     EXPECT_EQ(other->chipValue, 8);
 }
 
+TEST_F(GameObjectItemTest, AChipTakenBackSoonAfterItsDropIsNotRetaggedInItsNextLife) {
+    GameObjectItem* dropped = Chip(k8, 0, kFloorTop + 200, true);
+    dropped->SprayItem(-350);
+    RunFrames(30);  // half a second: the chip's resting moment is still to come
+    EventCenter::SendEvent(EventType::RecycleObject, &dropped->Owner());
+    GameObjectItem* held = nullptr;
+    for (int i = 0; i < 10 && held != dropped; ++i) held = Chip(k16, 3000, 0, true);
+    ASSERT_EQ(held, dropped);
+    RunFrames(66);  // past the 1500 ms of the first life
+    EXPECT_EQ(held->Owner().Tag(), "HitObjectItem") << "still the held chip";
+}
+
 TEST_F(GameObjectItemTest, AChipGivenTheHitRoleAgainAbsorbsWhatItTouches) {
     GameObjectItem* eight = Resting(k8, 0);
     GameObjectItem* hit = Resting(k8, 300);
