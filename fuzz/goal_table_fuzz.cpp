@@ -1,5 +1,5 @@
 // The goal table reader on any text: it never crashes, and every record it cannot take is
-// an error line.
+// an error line, up to a number of them, after which one more line counts the rest.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -24,7 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
     const bool list = !document.is_discarded() && (document.is_array() || document.is_object());
     const bool rejectedWhole = errors == 1 && loaded == 0;
-    FuzzCheck(rejectedWhole || (list && loaded + errors == document.size()),
-              "each record is loaded or logged, or the whole text is one error line");
+    const std::size_t wrong = list && loaded <= document.size() ? document.size() - loaded : 0;
+    const std::size_t listed =
+        wrong <= ConfigData::ListedWrongRecords ? wrong : ConfigData::ListedWrongRecords + 1;
+    FuzzCheck(rejectedWhole || (list && loaded <= document.size() && errors == listed),
+              "each record is loaded or logged (the rest counted), or the whole text is one "
+              "error line");
     return 0;
 }

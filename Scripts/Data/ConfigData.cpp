@@ -65,10 +65,6 @@ std::optional<std::string> ReadRecord(const Json& record, std::int32_t& chipValu
     return ReadMember(record, "maxChip", chipValue);
 }
 
-// Past this many, wrong records are counted rather than listed: a file of millions of them
-// would otherwise spend its start-up writing error lines.
-constexpr std::size_t kListedWrongRecords = 20;
-
 }  // namespace
 
 bool ConfigData::Initialize() {
@@ -110,13 +106,12 @@ void ConfigData::Load(std::string_view text) {
         } catch (const std::exception& error) {
             problem = error.what();
         }
-        if (problem && ++wrong <= kListedWrongRecords)
+        if (problem && ++wrong <= ListedWrongRecords)
             engine::Log::Error("config xlsx is wrong record " + std::to_string(index) + ": " +
                                *problem);
         ++index;
     }
-    if (wrong > kListedWrongRecords)
-        engine::Log::Error("config xlsx is wrong in " +
-                           std::to_string(wrong - kListedWrongRecords) +
+    if (wrong > ListedWrongRecords)
+        engine::Log::Error("config xlsx is wrong in " + std::to_string(wrong - ListedWrongRecords) +
                            " more records than those listed");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@
 class ConfigData : public Singleton<ConfigData> {
 public:
     static inline const std::string path = "Data/config";
+    // Wrong records past this many are counted in one more line rather than listed: a file of
+    // millions of them would otherwise spend its start-up writing error lines.
+    static constexpr std::size_t ListedWrongRecords = 20;
 
     bool Initialize() override;
     void UnInitialize() override {}

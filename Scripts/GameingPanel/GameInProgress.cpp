@@ -125,9 +125,8 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
 }
 
 bool GameInProgress::HasSettled(const GameingPanel& play) {
-    const std::vector<const GameObjectItem*> chips = play.ContainerChips();
-    return std::all_of(chips.begin(), chips.end(), [](const GameObjectItem* item) {
-        const engine::PhysicsBody* body = item->_rigidbody.Get();
+    return play.AllContainerChips([](const GameObjectItem& item) {
+        const engine::PhysicsBody* body = item._rigidbody.Get();
         return !body || body->IsSleeping() ||
                std::hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
     });

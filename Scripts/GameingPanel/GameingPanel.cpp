@@ -310,6 +310,12 @@ std::vector<const GameObjectItem*> GameingPanel::ContainerChips() const {
     return chips;
 }
 
+bool GameingPanel::AllContainerChips(bool (*test)(const GameObjectItem&)) const {
+    bool all = true;
+    ForEachContainerChip([&](const GameObjectItem& item) { all = all && test(item); });
+    return all;
+}
+
 std::vector<std::int32_t> GameingPanel::ChipValues() const {
     std::vector<std::int32_t> values;
     ForEachContainerChip([&](const GameObjectItem& item) { values.push_back(item.chipValue); });

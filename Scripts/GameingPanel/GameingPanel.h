@@ -51,6 +51,9 @@ public:
     // front, when the app goes to the background and at exit.
     void KeepGame();
 
+    // Whether every chip in the container (the held hit chip left out) passes the test; nothing is
+    // listed (it runs every frame while a drop waits for the pile to rest).
+    bool AllContainerChips(bool (*test)(const GameObjectItem&)) const;
     // The chips in the container, the held hit chip left out.
     std::vector<const GameObjectItem*> ContainerChips() const;
     // The values of those chips.

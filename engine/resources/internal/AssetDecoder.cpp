@@ -85,8 +85,10 @@ std::shared_ptr<const Template> AssetDecoder::TemplateFrom(const nlohmann::json&
     } catch (const nlohmann::json::exception& error) {
         problem = error.what();  // a field reader that trusted the JSON's shape
     }
-    for (const std::string& report : reports) ReportBadFile(file, report);
+    // A template that fails is one line, its failure; what it could have lived with is moot.
     if (!read) ReportBadFile(file, problem);
+    if (read)
+        for (const std::string& report : reports) ReportBadFile(file, report);
     return read;
 }
 
