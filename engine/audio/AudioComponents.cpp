@@ -7,12 +7,14 @@
 namespace engine {
 
 void RegisterAudioComponents() {
-    ComponentRegistry::Register<SoundSource>("SoundSource")
-        .Field("clip", &SoundSource::clip_)
-        .Field("loop", &SoundSource::loop_)
-        .Field("volume", &SoundSource::volume_)
-        .Field("mute", &SoundSource::mute_)
-        .Field("playOnStart", &SoundSource::playOnStart_);
+    ComponentRegistry::RegisterOnce([] {
+        ComponentRegistry::Register<SoundSource>("SoundSource")
+            .Field("clip", &SoundSource::clip_)
+            .Field("loop", &SoundSource::loop_)
+            .Field("volume", &SoundSource::volume_)
+            .Field("mute", &SoundSource::mute_)
+            .Field("playOnStart", &SoundSource::playOnStart_);
+    });
 }
 
 }  // namespace engine

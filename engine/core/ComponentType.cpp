@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
@@ -10,6 +13,7 @@ struct Registry {
     std::vector<std::unique_ptr<ComponentType>> types;
     std::map<std::string, ComponentType*, std::less<>> byName;
     std::map<std::type_index, ComponentType*> byType;
+    std::set<void (*)()> done;
 };
 
 Registry& TheRegistry() {
@@ -101,10 +105,21 @@ void ComponentType::CopyFields(Component& to, const Component& from, const Clone
     for (const FieldInfo& field : fields_) field.copy(to, from, map);
 }
 
+ComponentType& ComponentType::InheritFrom(std::type_index base) {
+    const ComponentType* registered = ComponentRegistry::Find(base);
+    if (!registered) {
+        Log::Error("component type " + name_ + " inherits from a type not registered yet");
+        return *this;
+    }
+    fields_.insert(fields_.end(), registered->Fields().begin(), registered->Fields().end());
+    return *this;
+}
+
 ComponentType& ComponentRegistry::Add(ComponentType type) {
     Registry& registry = TheRegistry();
-    // Registering again starts the type afresh, so registration code may run more than once.
+    // A second registration is a fault of the caller; the type still starts afresh.
     if (auto it = registry.byType.find(type.Type()); it != registry.byType.end()) {
+        Log::Error("component type " + type.Name() + " is registered twice");
         *it->second = std::move(type);
         return *it->second;
     }
@@ -113,6 +128,10 @@ ComponentType& ComponentRegistry::Add(ComponentType type) {
     registry.byName[added->Name()] = added;
     registry.byType[added->Type()] = added;
     return *added;
+}
+
+void ComponentRegistry::RegisterOnce(void (*registerTypes)()) {
+    if (TheRegistry().done.insert(registerTypes).second) registerTypes();
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {

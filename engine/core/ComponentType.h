@@ -172,6 +172,8 @@ public:
     }
 
 private:
+    ComponentType& InheritFrom(std::type_index base);
+
     std::string name_;
     std::type_index type_;
     std::function<std::unique_ptr<Component>()> make_;
@@ -186,6 +188,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         return Add(ComponentType(std::move(name), typeid(T), [] { return MakeComponent<T>(); }));
     }
+    // Runs a function that registers types, the first time only: callers that each need the
+    // types (fixtures, stores, the program) may all ask for them.
+    static void RegisterOnce(void (*registerTypes)());
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);
 
@@ -195,9 +200,7 @@ private:
 
 template <class Base>
 ComponentType& ComponentType::Inherit() {
-    if (const ComponentType* base = ComponentRegistry::Find(typeid(Base)))
-        fields_.insert(fields_.end(), base->Fields().begin(), base->Fields().end());
-    return *this;
+    return InheritFrom(typeid(Base));
 }
 
 }  // namespace engine

@@ -26,13 +26,15 @@ FieldInfo RectField(std::string name, Getter get, Setter set) {
 }  // namespace
 
 void RegisterCoreComponents() {
-    ComponentRegistry::Register<LayoutRect>("LayoutRect")
-        .Custom(RectField("anchorMin", &LayoutRect::AnchorMin, &LayoutRect::SetAnchorMin))
-        .Custom(RectField("anchorMax", &LayoutRect::AnchorMax, &LayoutRect::SetAnchorMax))
-        .Custom(RectField("pivot", &LayoutRect::Pivot, &LayoutRect::SetPivot))
-        .Custom(RectField("anchoredPosition", &LayoutRect::AnchoredPosition,
-                          &LayoutRect::SetAnchoredPosition))
-        .Custom(RectField("sizeDelta", &LayoutRect::SizeDelta, &LayoutRect::SetSizeDelta));
+    ComponentRegistry::RegisterOnce([] {
+        ComponentRegistry::Register<LayoutRect>("LayoutRect")
+            .Custom(RectField("anchorMin", &LayoutRect::AnchorMin, &LayoutRect::SetAnchorMin))
+            .Custom(RectField("anchorMax", &LayoutRect::AnchorMax, &LayoutRect::SetAnchorMax))
+            .Custom(RectField("pivot", &LayoutRect::Pivot, &LayoutRect::SetPivot))
+            .Custom(RectField("anchoredPosition", &LayoutRect::AnchoredPosition,
+                              &LayoutRect::SetAnchoredPosition))
+            .Custom(RectField("sizeDelta", &LayoutRect::SizeDelta, &LayoutRect::SetSizeDelta));
+    });
 }
 
 }  // namespace engine

@@ -84,24 +84,28 @@ ComponentType& RegisterCollider(std::string name) {
 }  // namespace
 
 void RegisterPhysicsComponents() {
-    ComponentRegistry::Register<PhysicsBody>("PhysicsBody")
-        .Custom(AccessorField("useGravity", &PhysicsBody::UseGravity, &PhysicsBody::SetUseGravity))
-        .Custom(
-            AccessorField("isKinematic", &PhysicsBody::IsKinematic, &PhysicsBody::SetIsKinematic))
-        .Custom(AccessorField("freezeRotation", &PhysicsBody::FreezeRotation,
-                              &PhysicsBody::SetFreezeRotation))
-        .Custom(LimitedField("mass", &PhysicsBody::Mass, &PhysicsBody::SetMass, 0,
-                             physics_limits::kLargestMass))
-        .Custom(AccessorField("drag", &PhysicsBody::Drag, &PhysicsBody::SetDrag))
-        .Custom(
-            AccessorField("angularDrag", &PhysicsBody::AngularDrag, &PhysicsBody::SetAngularDrag));
-    ComponentRegistry::Register<PhysicsSettings>("PhysicsSettings")
-        .Field("gravity", &PhysicsSettings::gravity);
-    RegisterCollider<SphereCollider>("SphereCollider")
-        .Custom(LimitedField("radius", &SphereCollider::Radius, &SphereCollider::SetRadius, 0,
-                             kLargestExtent));
-    RegisterCollider<BoxCollider>("BoxCollider")
-        .Custom(LimitedField("size", &BoxCollider::Size, &BoxCollider::SetSize, 0, kLargestExtent));
+    ComponentRegistry::RegisterOnce([] {
+        ComponentRegistry::Register<PhysicsBody>("PhysicsBody")
+            .Custom(
+                AccessorField("useGravity", &PhysicsBody::UseGravity, &PhysicsBody::SetUseGravity))
+            .Custom(AccessorField("isKinematic", &PhysicsBody::IsKinematic,
+                                  &PhysicsBody::SetIsKinematic))
+            .Custom(AccessorField("freezeRotation", &PhysicsBody::FreezeRotation,
+                                  &PhysicsBody::SetFreezeRotation))
+            .Custom(LimitedField("mass", &PhysicsBody::Mass, &PhysicsBody::SetMass, 0,
+                                 physics_limits::kLargestMass))
+            .Custom(AccessorField("drag", &PhysicsBody::Drag, &PhysicsBody::SetDrag))
+            .Custom(AccessorField("angularDrag", &PhysicsBody::AngularDrag,
+                                  &PhysicsBody::SetAngularDrag));
+        ComponentRegistry::Register<PhysicsSettings>("PhysicsSettings")
+            .Field("gravity", &PhysicsSettings::gravity);
+        RegisterCollider<SphereCollider>("SphereCollider")
+            .Custom(LimitedField("radius", &SphereCollider::Radius, &SphereCollider::SetRadius, 0,
+                                 kLargestExtent));
+        RegisterCollider<BoxCollider>("BoxCollider")
+            .Custom(
+                LimitedField("size", &BoxCollider::Size, &BoxCollider::SetSize, 0, kLargestExtent));
+    });
 }
 
 }  // namespace engine

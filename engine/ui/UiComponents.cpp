@@ -52,7 +52,7 @@ struct UiFields {
 };
 
 void RegisterUiComponents() {
-    UiFields::Register();
+    ComponentRegistry::RegisterOnce(&UiFields::Register);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/CoreComponents.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/LayoutRect.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         calls.clear();
         ComponentRegistry::Register<Recorder>("Recorder").Field("target", &Recorder::target);
-        ComponentRegistry::Register<LayoutRect>("LayoutRect");
+        engine::RegisterCoreComponents();
     }
 };
 
