@@ -6,6 +6,13 @@
 
 // Marks the birth point of the hit chip; the play panel holds the point itself.
 class BirthTransform : public engine::Component {
+    friend struct BirthTransformFields;
+
 public:
     engine::Ref<engine::LayoutRect> _rectTransform;  // never read
+};
+
+// Registers BirthTransform with its template fields.
+struct BirthTransformFields {
+    static void Register();
 };

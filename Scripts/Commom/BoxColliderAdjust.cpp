@@ -1,4 +1,5 @@
 #include "Scripts/Commom/BoxColliderAdjust.h"
+#include "engine/core/ComponentType.h"
 
 void BoxColliderAdjust::OnStart() {
     _rect = GetComponent<engine::LayoutRect>();
@@ -6,4 +7,10 @@ void BoxColliderAdjust::OnStart() {
     engine::LayoutRect* rect = _rect.Get();
     engine::BoxCollider* box = _boxCollider.Get();
     if (rect && box) box->SetSize({rect->Width(), rect->Height(), 100});
+}
+
+void BoxColliderAdjustFields::Register() {
+    engine::ComponentRegistry::Register<BoxColliderAdjust>("BoxColliderAdjust")
+        .Field("_rect", &BoxColliderAdjust::_rect)
+        .Field("_boxCollider", &BoxColliderAdjust::_boxCollider);
 }

@@ -8,9 +8,16 @@
 // Matches the box collider to the layout rectangle once, when it starts: walls and floor are
 // drawn and collide where the layout puts them. The collider is 100 layout units deep.
 class BoxColliderAdjust : public engine::Component {
+    friend struct BoxColliderAdjustFields;
+
 public:
     void OnStart() override;
 
     engine::Ref<engine::LayoutRect> _rect;
     engine::Ref<engine::BoxCollider> _boxCollider;
+};
+
+// Registers BoxColliderAdjust with its template fields.
+struct BoxColliderAdjustFields {
+    static void Register();
 };

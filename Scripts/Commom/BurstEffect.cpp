@@ -4,11 +4,13 @@
 #include <numbers>
 
 #include "Scripts/Data/GameData.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 
@@ -61,4 +63,14 @@ void BurstEffect::OnFrame() {
         image->SetColor({1, 1, 1, fade});
     }
     if (age_ >= lifetime) engine::Destroy(&Owner());
+}
+
+void BurstEffectFields::Register() {
+    engine::ComponentRegistry::Register<BurstEffect>("BurstEffect")
+        .Field("ringSprite", &BurstEffect::ringSprite)
+        .Field("sparkSprite", &BurstEffect::sparkSprite)
+        .Field("tint", &BurstEffect::tint)
+        .Field("sparks", &BurstEffect::sparks)
+        .Field("lifetime", &BurstEffect::lifetime)
+        .Field("ringSize", &BurstEffect::ringSize);
 }

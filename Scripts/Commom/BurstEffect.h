@@ -15,6 +15,8 @@ class Sprite;
 // The burst of a merge: a ring that swells and fades and sparks that fly out and fall, then
 // the effect removes its own object.
 class BurstEffect : public engine::Component {
+    friend struct BurstEffectFields;
+
 public:
     void OnCreated() override;
     void OnFrame() override;
@@ -38,4 +40,9 @@ private:
     engine::Ref<engine::UiImage> ring_;
     std::vector<Spark> sparks_;
     float age_ = 0;
+};
+
+// Registers BurstEffect with its template fields.
+struct BurstEffectFields {
+    static void Register();
 };

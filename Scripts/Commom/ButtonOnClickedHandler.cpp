@@ -2,6 +2,7 @@
 
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
+#include "engine/core/ComponentType.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -20,4 +21,10 @@ void ButtonOnClickedHandler::OnPointerDown(const engine::PointerEvent&) {
 void ButtonOnClickedHandler::OnPointerUp(const engine::PointerEvent&) {
     if (engine::SceneObject* node = trans.Get())
         engine::Tweens::ScaleTo(*node, {1, 1, 1}, kPressSeconds).SetRealTime();
+}
+
+void ButtonOnClickedHandlerFields::Register() {
+    engine::ComponentRegistry::Register<ButtonOnClickedHandler>("ButtonOnClickedHandler")
+        .Field("trans", &ButtonOnClickedHandler::trans)
+        .Field("vector", &ButtonOnClickedHandler::vector);
 }

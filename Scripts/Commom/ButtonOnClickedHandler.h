@@ -8,10 +8,17 @@
 // Press feedback of a button: it shrinks to `vector` with a click while pressed and grows back
 // when released.
 class ButtonOnClickedHandler : public engine::Component {
+    friend struct ButtonOnClickedHandlerFields;
+
 public:
     void OnPointerDown(const engine::PointerEvent&) override;
     void OnPointerUp(const engine::PointerEvent&) override;
 
     engine::Ref<engine::SceneObject> trans;  // the node that is scaled
     engine::Vec3 vector{0.9f, 0.9f, 0.9f};   // its pressed scale
+};
+
+// Registers ButtonOnClickedHandler with its template fields.
+struct ButtonOnClickedHandlerFields {
+    static void Register();
 };

@@ -6,6 +6,7 @@
 
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Time.h"
 
@@ -84,4 +85,10 @@ void DeadLine::Show(float spent) {
     const float strength = wave * fullest;
     glow->SetColor({1, 1, 1, strength});
     glow->GetTransform().SetLocalScale({1, 1 + (kGlowSwell - 1) * strength, 1});
+}
+
+void DeadLineFields::Register() {
+    engine::ComponentRegistry::Register<DeadLine>("DeadLine")
+        .Field("time", &DeadLine::time)
+        .Field("_glow", &DeadLine::_glow);
 }

@@ -12,6 +12,8 @@
 // gone; while any does, the line pulses brighter and faster as the time runs out, each lingering
 // chip is tinted, and each lingering sounds "warn" once.
 class DeadLine : public engine::Component {
+    friend struct DeadLineFields;
+
 public:
     static inline const std::string WarningSound = "warn";
     // The share of a lingering chip's time at which its warning sounds.
@@ -37,4 +39,9 @@ private:
 
     std::vector<Lingering> lingering_;
     float phase_ = 0;
+};
+
+// Registers DeadLine with its template fields.
+struct DeadLineFields {
+    static void Register();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentType.h"
 #include "engine/input/Input.h"
 #include "engine/render/CanvasMapping.h"
 #include "engine/ui/PointerEvent.h"
@@ -88,4 +89,12 @@ void DragScroll::Show() {
         shown += lines_[i];
     }
     text->SetText(std::move(shown));
+}
+
+void DragScrollFields::Register() {
+    engine::ComponentRegistry::Register<DragScroll>("DragScroll")
+        .Field("_text", &DragScroll::_text)
+        .Field("visibleLines", &DragScroll::visibleLines)
+        .Field("lineChars", &DragScroll::lineChars)
+        .Field("lineHeight", &DragScroll::lineHeight);
 }

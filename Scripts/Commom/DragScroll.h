@@ -13,6 +13,8 @@
 // object (which takes presses with a PointerArea). Only the lines in view are drawn, so a
 // text of any length costs one window of pixels.
 class DragScroll : public engine::Component {
+    friend struct DragScrollFields;
+
 public:
     // Texts are cut into lines at '\n', and lines longer than `lineChars` at spaces.
     void SetText(const std::string& text);
@@ -38,4 +40,9 @@ private:
     std::optional<int> finger_;
     // Travel not yet turned into whole lines, in layout units.
     float carried_ = 0;
+};
+
+// Registers DragScroll with its template fields.
+struct DragScrollFields {
+    static void Register();
 };

@@ -1,9 +1,14 @@
 #include "Scripts/Commom/KeepUpright.h"
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Transform.h"
 
 void KeepUpright::OnFrame() {
     const engine::Quat level(1, 0, 0, 0);
     engine::Transform& place = GetTransform();
     if (place.Rotation() != level) place.SetRotation(level);
+}
+
+void KeepUprightFields::Register() {
+    engine::ComponentRegistry::Register<KeepUpright>("KeepUpright");
 }

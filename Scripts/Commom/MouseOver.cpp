@@ -1,9 +1,14 @@
 #include "Scripts/Commom/MouseOver.h"
 
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "engine/core/ComponentType.h"
 #include "engine/platform/Log.h"
 
 void MouseOver::OnPointerDown(const engine::PointerEvent&) {
     engine::Log::Info("OnPointerDownOnPointerDownOnPointerDown");
     EventCenter::SendEvent(UIEvent::EventType::isMouseOver, true);
+}
+
+void MouseOverFields::Register() {
+    engine::ComponentRegistry::Register<MouseOver>("MouseOver");
 }

@@ -4,6 +4,13 @@
 
 // Marks the play area: a press on it lets the touch aim and drop the chip.
 class MouseOver : public engine::Component {
+    friend struct MouseOverFields;
+
 public:
     void OnPointerDown(const engine::PointerEvent&) override;
+};
+
+// Registers MouseOver with its template fields.
+struct MouseOverFields {
+    static void Register();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -29,4 +30,11 @@ void RewardPop::OnFrame() {
         text->SetColor(color);
     }
     if (age_ >= lifetime) engine::Destroy(&Owner());
+}
+
+void RewardPopFields::Register() {
+    engine::ComponentRegistry::Register<RewardPop>("RewardPop")
+        .Field("_text", &RewardPop::_text)
+        .Field("rise", &RewardPop::rise)
+        .Field("lifetime", &RewardPop::lifetime);
 }

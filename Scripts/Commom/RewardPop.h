@@ -9,6 +9,8 @@
 // The reward of a merge as "+N" over the merge point: it rises and fades, then the effect
 // removes its own object.
 class RewardPop : public engine::Component {
+    friend struct RewardPopFields;
+
 public:
     void Show(std::int32_t reward);
     void OnFrame() override;
@@ -22,4 +24,9 @@ public:
 private:
     float age_ = 0;
     float startY_ = 0;
+};
+
+// Registers RewardPop with its template fields.
+struct RewardPopFields {
+    static void Register();
 };

@@ -7,10 +7,17 @@
 
 // Sizes the chip's sphere collider from its diameter, so physics and layout agree.
 class SphereColliderAdjust : public engine::Component {
+    friend struct SphereColliderAdjustFields;
+
 public:
     // The radius becomes half the size.
     void SetColliderSize(float size);
 
     engine::Ref<engine::LayoutRect> _rect;  // never set or read
     engine::Ref<engine::SphereCollider> _sphereCollider;
+};
+
+// Registers SphereColliderAdjust with its template fields.
+struct SphereColliderAdjustFields {
+    static void Register();
 };

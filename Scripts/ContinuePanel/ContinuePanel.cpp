@@ -7,6 +7,7 @@
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 
 namespace {
@@ -115,4 +116,22 @@ bool ContinuePanel::OnBack() {
 void ContinuePanel::LeaveState() {
     RemoveAllEventListener();
     engine::Destroy(&Owner());
+}
+
+void ContinuePanelFields::Register() {
+    Valtrane::UI::UIBaseFields::Add(
+        engine::ComponentRegistry::Register<ContinuePanel>("ContinuePanel"))
+        .Field("_descText", &ContinuePanel::_descText)
+        .Field("_yesBtn", &ContinuePanel::_yesBtn)
+        .Field("_noBtn", &ContinuePanel::_noBtn)
+        .Field("_decadeText", &ContinuePanel::_decadeText)
+        .Field("_unitText", &ContinuePanel::_unitText)
+        .Field("_titleText", &ContinuePanel::_titleText)
+        .Field("_offer", &ContinuePanel::_offer)
+        .Field("_scoreText", &ContinuePanel::_scoreText)
+        .Field("_bestText", &ContinuePanel::_bestText)
+        .Field("_final", &ContinuePanel::_final)
+        .Field("_finalScoreText", &ContinuePanel::_finalScoreText)
+        .Field("_finalBestText", &ContinuePanel::_finalBestText)
+        .Field("_newGameBtn", &ContinuePanel::_newGameBtn);
 }

@@ -17,6 +17,8 @@ class GameingPanel;
 // running out starts a new one. Once the continue is spent it shows the final score with one
 // button that starts a new game. Either way the panel closes.
 class ContinuePanel : public Valtrane::UI::UIBase {
+    friend struct ContinuePanelFields;
+
 public:
     void EnterState() override;
     void LeaveState() override;
@@ -60,4 +62,9 @@ private:
 
     engine::RoutineHandle countDown_;
     bool offersContinue_ = true;
+};
+
+// Registers ContinuePanel with its template fields.
+struct ContinuePanelFields {
+    static void Register();
 };

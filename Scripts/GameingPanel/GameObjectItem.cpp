@@ -11,6 +11,7 @@
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
@@ -243,4 +244,13 @@ void GameObjectItem::OnTriggerStay(engine::Collider& other) {
     if (engine::UiImage* icon = _icon.Get(); line && icon)
         line->Linger(*icon, deadTime / kGameOverTime);
     if (deadTime >= kGameOverTime) EventCenter::SendEvent(UIEvent::EventType::GameOver);
+}
+
+void GameObjectItemFields::Register() {
+    engine::ComponentRegistry::Register<GameObjectItem>("GameObjectItem")
+        .Field("_rectTransform", &GameObjectItem::_rectTransform)
+        .Field("_icon", &GameObjectItem::_icon)
+        .Field("_sphereCollider", &GameObjectItem::_sphereCollider)
+        .Field("_valueText", &GameObjectItem::_valueText)
+        .Field("chipValue", &GameObjectItem::chipValue);
 }

@@ -23,6 +23,8 @@
 // Contact reports are taken only while the chip gives itself the hit role (InitGameItem,
 // SprayItem), so that a resting pile costs no calls.
 class GameObjectItem : public engine::Component {
+    friend struct GameObjectItemFields;
+
 public:
     void OnCreated() override;
 
@@ -91,4 +93,9 @@ private:
     std::uint32_t life_ = 0;
     // Until this game time an entry on the dead line keeps the clock.
     double deadTimeKeptUntil_ = -1;
+};
+
+// Registers GameObjectItem with its template fields.
+struct GameObjectItemFields {
+    static void Register();
 };

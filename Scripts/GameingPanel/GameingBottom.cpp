@@ -1,4 +1,5 @@
 #include "Scripts/GameingPanel/GameingBottom.h"
+#include "engine/core/ComponentType.h"
 
 void GameingBottom::Init() {
     for (engine::Ref<engine::Button>* button : {&_wild, &_amazon, &_paypal, &_phone})
@@ -19,4 +20,12 @@ void GameingBottom::AddEventListener() {
 void GameingBottom::RemoveAllEventListener() {
     for (engine::Ref<engine::Button>* button : {&_wild, &_amazon, &_paypal, &_phone})
         if (engine::Button* present = button->Get()) present->onClick.RemoveAllListeners();
+}
+
+void GameingBottomFields::Register() {
+    engine::ComponentRegistry::Register<GameingBottom>("GameingBottom")
+        .Field("_wild", &GameingBottom::_wild)
+        .Field("_amazon", &GameingBottom::_amazon)
+        .Field("_paypal", &GameingBottom::_paypal)
+        .Field("_phone", &GameingBottom::_phone);
 }

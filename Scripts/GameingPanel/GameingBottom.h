@@ -7,6 +7,8 @@
 // The bar of four buttons of the mode without score. The buttons lead nowhere, so the bar
 // hides them rather than show them dead.
 class GameingBottom : public engine::Component {
+    friend struct GameingBottomFields;
+
 public:
     void Init();
     void AddEventListener();
@@ -22,4 +24,9 @@ private:
     void Amazon() {}
     void Paypal() {}
     void Phone() {}
+};
+
+// Registers GameingBottom with its template fields.
+struct GameingBottomFields {
+    static void Register();
 };

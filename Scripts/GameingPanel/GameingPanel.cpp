@@ -13,6 +13,7 @@
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
@@ -385,4 +386,19 @@ void GameingPanel::NewGame() {
     played_ = false;
     awaitingRest_ = false;
     InceptionGameObj();
+}
+
+void GameingPanelFields::Register() {
+    Valtrane::UI::UIBaseFields::Add(
+        engine::ComponentRegistry::Register<GameingPanel>("GameingPanel"))
+        .Field("_content", &GameingPanel::_content)
+        .Field("_contentColliderRange", &GameingPanel::_contentColliderRange)
+        .Field("_birthTrans", &GameingPanel::_birthTrans)
+        .Field("_line", &GameingPanel::_line)
+        .Field("_InceptionGameObjtrans", &GameingPanel::_InceptionGameObjtrans)
+        .Field("_setting", &GameingPanel::_setting)
+        .Field("_bottom", &GameingPanel::_bottom)
+        .Field("_title", &GameingPanel::_title)
+        .Field("_top", &GameingPanel::_top)
+        .Field("_deadLine", &GameingPanel::_deadLine);
 }

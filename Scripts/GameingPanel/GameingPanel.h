@@ -22,6 +22,8 @@ class ObjectPool;
 // the finger aim the hit chip and drop it, takes absorbed chips back into the pool, makes the
 // next hit chip after each drop and opens the continue panel at game over.
 class GameingPanel : public Valtrane::UI::UIBase {
+    friend struct GameingPanelFields;
+
 public:
     static inline const std::string PoolName = "gameObjectItemPool";
 
@@ -132,4 +134,9 @@ private:
     bool played_ = false;
     // A drop was made and the container has not come to rest since.
     bool awaitingRest_ = false;
+};
+
+// Registers GameingPanel with its template fields.
+struct GameingPanelFields {
+    static void Register();
 };

@@ -4,8 +4,15 @@
 
 // The title shown outside nature mode; it has no behaviour of its own.
 class GameingTitle : public engine::Component {
+    friend struct GameingTitleFields;
+
 public:
     void Init() {}
     void AddEventListener() {}
     void RemoveAllEventListener() {}
+};
+
+// Registers GameingTitle with its template fields.
+struct GameingTitleFields {
+    static void Register();
 };

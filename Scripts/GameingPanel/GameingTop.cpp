@@ -7,6 +7,7 @@
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "engine/core/ComponentType.h"
 #include "engine/tween/Tweens.h"
 
 using UIEvent::EventType;
@@ -135,4 +136,18 @@ void GameingTop::RemoveAllEventListener() {
     ForEachListener([this](EventType type, void (GameingTop::*listener)(std::int32_t)) {
         EventCenter::RemoveEvent(type, CallBack<int>(this, listener));
     });
+}
+
+void GameingTopFields::Register() {
+    engine::ComponentRegistry::Register<GameingTop>("GameingTop")
+        .Field("_notNatrue", &GameingTop::_notNatrue)
+        .Field("_natrue", &GameingTop::_natrue)
+        .Field("_bestScoreText", &GameingTop::_bestScoreText)
+        .Field("_scoreText", &GameingTop::_scoreText)
+        .Field("_goalText", &GameingTop::_goalText)
+        .Field("_goalIcon", &GameingTop::_goalIcon)
+        .Field("_slotsSlider", &GameingTop::_slotsSlider)
+        .Field("_goalIconRect", &GameingTop::_goalIconRect)
+        .Field("_nextIcon", &GameingTop::_nextIcon)
+        .Field("_newBest", &GameingTop::_newBest);
 }

@@ -16,6 +16,8 @@
 // The first time a game passes the best score of the games before it, a "NEW BEST!" banner
 // pops up once with the sound "new".
 class GameingTop : public engine::Component {
+    friend struct GameingTopFields;
+
 public:
     void Init();
     void GoalIcon(std::int32_t chipValue);
@@ -50,4 +52,9 @@ private:
     void ShowNewBest();
     template <class Apply>
     void ForEachListener(Apply apply);
+};
+
+// Registers GameingTop with its template fields.
+struct GameingTopFields {
+    static void Register();
 };

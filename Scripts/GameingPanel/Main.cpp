@@ -7,6 +7,7 @@
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Boot/Boot.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/ComponentType.h"
 
 void Main::OnCreated() {
     Boot::GameServices = {Boot::ServiceOf<GameData>(), Boot::ServiceOf<Util>(),
@@ -19,4 +20,8 @@ void Main::OnStart() {
     if (AudioService* audio = AudioService::GetInstance()) audio->Sound = data.SoundValue();
     const bool nature = data.IsNature();
     Valtrane::UI::UIMgr::OpenUI(nature ? UIPanel::NatureInfoPanel : UIPanel::GameingPanel);
+}
+
+void MainFields::Register() {
+    engine::ComponentRegistry::Register<Main>("Main");
 }

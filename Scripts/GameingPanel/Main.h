@@ -5,7 +5,14 @@
 // The entry component of the scene "Main": it brings the framework up when it is created and
 // opens the first panel when it starts (the nature info panel in nature mode, else play).
 class Main : public engine::Component {
+    friend struct MainFields;
+
 public:
     void OnCreated() override;
     void OnStart() override;
+};
+
+// Registers Main with its template fields.
+struct MainFields {
+    static void Register();
 };

@@ -7,6 +7,7 @@
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/platform/Platform.h"
 
@@ -54,4 +55,13 @@ void NatureInfoPanel::LeaveState() {
 bool NatureInfoPanel::OnBack() {
     engine::Platform::RequestQuit();
     return true;
+}
+
+void NatureInfoPanelFields::Register() {
+    Valtrane::UI::UIBaseFields::Add(
+        engine::ComponentRegistry::Register<NatureInfoPanel>("NatureInfoPanel"))
+        .Field("_btn", &NatureInfoPanel::_btn)
+        .Field("_resume", &NatureInfoPanel::_resume)
+        .Field("_chipIcon", &NatureInfoPanel::_chipIcon)
+        .Field("_scoreText", &NatureInfoPanel::_scoreText);
 }

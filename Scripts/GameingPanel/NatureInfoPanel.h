@@ -13,6 +13,8 @@
 // button that replaces it by the play panel for a new game and, beside it while a game in
 // progress is saved, one that takes that game up again.
 class NatureInfoPanel : public Valtrane::UI::UIBase {
+    friend struct NatureInfoPanelFields;
+
 public:
     void EnterState() override;
     void LeaveState() override;
@@ -33,4 +35,9 @@ private:
     void OfferResume();
 
     std::optional<SavedGame> saved_;
+};
+
+// Registers NatureInfoPanel with its template fields.
+struct NatureInfoPanelFields {
+    static void Register();
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -22,4 +23,9 @@ void TextAnimation::PlayAnimation(std::int32_t endValue, float time) {
             })
             .LinkTo(Owner()));
     oldValue = endValue;
+}
+
+void TextAnimationFields::Register() {
+    engine::ComponentRegistry::Register<TextAnimation>("TextAnimation")
+        .Field("_text", &TextAnimation::_text);
 }

@@ -9,6 +9,8 @@
 
 // A number that counts from the last number it was asked for to the next one.
 class TextAnimation : public engine::Component {
+    friend struct TextAnimationFields;
+
 public:
     void OnStart() override { oldValue = 0; }
     // Shows the value at once; the next count still starts from oldValue.
@@ -19,4 +21,9 @@ public:
     engine::Ref<engine::Text> _text;
     engine::Sequence valueAnimationSequence;
     std::int32_t oldValue = 0;
+};
+
+// Registers TextAnimation with its template fields.
+struct TextAnimationFields {
+    static void Register();
 };

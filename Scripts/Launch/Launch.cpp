@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/ComponentType.h"
 #include "engine/loop/Time.h"
 
 namespace {
@@ -44,4 +45,10 @@ void Launch::OnFrame() {
     const int percent = static_cast<int>(fill * 100);
     if (engine::Text* text = loadingText.Get()) text->SetText(std::to_string(percent) + "%");
     if (percent == 100) operation->SetAllowActivation(true);
+}
+
+void LaunchFields::Register() {
+    engine::ComponentRegistry::Register<Launch>("Launch")
+        .Field("loadingSlider", &Launch::loadingSlider)
+        .Field("loadingText", &Launch::loadingText);
 }

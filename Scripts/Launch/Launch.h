@@ -13,6 +13,8 @@
 // towards the real progress with a smoothing step each frame, and lets the switch happen once
 // the bar reads 100 percent.
 class Launch : public engine::Component {
+    friend struct LaunchFields;
+
 public:
     static inline const std::string EntryScene = "Main";
 
@@ -30,4 +32,9 @@ public:
 private:
     void StartGame();
     engine::StepRoutine AsyncLoading();
+};
+
+// Registers Launch with its template fields.
+struct LaunchFields {
+    static void Register();
 };

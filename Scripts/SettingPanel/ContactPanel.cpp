@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Log.h"
@@ -64,4 +65,13 @@ void ContactPanel::LeaveState() {
     for (engine::Button* button : {_copy.Get(), _close.Get()})
         if (button) button->onClick.RemoveAllListeners();
     engine::Destroy(&Owner());
+}
+
+void ContactPanelFields::Register() {
+    Valtrane::UI::UIBaseFields::Add(
+        engine::ComponentRegistry::Register<ContactPanel>("ContactPanel"))
+        .Field("_saveText", &ContactPanel::_saveText)
+        .Field("_copiedText", &ContactPanel::_copiedText)
+        .Field("_copy", &ContactPanel::_copy)
+        .Field("_close", &ContactPanel::_close);
 }

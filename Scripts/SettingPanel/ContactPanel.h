@@ -10,6 +10,8 @@
 // Where the player's save lives, and a button that puts what a bug report needs (version,
 // platform, the save's place and the last log lines) on the clipboard.
 class ContactPanel : public Valtrane::UI::UIBase {
+    friend struct ContactPanelFields;
+
 public:
     static constexpr std::size_t ReportedLogLines = 50;
 
@@ -28,4 +30,9 @@ public:
 
 private:
     void Copy();
+};
+
+// Registers ContactPanel with its template fields.
+struct ContactPanelFields {
+    static void Register();
 };

@@ -3,6 +3,7 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/SettingPanel/SettingPanel.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 
 void NewGamePanel::EnterState() {
@@ -26,4 +27,11 @@ void NewGamePanel::LeaveState() {
     if (engine::Button* yes = _yesBtn.Get()) yes->onClick.RemoveAllListeners();
     if (engine::Button* no = _noBtn.Get()) no->onClick.RemoveAllListeners();
     engine::Destroy(&Owner());
+}
+
+void NewGamePanelFields::Register() {
+    Valtrane::UI::UIBaseFields::Add(
+        engine::ComponentRegistry::Register<NewGamePanel>("NewGamePanel"))
+        .Field("_yesBtn", &NewGamePanel::_yesBtn)
+        .Field("_noBtn", &NewGamePanel::_noBtn);
 }

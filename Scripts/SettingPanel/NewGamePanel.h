@@ -7,6 +7,8 @@
 // Asks before the setting panel's new button throws the game away: yes closes this panel
 // and the setting panel and starts a fresh game; no only closes this panel.
 class NewGamePanel : public Valtrane::UI::UIBase {
+    friend struct NewGamePanelFields;
+
 public:
     void EnterState() override;
     void LeaveState() override;
@@ -19,4 +21,9 @@ public:
 private:
     void Yes();
     void No();
+};
+
+// Registers NewGamePanel with its template fields.
+struct NewGamePanelFields {
+    static void Register();
 };

@@ -4,6 +4,7 @@
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/loop/Time.h"
 
@@ -109,4 +110,17 @@ void SettingPanel::LeaveState() {
     engine::Time::SetTimeScale(pausedScale_);
     RemoveAllEventListener();
     engine::Destroy(&Owner());
+}
+
+void SettingPanelFields::Register() {
+    Valtrane::UI::UIBaseFields::Add(
+        engine::ComponentRegistry::Register<SettingPanel>("SettingPanel"))
+        .Field("_term", &SettingPanel::_term)
+        .Field("_contact", &SettingPanel::_contact)
+        .Field("_new", &SettingPanel::_new)
+        .Field("_close", &SettingPanel::_close)
+        .Field("_audioToggle", &SettingPanel::_audioToggle)
+        .Field("_vibrationToggle", &SettingPanel::_vibrationToggle)
+        .Field("_soundToggle", &SettingPanel::_soundToggle)
+        .Field("_motionToggle", &SettingPanel::_motionToggle);
 }

@@ -10,6 +10,8 @@
 // question before a new game; and a close button. While it is open the game is paused: game
 // time stands still, so physics, timers, waits, tweens and merges wait for its close.
 class SettingPanel : public Valtrane::UI::UIBase {
+    friend struct SettingPanelFields;
+
 public:
     void EnterState() override;
     void LeaveState() override;
@@ -40,4 +42,9 @@ private:
 
     // The time scale from before the panel opened, given back when it closes.
     float pausedScale_ = 1;
+};
+
+// Registers SettingPanel with its template fields.
+struct SettingPanelFields {
+    static void Register();
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ResourceStore.h"
@@ -24,4 +25,11 @@ void TermsPanel::EnterState() {
 void TermsPanel::LeaveState() {
     if (engine::Button* close = _close.Get()) close->onClick.RemoveAllListeners();
     engine::Destroy(&Owner());
+}
+
+void TermsPanelFields::Register() {
+    Valtrane::UI::UIBaseFields::Add(engine::ComponentRegistry::Register<TermsPanel>("TermsPanel"))
+        .Field("_versionText", &TermsPanel::_versionText)
+        .Field("_notices", &TermsPanel::_notices)
+        .Field("_close", &TermsPanel::_close);
 }

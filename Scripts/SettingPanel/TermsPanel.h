@@ -9,6 +9,8 @@
 // The game's version and the licence notices of everything it ships with (the text asset
 // "Data/notices"), read by dragging.
 class TermsPanel : public Valtrane::UI::UIBase {
+    friend struct TermsPanelFields;
+
 public:
     static inline const std::string NoticesPath = "Data/notices";
 
@@ -20,4 +22,9 @@ public:
     engine::Ref<engine::Text> _versionText;
     engine::Ref<DragScroll> _notices;
     engine::Ref<engine::Button> _close;
+};
+
+// Registers TermsPanel with its template fields.
+struct TermsPanelFields {
+    static void Register();
 };
