@@ -3,12 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
-#include <vector>
+
+#include "engine/net/internal/RequestBook.h"
 
 namespace engine {
 namespace {
@@ -41,18 +42,6 @@ struct Transfer {
     }
 };
 
-using Finished = std::vector<std::pair<uint32_t, HttpResult>>;
-
-HttpResult Failure(std::string error) {
-    HttpResult result;
-    result.error = std::move(error);
-    return result;
-}
-
-std::string BodyTooLargeText() {
-    return "reply body larger than " + std::to_string(HttpClient::MaxBodyBytes) + " bytes";
-}
-
 size_t AppendBody(char* data, size_t size, size_t count, void* transfer) {
     Transfer& into = *static_cast<Transfer*>(transfer);
     const size_t bytes = size * count;
@@ -62,11 +51,6 @@ size_t AppendBody(char* data, size_t size, size_t count, void* transfer) {
     }
     into.body.append(data, bytes);
     return bytes;
-}
-
-std::string Lowercase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 // Checked here, before curl sees the URL, so that Get() can refuse other schemes at once.
@@ -144,12 +128,10 @@ HttpResult Finish(Transfer& transfer, CURLcode code) {
 
 struct HttpClient::State {
     CURLM* multi = nullptr;
-    uint32_t lastId = 0;
-    // Every request whose callback is still due; Cancel() takes it out.
-    std::unordered_map<uint32_t, Callback> callbacks;
+    RequestBook book;
     std::unordered_map<uint32_t, std::unique_ptr<Transfer>> transfers;
     // Requests that failed before reaching curl, for the next Poll().
-    Finished failedToStart;
+    FinishedRequests failedToStart;
 
     State() {
         InitCurlOnce();
@@ -159,11 +141,6 @@ struct HttpClient::State {
     ~State() {
         transfers.clear();
         curl_multi_cleanup(multi);
-    }
-
-    uint32_t NextId() {
-        if (++lastId == 0) ++lastId;
-        return lastId;
     }
 
     // Returns why the request could not start, or nothing.
@@ -183,7 +160,7 @@ struct HttpClient::State {
         return {};
     }
 
-    void CollectFinished(Finished& into) {
+    void CollectFinished(FinishedRequests& into) {
         if (!multi) return;
         int running = 0;
         curl_multi_perform(multi, &running);
@@ -197,14 +174,6 @@ struct HttpClient::State {
             transfers.erase(transfer.id);
         }
     }
-
-    void Deliver(uint32_t id, const HttpResult& result) {
-        auto found = callbacks.find(id);
-        if (found == callbacks.end()) return;
-        Callback done = std::move(found->second);
-        callbacks.erase(found);
-        if (done) done(result);
-    }
 };
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {}
@@ -213,28 +182,27 @@ HttpClient::~HttpClient() = default;
 
 uint32_t HttpClient::Get(const std::string& url, Callback done, int timeoutMs) {
     State& state = *state_;
-    const uint32_t id = state.NextId();
-    state.callbacks.emplace(id, std::move(done));
+    const uint32_t id = state.book.Add(std::move(done));
     std::string refused = state.Start(id, url, std::max(timeoutMs, 1));
     if (refused.empty()) return id;
-    state.failedToStart.emplace_back(id, Failure(std::move(refused)));
+    state.failedToStart.emplace_back(id, FailedRequest(std::move(refused)));
     return 0;
 }
 
 void HttpClient::Cancel(uint32_t id) {
-    state_->callbacks.erase(id);
+    state_->book.Forget(id);
     state_->transfers.erase(id);
 }
 
 void HttpClient::Poll() {
     // Taken out first: requests started by the callbacks below wait for the next Poll().
-    Finished finished = std::exchange(state_->failedToStart, {});
+    FinishedRequests finished = std::exchange(state_->failedToStart, {});
     state_->CollectFinished(finished);
-    for (const auto& [id, result] : finished) state_->Deliver(id, result);
+    for (const auto& [id, result] : finished) state_->book.Deliver(id, result);
 }
 
 std::size_t HttpClient::Pending() const {
-    return state_->callbacks.size();
+    return state_->book.Pending();
 }
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 #include <emscripten/fetch.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
-#include <vector>
+
+#include "engine/net/internal/RequestBook.h"
 
 namespace engine {
 namespace {
@@ -16,24 +16,6 @@ namespace {
 constexpr const char* kCouldNotStart = "could not start the request";
 // A browser's timer may fire a little before its clock shows the whole time-out.
 constexpr double kTimerSlackMs = 5;
-
-using Finished = std::vector<std::pair<uint32_t, HttpResult>>;
-
-HttpResult Failure(std::string error) {
-    HttpResult result;
-    result.error = std::move(error);
-    return result;
-}
-
-std::string BodyTooLargeText() {
-    return "reply body larger than " + std::to_string(HttpClient::MaxBodyBytes) + " bytes";
-}
-
-std::string Lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // Returns why the URL is refused, or nothing: the same checks as the desktop's client.
 std::string CheckWebUrl(const std::string& url) {
@@ -63,7 +45,7 @@ struct Transfer {
 
 struct Owner {
     std::unordered_map<uint32_t, emscripten_fetch_t*> fetches;
-    Finished finished;
+    FinishedRequests finished;
 };
 
 Transfer& TransferOf(emscripten_fetch_t* fetch) {
@@ -149,17 +131,10 @@ void Progressed(emscripten_fetch_t* fetch) {
 }  // namespace
 
 struct HttpClient::State : Owner {
-    uint32_t lastId = 0;
-    // Every request whose callback is still due; Cancel() takes it out.
-    std::unordered_map<uint32_t, Callback> callbacks;
+    RequestBook book;
 
     ~State() {
         for (auto& [id, fetch] : fetches) Stop(fetch);
-    }
-
-    uint32_t NextId() {
-        if (++lastId == 0) ++lastId;
-        return lastId;
     }
 
     // Returns why the request could not start, or nothing.
@@ -188,14 +163,6 @@ struct HttpClient::State : Owner {
             fetches.emplace(id, fetch);
         return {};
     }
-
-    void Deliver(uint32_t id, const HttpResult& result) {
-        auto found = callbacks.find(id);
-        if (found == callbacks.end()) return;
-        Callback done = std::move(found->second);
-        callbacks.erase(found);
-        if (done) done(result);
-    }
 };
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {}
@@ -204,16 +171,15 @@ HttpClient::~HttpClient() = default;
 
 uint32_t HttpClient::Get(const std::string& url, Callback done, int timeoutMs) {
     State& state = *state_;
-    const uint32_t id = state.NextId();
-    state.callbacks.emplace(id, std::move(done));
+    const uint32_t id = state.book.Add(std::move(done));
     std::string refused = state.Start(id, url, std::max(timeoutMs, 1));
     if (refused.empty()) return id;
-    state.finished.emplace_back(id, Failure(std::move(refused)));
+    state.finished.emplace_back(id, FailedRequest(std::move(refused)));
     return 0;
 }
 
 void HttpClient::Cancel(uint32_t id) {
-    state_->callbacks.erase(id);
+    state_->book.Forget(id);
     if (auto found = state_->fetches.find(id); found != state_->fetches.end()) {
         emscripten_fetch_t* fetch = found->second;
         state_->fetches.erase(found);
@@ -223,12 +189,12 @@ void HttpClient::Cancel(uint32_t id) {
 
 void HttpClient::Poll() {
     // Taken out first: requests started by the callbacks below wait for the next Poll().
-    Finished finished = std::exchange(state_->finished, {});
-    for (const auto& [id, result] : finished) state_->Deliver(id, result);
+    FinishedRequests finished = std::exchange(state_->finished, {});
+    for (const auto& [id, result] : finished) state_->book.Deliver(id, result);
 }
 
 std::size_t HttpClient::Pending() const {
-    return state_->callbacks.size();
+    return state_->book.Pending();
 }
 
 }  // namespace engine
