@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <thread>
 #include <type_traits>
 
 #include "engine/storage/internal/SqliteStatement.h"
@@ -101,6 +103,17 @@ std::optional<SqliteError> FailureOf(int stepResult, const SqliteConnection& con
     return connection.LastError();
 }
 
+// Two copies of the game opening one file at the same moment can each hold a read lock that
+// the other's first write has to wait out; SQLite then answers one of them "busy" at once
+// rather than wait for ever. Opening comes before play, so it can afford to try again.
+constexpr auto kOpenRetryTime = std::chrono::seconds(2);
+constexpr auto kOpenRetryPause = std::chrono::milliseconds(20);
+
+bool IsBusy(const SqliteError& failure) {
+    const int primary = failure.code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 std::optional<SqliteError> CreateParentFolders(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code error;
@@ -113,6 +126,16 @@ std::optional<SqliteError> CreateParentFolders(const std::string& path) {
 
 std::unique_ptr<KeyValueTable> KeyValueTable::OpenFile(const std::string& path,
                                                        SqliteError& failure) {
+    const auto giveUp = std::chrono::steady_clock::now() + kOpenRetryTime;
+    for (;;) {
+        std::unique_ptr<KeyValueTable> table = TryOpenFile(path, failure);
+        if (table || !IsBusy(failure) || std::chrono::steady_clock::now() >= giveUp) return table;
+        std::this_thread::sleep_for(kOpenRetryPause);
+    }
+}
+
+std::unique_ptr<KeyValueTable> KeyValueTable::TryOpenFile(const std::string& path,
+                                                          SqliteError& failure) {
     if (auto problem = CreateParentFolders(path)) {
         failure = *problem;
         return nullptr;

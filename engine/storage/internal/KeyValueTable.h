@@ -51,6 +51,8 @@ public:
 private:
     explicit KeyValueTable(std::unique_ptr<SqliteConnection> connection)
         : connection_(std::move(connection)) {}
+    static std::unique_ptr<KeyValueTable> TryOpenFile(const std::string& path,
+                                                      SqliteError& failure);
     std::optional<SqliteError> CreateIfMissing();
     std::optional<SqliteError> CopyEntry(const KeyValueTable& from, std::string_view key,
                                          bool raised);
