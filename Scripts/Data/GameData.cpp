@@ -16,6 +16,11 @@ bool ReadSwitch(const std::string& key, const char* fallback, const char* on) {
     return Store().GetString(key, fallback) == on;
 }
 
+void WriteSwitch(const std::string& key, bool value, const char* on = "on",
+                 const char* off = "off") {
+    Store().SetString(key, value ? on : off);
+}
+
 }  // namespace
 
 GameData::GameData()
@@ -70,35 +75,35 @@ bool GameData::AudioValue() const {
     return ReadSwitch(AudioValueKey, "on", "on");
 }
 void GameData::AudioValue(bool value) {
-    Store().SetString(AudioValueKey, value ? "on" : "off");
+    WriteSwitch(AudioValueKey, value);
 }
 
 bool GameData::VibrationValue() const {
     return ReadSwitch(VibrationValueKey, "on", "on");
 }
 void GameData::VibrationValue(bool value) {
-    Store().SetString(VibrationValueKey, value ? "on" : "off");
+    WriteSwitch(VibrationValueKey, value);
 }
 
 bool GameData::IsNature() const {
     return ReadSwitch(IsNatureKey, "y", "y");
 }
 void GameData::IsNature(bool value) {
-    Store().SetString(IsNatureKey, value ? "y" : "n");
+    WriteSwitch(IsNatureKey, value, "y", "n");
 }
 
 bool GameData::SoundValue() const {
     return ReadSwitch(SoundValueKey, "on", "on");
 }
 void GameData::SoundValue(bool value) {
-    Store().SetString(SoundValueKey, value ? "on" : "off");
+    WriteSwitch(SoundValueKey, value);
 }
 
 bool GameData::ReducedMotion() const {
     return ReadSwitch(ReducedMotionKey, "off", "on");
 }
 void GameData::ReducedMotion(bool value) {
-    Store().SetString(ReducedMotionKey, value ? "on" : "off");
+    WriteSwitch(ReducedMotionKey, value);
 }
 
 bool GameData::MotionIsReduced() {
