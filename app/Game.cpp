@@ -9,6 +9,7 @@
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "app/RunReport.h"
 #include "app/WindowMemory.h"
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
@@ -26,6 +27,14 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// The engine between StartGame and StopGame.
+engine::Engine* running = nullptr;
+
+void StopEngine() {
+    delete running;
+    running = nullptr;
+}
 
 void ConfigureEngine(const Options& options) {
     engine::RegisterEngineComponents();
@@ -45,9 +54,7 @@ bool OpenScreen(const Options& options) {
     const bool opened = options.headless
                             ? engine::Display::Open(true)
                             : engine::Display::OpenWindow(WindowMemory::Recall(options));
-    if (!opened) return false;
-    engine::Input::Enable();
-    return true;
+    return opened;
 }
 
 void RunFixedFrames(const Options& options) {
@@ -91,8 +98,10 @@ bool RunRealTimeFrame() {
 
 bool StartGame(const Options& options) {
     if (!engine::Platform::Start(options.headless)) return false;
+    running = new engine::Engine;
     ConfigureEngine(options);
     if (!OpenScreen(options)) {
+        StopEngine();
         engine::Platform::Stop();
         return false;
     }
@@ -106,7 +115,7 @@ bool StartGame(const Options& options) {
 
 void StopGame() {
     WindowMemory::Remember();
-    engine::ResetEngine();
+    StopEngine();
     // After the scenes are gone: what they write as they go still reaches the file.
     engine::Preferences::Close();
     engine::AudioDevice::Close();

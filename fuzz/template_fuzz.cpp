@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Scripts/Commom/GameComponents.h"
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ResourceStore.h"
@@ -43,6 +44,8 @@ ScratchRoot& Root() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The game reads its templates with its engine running; this one runs to the end of the run.
+    new engine::Engine;
     // Every field the game's templates can hold is read by its real reader.
     engine::RegisterEngineComponents();
     RegisterGameComponents();

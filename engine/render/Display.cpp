@@ -25,7 +25,7 @@ struct DisplayState {
 };
 
 DisplayState& State() {
-    static DisplayState* state = new DisplayState;
+    static DisplayState* state = new DisplayState;  // opened by the program around the engine
     return *state;
 }
 
@@ -33,7 +33,6 @@ bool Adopt(std::unique_ptr<RenderTarget> target) {
     DisplayState& state = State();
     state.target = std::move(target);
     if (!state.target) return false;
-    SceneRenderer::Instance();
     if (!state.closesWithPlatform) {
         state.closesWithPlatform = true;
         PlatformHooks::BeforeStop([] { Display::Close(); });
