@@ -59,9 +59,6 @@ bool OpenScreen(const Options& options) {
 
 void RunFixedFrames(const Options& options) {
     for (long long frame = 1; frame <= *options.frames; ++frame) {
-        // A window's picture is taken as the next frame is drawn: ask one frame early.
-        if (options.screenshot && frame == *options.frames && !engine::Display::IsOffscreen())
-            (void)engine::Display::SaveScreenshot(*options.screenshot);  // an error line says why
         engine::Platform::PumpEvents();
         engine::FrameLoop::RunFrame(kFrameSeconds);
     }
@@ -137,9 +134,8 @@ int RunGame(const Options& options) {
     if (script) engine::Input::PlayScript(std::move(*script));
     RunFrames(options);
     // A picture that was asked for and not written is a failed run; the line says why.
-    bool pictureWritten = true;
-    if (options.screenshot && (!options.frames || engine::Display::IsOffscreen()))
-        pictureWritten = engine::Display::SaveScreenshot(*options.screenshot);
+    const bool pictureWritten =
+        !options.screenshot || engine::Display::SaveScreenshot(*options.screenshot);
     if (options.frames) std::cout << RunReport(*options.frames) << std::endl;
     KeepGameInProgress();
     StopGame();

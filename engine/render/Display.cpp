@@ -187,8 +187,10 @@ bool Display::SaveScreenshot(const std::string& path) {
         return false;
     }
     if (!target->IsOffscreen()) {
+        // What a window shows can be read only as a frame is drawn, before it is presented.
         target->RequestScreenshot(path);
-        return true;
+        Draw();
+        return target->ScreenshotWritten();
     }
     std::shared_ptr<Image> picture = Capture();
     return picture && WritePng(*picture, path);

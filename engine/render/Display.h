@@ -80,8 +80,8 @@ public:
     static void Draw();
     // The off-screen picture of the scene now; nullptr for a window or without a display.
     static std::shared_ptr<Image> Capture();
-    // Writes a PNG of the screen: off-screen at once; a window's picture is written when the
-    // next frame has been drawn, before it is shown. False (one error line) when it cannot.
+    // Writes a PNG of the scene as it is now, drawn for it (into a window too: it shows that
+    // frame). False (one error line) when it cannot.
     [[nodiscard]] static bool SaveScreenshot(const std::string& path);
 };
 

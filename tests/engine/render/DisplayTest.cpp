@@ -69,13 +69,17 @@ TEST_F(DisplayTest, WithoutADisplayNothingIsDrawnAndScreenshotsFail) {
     EXPECT_EQ(Display::PixelWidth(), 720) << "the off-screen size stands in";
 }
 
-TEST_F(DisplayTest, WindowScreenshotIsWrittenWithTheNextFrame) {
+TEST_F(DisplayTest, WindowScreenshotIsWrittenAtOnceOrSaysWhyNot) {
     Display::Close();
     if (!Display::OpenWindow()) GTEST_SKIP() << "this video driver makes no windows";
     AddRedSquare();
+    {
+        engine::LogCapture capture;
+        EXPECT_FALSE(Display::SaveScreenshot(folder.File("missing/window.png")));
+        EXPECT_EQ(capture.Messages(engine::LogLevel::Error).size(), 1u);
+    }
     const std::string path = folder.File("window.png");
     ASSERT_TRUE(Display::SaveScreenshot(path));
-    RunFrames(1);
     auto picture = engine::Image::Decode(FileBytes(path));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), Display::PixelWidth());
