@@ -25,19 +25,19 @@ public:
     static T& Current() {
         if (!current_) [[unlikely]]
             NoEngineFor(T::PartName);
-        return *current_;
+        return static_cast<T&>(*current_);
     }
     static bool IsRunning() { return current_ != nullptr; }
 
 protected:
     RunningPart() {
         if (current_) SecondEngineFor(T::PartName);
-        current_ = static_cast<T*>(this);
+        current_ = this;  // not yet a T: cast once it is used
     }
     ~RunningPart() override { current_ = nullptr; }
 
 private:
-    static inline T* current_ = nullptr;
+    static inline RunningPart* current_ = nullptr;
 };
 
 }  // namespace engine
