@@ -46,6 +46,8 @@ bool OpenScreen(const Options& options) {
                             ? engine::Display::Open(true)
                             : engine::Display::OpenWindow(WindowMemory::Recall(options));
     if (!opened) return false;
+    // Kept as it changes too: a game that is killed says no goodbye.
+    engine::Display::OnPlacementSettled(WindowMemory::Remember);
     engine::Input::Enable();
     return true;
 }
