@@ -54,7 +54,10 @@ bool OpenScreen(const Options& options) {
     const bool opened = options.headless
                             ? engine::Display::Open(true)
                             : engine::Display::OpenWindow(WindowMemory::Recall(options));
-    return opened;
+    if (!opened) return false;
+    // Kept as it changes too: a game that is killed says no goodbye.
+    engine::Display::OnPlacementSettled(WindowMemory::Remember);
+    return true;
 }
 
 void RunFixedFrames(const Options& options) {

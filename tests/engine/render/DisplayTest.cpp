@@ -106,6 +106,42 @@ TEST_F(DisplayTest, F11TogglesFullScreenAndThePlacementOutOfItIsKept) {
     EXPECT_EQ(Display::CurrentWindowPlacement()->width, 300);
 }
 
+void SendEvent(Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+    engine::Platform::PumpEvents();
+}
+
+TEST_F(DisplayTest, APlacementIsToldWhenAMoveEndsAndAtOnceWhenTheWindowLeavesTheScreen) {
+    Display::Close();
+    if (!Display::OpenWindow()) GTEST_SKIP() << "this video driver makes no windows";
+    int told = 0;
+    Display::OnPlacementSettled([&told] { ++told; });
+    for (int i = 0; i < 20; ++i) SendEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED);
+    const double lastEvent = engine::Platform::Now();
+    SendEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_EQ(told, 0) << "not while the window is being dragged";
+    while (told == 0 && engine::Platform::Now() < lastEvent + 10) {
+        SDL_Delay(10);
+        engine::Platform::PumpEvents();
+    }
+    EXPECT_EQ(told, 1) << "once, when the moves stop";
+    EXPECT_GE(engine::Platform::Now() - lastEvent, Display::PlacementSettleSeconds);
+    engine::Platform::PumpEvents();
+    EXPECT_EQ(told, 1);
+    SendEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED);
+    SendEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(told, 2) << "minimised: at once, the move with it";
+    SendEvent(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_EQ(told, 3);
+    Display::Close();
+    SendEvent(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_EQ(told, 3) << "nothing to tell without a window";
+    Display::OnPlacementSettled({});
+}
+
 TEST_F(DisplayTest, WithoutAWindowThereIsNoPlacementAndNoFullScreen) {
     EXPECT_FALSE(Display::CurrentWindowPlacement());
     Display::SetFullscreen(true);
