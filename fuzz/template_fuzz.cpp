@@ -44,8 +44,9 @@ ScratchRoot& Root() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The game reads its templates with its engine running; this one runs to the end of the run.
-    new engine::Engine;
+    // The game reads its templates with its engine running; this one runs to the end.
+    static const engine::Engine* const running = new engine::Engine;
+    (void)running;
     // Every field the game's templates can hold is read by its real reader.
     engine::RegisterEngineComponents();
     RegisterGameComponents();
