@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "Scripts/Commom/GameComponents.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
@@ -29,7 +28,6 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 void ConfigureEngine(const Options& options) {
     engine::RegisterEngineComponents();
-    RegisterGameComponents();
     std::vector<std::string> roots;
     if (options.resources) roots.push_back(*options.resources);
     roots.push_back(engine::ResourceStore::BuiltInRoot());

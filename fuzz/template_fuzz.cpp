@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "Scripts/Commom/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ResourceStore.h"
@@ -43,9 +42,9 @@ ScratchRoot& Root() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Every field the game's templates can hold is read by its real reader.
+    // Every field the game's templates can hold is read by its real reader; the game's own
+    // types register themselves.
     engine::RegisterEngineComponents();
-    RegisterGameComponents();
     Root();
     return 0;
 }

@@ -53,8 +53,3 @@ private:
     template <class Apply>
     void ForEachListener(Apply apply);
 };
-
-// Registers GameingTop with its template fields.
-struct GameingTopFields {
-    static void Register();
-};
