@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "Scripts/Commom/GameComponents.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
@@ -38,7 +37,6 @@ void StopEngine() {
 
 void ConfigureEngine(const Options& options) {
     engine::RegisterEngineComponents();
-    RegisterGameComponents();
     std::vector<std::string> roots;
     if (options.resources) roots.push_back(*options.resources);
     roots.push_back(engine::ResourceStore::BuiltInRoot());

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "Scripts/Commom/GameComponents.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Scripts/Launch/GameScenes.h"
@@ -33,7 +32,6 @@ public:
     HeadlessGame() {
         Require(engine::Platform::Start(true), "the platform");
         engine::RegisterEngineComponents();
-        RegisterGameComponents();
         engine::ResourceStore::Shared().SetRoots({engine::ResourceStore::BuiltInRoot()});
         engine::Random::Seed(1);
         Require(engine::Display::Open(true), "the display");
