@@ -2,13 +2,13 @@
 
 #include <iostream>
 
-#include "Scripts/Commom/GameComponents.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "app/RunReport.h"
 #include "app/WindowMemory.h"
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
@@ -27,9 +27,16 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
+// The engine between StartGame and StopGame.
+engine::Engine* running = nullptr;
+
+void StopEngine() {
+    delete running;
+    running = nullptr;
+}
+
 void ConfigureEngine(const Options& options) {
     engine::RegisterEngineComponents();
-    RegisterGameComponents();
     std::vector<std::string> roots;
     if (options.resources) roots.push_back(*options.resources);
     roots.push_back(engine::ResourceStore::BuiltInRoot());
@@ -46,15 +53,13 @@ bool OpenScreen(const Options& options) {
                             ? engine::Display::Open(true)
                             : engine::Display::OpenWindow(WindowMemory::Recall(options));
     if (!opened) return false;
-    engine::Input::Enable();
+    // Kept as it changes too: a game that is killed says no goodbye.
+    engine::Display::OnPlacementSettled(WindowMemory::Remember);
     return true;
 }
 
 void RunFixedFrames(const Options& options) {
     for (long long frame = 1; frame <= *options.frames; ++frame) {
-        // A window's picture is taken as the next frame is drawn: ask one frame early.
-        if (options.screenshot && frame == *options.frames && !engine::Display::IsOffscreen())
-            (void)engine::Display::SaveScreenshot(*options.screenshot);  // an error line says why
         engine::Platform::PumpEvents();
         engine::FrameLoop::RunFrame(kFrameSeconds);
     }
@@ -91,8 +96,10 @@ bool RunRealTimeFrame() {
 
 bool StartGame(const Options& options) {
     if (!engine::Platform::Start(options.headless)) return false;
+    running = new engine::Engine;
     ConfigureEngine(options);
     if (!OpenScreen(options)) {
+        StopEngine();
         engine::Platform::Stop();
         return false;
     }
@@ -106,7 +113,7 @@ bool StartGame(const Options& options) {
 
 void StopGame() {
     WindowMemory::Remember();
-    engine::ResetEngine();
+    StopEngine();
     // After the scenes are gone: what they write as they go still reaches the file.
     engine::Preferences::Close();
     engine::AudioDevice::Close();
@@ -128,9 +135,8 @@ int RunGame(const Options& options) {
     if (script) engine::Input::PlayScript(std::move(*script));
     RunFrames(options);
     // A picture that was asked for and not written is a failed run; the line says why.
-    bool pictureWritten = true;
-    if (options.screenshot && (!options.frames || engine::Display::IsOffscreen()))
-        pictureWritten = engine::Display::SaveScreenshot(*options.screenshot);
+    const bool pictureWritten =
+        !options.screenshot || engine::Display::SaveScreenshot(*options.screenshot);
     if (options.frames) std::cout << RunReport(*options.frames) << std::endl;
     KeepGameInProgress();
     StopGame();

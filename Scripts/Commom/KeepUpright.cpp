@@ -16,6 +16,11 @@ void KeepUpright::OnFrame() {
     parentVersion_ = parent ? parent->WorldVersion() : 0;
 }
 
-void KeepUprightFields::Register() {
-    engine::ComponentRegistry::Register<KeepUpright>("KeepUpright");
+// Registers KeepUpright with its template fields when the registry is first used.
+struct KeepUprightFields {
+    static void Register() { engine::ComponentRegistry::Register<KeepUpright>("KeepUpright"); }
+};
+
+namespace {
+const engine::ComponentRegistrar<KeepUpright> registrar(&KeepUprightFields::Register);
 }

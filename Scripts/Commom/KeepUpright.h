@@ -19,8 +19,3 @@ private:
     std::uint64_t parentVersion_ = ~std::uint64_t{0};
     engine::Quat undoing_{1, 0, 0, 0};
 };
-
-// Registers KeepUpright with its template fields.
-struct KeepUprightFields {
-    static void Register();
-};

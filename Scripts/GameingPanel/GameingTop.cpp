@@ -77,6 +77,11 @@ void GameingTop::BestScore(std::int32_t score) {
     if (!newBestShown && bestBeforeGame > 0 && score > bestBeforeGame) ShowNewBest();
 }
 
+void GameingTop::ResumeNewBest(std::int32_t bestBefore, bool shown) {
+    bestBeforeGame = bestBefore;
+    newBestShown = shown;
+}
+
 void GameingTop::ShowNewBest() {
     newBestShown = true;
     AudioService::PlayMusic_Clip(DefaultConst::_new, 1);
@@ -138,16 +143,23 @@ void GameingTop::RemoveAllEventListener() {
     });
 }
 
-void GameingTopFields::Register() {
-    engine::ComponentRegistry::Register<GameingTop>("GameingTop")
-        .Field("_notNatrue", &GameingTop::_notNatrue)
-        .Field("_natrue", &GameingTop::_natrue)
-        .Field("_bestScoreText", &GameingTop::_bestScoreText)
-        .Field("_scoreText", &GameingTop::_scoreText)
-        .Field("_goalText", &GameingTop::_goalText)
-        .Field("_goalIcon", &GameingTop::_goalIcon)
-        .Field("_slotsSlider", &GameingTop::_slotsSlider)
-        .Field("_goalIconRect", &GameingTop::_goalIconRect)
-        .Field("_nextIcon", &GameingTop::_nextIcon)
-        .Field("_newBest", &GameingTop::_newBest);
+// Registers GameingTop with its template fields when the registry is first used.
+struct GameingTopFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<GameingTop>("GameingTop")
+            .Field("_notNatrue", &GameingTop::_notNatrue)
+            .Field("_natrue", &GameingTop::_natrue)
+            .Field("_bestScoreText", &GameingTop::_bestScoreText)
+            .Field("_scoreText", &GameingTop::_scoreText)
+            .Field("_goalText", &GameingTop::_goalText)
+            .Field("_goalIcon", &GameingTop::_goalIcon)
+            .Field("_slotsSlider", &GameingTop::_slotsSlider)
+            .Field("_goalIconRect", &GameingTop::_goalIconRect)
+            .Field("_nextIcon", &GameingTop::_nextIcon)
+            .Field("_newBest", &GameingTop::_newBest);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<GameingTop> registrar(&GameingTopFields::Register);
 }
