@@ -34,6 +34,7 @@ public:
     void Fail(std::string problem) { problem_ = std::move(problem); }
     // A problem the asset can live with, reported when the asset is made after all.
     void Report(std::string problem) { reports_.push_back(std::move(problem)); }
+    // What the store reports for the file.
     const std::string& Problem() const { return problem_; }
     const std::vector<std::string>& Reports() const { return reports_; }
 

@@ -58,8 +58,6 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(Load(AssetTraits<std::remove_const_t<T>>::Kind(), path));
     }
-    // The same, untyped: the asset as a pointer to the kind's type.
-    std::shared_ptr<void> Load(const AssetKind& kind, std::string_view path);
     // The templates directly in a folder, with their file names, sorted by file name.
     // Files of other kinds are passed over.
     NamedTemplates LoadAllTemplates(std::string_view folder);
@@ -73,6 +71,9 @@ public:
     std::size_t ReleaseUnused();
 
 private:
+    // Load<T>, untyped: the asset as a pointer to the kind's type.
+    std::shared_ptr<void> Load(const AssetKind& kind, std::string_view path);
+
     struct State;
     std::unique_ptr<State> state_;
 };
