@@ -46,15 +46,14 @@ bool OpenScreen(const Options& options) {
                             ? engine::Display::Open(true)
                             : engine::Display::OpenWindow(WindowMemory::Recall(options));
     if (!opened) return false;
+    // Kept as it changes too: a game that is killed says no goodbye.
+    engine::Display::OnPlacementSettled(WindowMemory::Remember);
     engine::Input::Enable();
     return true;
 }
 
 void RunFixedFrames(const Options& options) {
     for (long long frame = 1; frame <= *options.frames; ++frame) {
-        // A window's picture is taken as the next frame is drawn: ask one frame early.
-        if (options.screenshot && frame == *options.frames && !engine::Display::IsOffscreen())
-            (void)engine::Display::SaveScreenshot(*options.screenshot);  // an error line says why
         engine::Platform::PumpEvents();
         engine::FrameLoop::RunFrame(kFrameSeconds);
     }
@@ -128,9 +127,8 @@ int RunGame(const Options& options) {
     if (script) engine::Input::PlayScript(std::move(*script));
     RunFrames(options);
     // A picture that was asked for and not written is a failed run; the line says why.
-    bool pictureWritten = true;
-    if (options.screenshot && (!options.frames || engine::Display::IsOffscreen()))
-        pictureWritten = engine::Display::SaveScreenshot(*options.screenshot);
+    const bool pictureWritten =
+        !options.screenshot || engine::Display::SaveScreenshot(*options.screenshot);
     if (options.frames) std::cout << RunReport(*options.frames) << std::endl;
     KeepGameInProgress();
     StopGame();

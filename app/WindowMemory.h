@@ -9,7 +9,8 @@ namespace WindowMemory {
 
 // The remembered placement with the size of --window over it; the default window at first.
 engine::WindowPlacement Recall(const Options& options);
-// Keeps the open window's placement (out of full screen); nothing without a window.
+// Keeps the open window's placement (out of full screen); nothing without a window. Called at
+// exit and whenever the placement settles.
 void Remember();
 
 }  // namespace WindowMemory

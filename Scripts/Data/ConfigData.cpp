@@ -19,6 +19,18 @@ using Json = nlohmann::ordered_json;
 const std::array<const char*, 10> kWeightMembers = {"2",  "4",   "8",   "16",  "32",
                                                     "64", "128", "256", "512", "1024"};
 
+// Records quote what is wrong in them up to this many bytes: a wrong record may be a whole
+// table's worth of text, and the log and the copied details must stay readable.
+constexpr std::size_t kQuotedBytes = 80;
+
+std::string Excerpt(std::string_view text) {
+    if (text.size() <= kQuotedBytes) return std::string(text);
+    std::size_t end = kQuotedBytes;
+    // Cut before a character, not inside its UTF-8 bytes.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "\u2026";
+}
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -36,7 +48,7 @@ std::optional<std::string> ParseInt32(std::string_view text, const std::string& 
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
         (plus && text.front() == '-'))
-        return "member \"" + member + "\" is not a 32-bit integer: " + std::string(text);
+        return "member \"" + member + "\" is not a 32-bit integer: " + Excerpt(text);
     return std::nullopt;
 }
 
@@ -47,13 +59,13 @@ std::optional<std::string> ReadMember(const Json& record, const std::string& mem
     if (it == record.end()) return "member \"" + member + "\" is missing";
     if (it->is_string()) return ParseInt32(it->get<std::string>(), member, value);
     if (it->is_number_integer()) return ParseInt32(it->dump(), member, value);
-    return "member \"" + member + "\" is not a whole number: " + it->dump();
+    return "member \"" + member + "\" is not a whole number: " + Excerpt(it->dump());
 }
 
 // The record's entry, or the problem with it.
 std::optional<std::string> ReadRecord(const Json& record, std::int32_t& chipValue,
                                       ConfigItem& item) {
-    if (!record.is_object()) return "record is not an object: " + record.dump();
+    if (!record.is_object()) return "record is not an object: " + Excerpt(record.dump());
     if (auto problem = ReadMember(record, "goal", item.goal)) return problem;
     if (auto problem = ReadMember(record, "goalMin", item.goalMin)) return problem;
     if (auto problem = ReadMember(record, "goalMax", item.goalMax)) return problem;
@@ -107,8 +119,8 @@ void ConfigData::Load(std::string_view text) {
             problem = error.what();
         }
         if (problem && ++wrong <= ListedWrongRecords)
-            engine::Log::Error("config xlsx is wrong record " + std::to_string(index) + ": " +
-                               *problem);
+            engine::Log::Error("config xlsx is wrong record " + std::to_string(index) + " of " +
+                               path + ": " + *problem);
         ++index;
     }
     if (wrong > ListedWrongRecords)

@@ -33,6 +33,11 @@ struct SavedGame {
     // The value of the last merge, which the next chip's draw is keyed by.
     std::int32_t lastMerged = 2;
     bool continueUsed = false;
+    // The best score of the games before this one, which the game races, and whether it has
+    // passed it ("NEW BEST!" has shown): the banner comes once a game, put aside or not. No best
+    // in a save from before they were kept: the stored best stands in, as it did then.
+    std::optional<std::int32_t> bestBefore;
+    bool newBestShown = false;
     // The chip held at the top, waiting to be dropped; none between a drop and the next one.
     std::optional<SavedChip> held;
     // The value of the chip after the held one, already drawn and shown; none before it is.

@@ -115,6 +115,9 @@ SavedGame DecodeGame(const Json& json) {
     game.goalReward = ReadInt(json, "goalReward");
     game.lastMerged = ReadInt(json, "lastMerged");
     game.continueUsed = ReadBool(json, "continueUsed");
+    // Kept since the first games were saved: absent in those, which stay readable.
+    if (json.contains("bestBefore")) game.bestBefore = ReadInt(json, "bestBefore", 0, kIntMax);
+    if (json.contains("newBestShown")) game.newBestShown = ReadBool(json, "newBestShown");
     if (const Json& held = Member(json, "held"); !held.is_null()) game.held = DecodeChip(held);
     if (!Member(json, "next").is_null()) game.next = ReadChipValue(json, "next");
     const Json& chips = Member(json, "chips");
@@ -143,6 +146,8 @@ std::string SavedGameStore::Encode(const SavedGame& game, std::string_view goalT
     json["goalReward"] = game.goalReward;
     json["lastMerged"] = game.lastMerged;
     json["continueUsed"] = game.continueUsed;
+    if (game.bestBefore) json["bestBefore"] = *game.bestBefore;
+    json["newBestShown"] = game.newBestShown;
     json["held"] = game.held ? EncodeChip(*game.held) : Json(nullptr);
     json["next"] = game.next ? Json(*game.next) : Json(nullptr);
     json["chips"] = Json::array();

@@ -68,7 +68,11 @@ SavedGame GameInProgress::Capture(const GameingPanel& play) {
     game.goalChip = data.currentGoalChipValue;
     game.lastMerged = data.totalChipValue;
     game.continueUsed = play.hasContinued;
-    if (const GameingTop* top = play._top.Get()) game.goalReward = top->goalReward;
+    if (const GameingTop* top = play._top.Get()) {
+        game.goalReward = top->goalReward;
+        game.bestBefore = top->BestBeforeGame();
+        game.newBestShown = top->NewBestShown();
+    }
     if (play.nextItemID >= 0) game.next = data.itemRadii[play.nextItemID].chipValue;
     if (const GameObjectItem* held = play.isReady ? play._hitItem.Get() : nullptr) {
         game.held = CaptureChip(*held);
@@ -116,7 +120,10 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
             play.LineUnderHitChip();
         }
     }
-    if (GameingTop* top = play._top.Get()) top->GoalReward(game.goalReward);
+    if (GameingTop* top = play._top.Get()) {
+        top->GoalReward(game.goalReward);
+        top->ResumeNewBest(game.bestBefore.value_or(top->BestBeforeGame()), game.newBestShown);
+    }
     if (game.next) {
         play.nextItemID = StepOf(*game.next);
         if (GameingTop* top = play._top.Get()) top->NextChip(*game.next);

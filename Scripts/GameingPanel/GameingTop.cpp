@@ -77,6 +77,11 @@ void GameingTop::BestScore(std::int32_t score) {
     if (!newBestShown && bestBeforeGame > 0 && score > bestBeforeGame) ShowNewBest();
 }
 
+void GameingTop::ResumeNewBest(std::int32_t bestBefore, bool shown) {
+    bestBeforeGame = bestBefore;
+    newBestShown = shown;
+}
+
 void GameingTop::ShowNewBest() {
     newBestShown = true;
     AudioService::PlayMusic_Clip(DefaultConst::_new, 1);

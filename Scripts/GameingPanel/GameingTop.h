@@ -28,6 +28,10 @@ public:
     void NextChip(std::int32_t chipValue);
     void AddEventListener();
     void RemoveAllEventListener();
+    std::int32_t BestBeforeGame() const { return bestBeforeGame; }
+    bool NewBestShown() const { return newBestShown; }
+    // A game taken up again races the best it raced before, its banner shown or not.
+    void ResumeNewBest(std::int32_t bestBefore, bool shown);
 
     engine::Ref<engine::SceneObject> _notNatrue;
     engine::Ref<engine::SceneObject> _natrue;

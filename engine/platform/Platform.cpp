@@ -16,6 +16,7 @@ bool started = false;
 struct Hooks {
     std::vector<std::function<void(const SDL_Event&)>> onEvent;
     std::vector<std::function<void()>> beforeStop;
+    std::vector<std::function<void()>> afterEvents;
     std::function<void()> onBackground;
 };
 
@@ -24,12 +25,12 @@ Hooks& TheHooks() {
     return *hooks;
 }
 
-bool GoesToBackground(const SDL_Event& event) {
+}  // namespace
+
+bool PlatformHooks::GoesToBackground(const SDL_Event& event) {
     return event.type == SDL_APP_WILLENTERBACKGROUND ||
            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
 }
-
-}  // namespace
 
 void PlatformHooks::OnEvent(std::function<void(const SDL_Event&)> hook) {
     TheHooks().onEvent.push_back(std::move(hook));
@@ -37,6 +38,10 @@ void PlatformHooks::OnEvent(std::function<void(const SDL_Event&)> hook) {
 
 void PlatformHooks::BeforeStop(std::function<void()> hook) {
     TheHooks().beforeStop.push_back(std::move(hook));
+}
+
+void PlatformHooks::AfterEvents(std::function<void()> hook) {
+    TheHooks().afterEvents.push_back(std::move(hook));
 }
 
 bool Platform::Start(bool headless) {
@@ -69,9 +74,10 @@ bool Platform::PumpEvents() {
         if (event.type == SDL_QUIT) goOn = false;
         for (const auto& hook : TheHooks().onEvent) hook(event);
         // A copy: the handler may replace itself.
-        if (GoesToBackground(event))
+        if (PlatformHooks::GoesToBackground(event))
             if (const std::function<void()> handler = TheHooks().onBackground) handler();
     }
+    for (const auto& hook : TheHooks().afterEvents) hook();
     return goOn;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/shared/PlatformHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/internal/DisplayState.h"
@@ -22,11 +23,44 @@ struct DisplayState {
     bool closesWithPlatform = false;
     // The window's placement from before it went full screen.
     std::optional<WindowPlacement> windowed;
+    std::function<void()> onPlacementSettled;
+    // When the window's move or resize going on counts as ended.
+    std::optional<double> settlesAt;
 };
 
 DisplayState& State() {
     static DisplayState* state = new DisplayState;
     return *state;
+}
+
+SDL_Window* OpenWindowOrNull() {
+    RenderTarget* target = State().target.get();
+    return target ? target->Window() : nullptr;
+}
+
+bool MovesOrResizes(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                                             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
+void PlacementSettled() {
+    State().settlesAt.reset();
+    // A copy: the handler may replace itself.
+    if (const std::function<void()> handler = State().onPlacementSettled) handler();
+}
+
+// A drag sends a stream of moves: the placement is told once they stop, or at once when the
+// window leaves the screen, where the game may be killed without another word.
+void WatchPlacement(const SDL_Event& event) {
+    if (!OpenWindowOrNull()) return;
+    if (MovesOrResizes(event))
+        State().settlesAt = Platform::Now() + Display::PlacementSettleSeconds;
+    else if (PlatformHooks::GoesToBackground(event))
+        PlacementSettled();
+}
+
+void SettleQuietPlacement() {
+    if (State().settlesAt && Platform::Now() >= *State().settlesAt) PlacementSettled();
 }
 
 bool Adopt(std::unique_ptr<RenderTarget> target) {
@@ -40,14 +74,11 @@ bool Adopt(std::unique_ptr<RenderTarget> target) {
         PlatformHooks::OnEvent([](const SDL_Event& event) {
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
                 Display::SetFullscreen(!Display::IsFullscreen());
+            WatchPlacement(event);
         });
+        PlatformHooks::AfterEvents(SettleQuietPlacement);
     }
     return true;
-}
-
-SDL_Window* OpenWindowOrNull() {
-    RenderTarget* target = State().target.get();
-    return target ? target->Window() : nullptr;
 }
 
 WindowPlacement PlacementOf(SDL_Window* window) {
@@ -115,6 +146,10 @@ void Display::SetFullscreen(bool fullscreen) {
     State().windowed.reset();
 }
 
+void Display::OnPlacementSettled(std::function<void()> handler) {
+    State().onPlacementSettled = std::move(handler);
+}
+
 bool Display::IsFullscreen() {
     SDL_Window* window = OpenWindowOrNull();
     return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -139,6 +174,7 @@ void Display::SetOffscreenSize(int width, int height) {
 
 void Display::Close() {
     State().target.reset();
+    State().settlesAt.reset();
 }
 
 bool Display::IsOpen() {
@@ -188,8 +224,10 @@ bool Display::SaveScreenshot(const std::string& path) {
         return false;
     }
     if (!target->IsOffscreen()) {
+        // What a window shows can be read only as a frame is drawn, before it is presented.
         target->RequestScreenshot(path);
-        return true;
+        Draw();
+        return target->ScreenshotWritten();
     }
     std::shared_ptr<Image> picture = Capture();
     return picture && WritePng(*picture, path);

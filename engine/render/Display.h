@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,12 @@ public:
     // The window's place and size out of full screen (while full screen: those it had before,
     // and goes back to); none without a window.
     static std::optional<WindowPlacement> CurrentWindowPlacement();
+    // Called from Platform::PumpEvents when the window's placement may have changed for good:
+    // PlacementSettleSeconds after the last event of a move or resize (not on each one), and
+    // at once when the window is minimised or the app goes to the background. One handler at
+    // a time; an empty one removes it.
+    static constexpr double PlacementSettleSeconds = 0.5;
+    static void OnPlacementSettled(std::function<void()> handler);
     // Full screen at the desktop's resolution, or back to the window. F11 toggles it too.
     static void SetFullscreen(bool fullscreen);
     static bool IsFullscreen();
@@ -80,8 +87,8 @@ public:
     static void Draw();
     // The off-screen picture of the scene now; nullptr for a window or without a display.
     static std::shared_ptr<Image> Capture();
-    // Writes a PNG of the screen: off-screen at once; a window's picture is written when the
-    // next frame has been drawn, before it is shown. False (one error line) when it cannot.
+    // Writes a PNG of the scene as it is now, drawn for it (into a window too: it shows that
+    // frame). False (one error line) when it cannot.
     [[nodiscard]] static bool SaveScreenshot(const std::string& path);
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Desktop comforts on the real binary: --window sizes the window, the window comes back where
-# and as big as it was left (a place off every screen is not taken), and --reset clears the
+# and as big as it was left (a place off every screen is not taken; a move is kept once it
+# ends, so a killed game keeps it too), and --reset clears the
 # best score only after a yes. Window cases run under a virtual X server when there is one.
 set -u
 binary=$1
@@ -41,6 +42,22 @@ if command -v xvfb-run >/dev/null; then
   sqlite3 "$store" "UPDATE entries SET value = 'not a place' WHERE key = 'WindowPlacementKey'"
   windowed
   [ "$(png_size "$work/window.png")" = "450 800" ] || fail "a damaged placement opens the first window"
+
+  # A move kept once it ends, though the game is killed afterwards without a word.
+  SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$1" --store "$2" >"$4" 2>&1 &
+    game=$!
+    python3 "$3/move_window.py" Tumbrelix 120 90 420 640
+    for _ in $(seq 100); do
+      [ "$(sqlite3 "$2" "SELECT value FROM entries WHERE key = '\''WindowPlacementKey'\''")" = \
+        "120 90 420 640" ] && break
+      sleep 0.05
+    done
+    kill -9 "$game"
+    wait "$game" 2>/dev/null
+    exit 0' _ "$binary" "$store" "$here" "$err"
+  [ "$(kept WindowPlacementKey)" = "120 90 420 640" ] ||
+    fail "a move is kept once it ends: '$(kept WindowPlacementKey)'"
 else
   echo "window cases skipped: xvfb-run is not installed"
 fi

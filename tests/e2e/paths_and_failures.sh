@@ -39,14 +39,23 @@ done <<CASES
 CASES
 [ -p "$work/fifo" ] || fail "the FIFO is left as it was"
 
-# --- A picture that cannot be written: exit 1 and one line ---
-for picture in "$work/missing/shot.png" "$work/file/shot.png"; do
-  run 1 --store "$work/store.sqlite" --screenshot "$picture"
-  [ "$(error_lines)" -eq 1 ] || fail "$picture: one error line, saw $(error_lines)"
-  grep -q "^\[error\] screenshot $picture not written: " "$err" || fail "$picture: the line says so"
+# --- A picture that cannot be written: exit 1 and one line, headless or in a window ---
+windowed() { # expected exit code, arguments...
+  local expected=$1
+  shift
+  expect_exit "$expected" timeout 20 "$binary" --frames 30 "$@"
+}
+for mode in run windowed; do
+  for picture in "$work/missing/shot.png" "$work/file/shot.png"; do
+    $mode 1 --store "$work/store.sqlite" --screenshot "$picture"
+    [ "$(error_lines)" -eq 1 ] || fail "$mode $picture: one error line, saw $(error_lines)"
+    grep -q "^\[error\] screenshot $picture not written: " "$err" ||
+      fail "$mode $picture: the line says so"
+  done
+  rm -f "$work/shot.png"
+  $mode 0 --store "$work/store.sqlite" --screenshot "$work/shot.png"
+  [ -s "$work/shot.png" ] || fail "$mode: a picture that can be written is written"
 done
-run 0 --store "$work/store.sqlite" --screenshot "$work/shot.png"
-[ -s "$work/shot.png" ] || fail "a picture that can be written is written"
 
 # --- Store paths that are not files: the game runs in memory, with one line ---
 for store in "$work/fifo" /dev/null "$work/folder"; do

@@ -176,9 +176,15 @@ std::shared_ptr<Image> RenderTarget::ReadPixels() const {
     return std::make_shared<Image>(width, height, std::move(rgba));
 }
 
+void RenderTarget::RequestScreenshot(std::string path) {
+    pendingScreenshot_ = std::move(path);
+    screenshotWritten_ = false;
+}
+
 void RenderTarget::Present() {
     if (!pendingScreenshot_.empty()) {
-        if (std::shared_ptr<Image> picture = ReadPixels()) WritePng(*picture, pendingScreenshot_);
+        const std::shared_ptr<Image> picture = ReadPixels();
+        screenshotWritten_ = picture && WritePng(*picture, pendingScreenshot_);
         pendingScreenshot_.clear();
     }
     // Off-screen too: presenting carries out the frame's queued drawing.

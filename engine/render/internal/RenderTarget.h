@@ -40,7 +40,10 @@ public:
 
     std::shared_ptr<Image> ReadPixels() const;
     // Written during the next Present, before the picture is shown.
-    void RequestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+    void RequestScreenshot(std::string path);
+    // Whether the picture last asked for has been written: false before it is and when it
+    // could not be (an error line says why).
+    bool ScreenshotWritten() const { return screenshotWritten_; }
     // The end of a drawn frame.
     void Present();
 
@@ -53,6 +56,7 @@ private:
     bool drawsOnCpu_ = false;
     std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
     std::string pendingScreenshot_;
+    bool screenshotWritten_ = false;
 };
 
 // Writes the picture as a PNG file; false with one error line when it cannot.

@@ -69,13 +69,17 @@ TEST_F(DisplayTest, WithoutADisplayNothingIsDrawnAndScreenshotsFail) {
     EXPECT_EQ(Display::PixelWidth(), 720) << "the off-screen size stands in";
 }
 
-TEST_F(DisplayTest, WindowScreenshotIsWrittenWithTheNextFrame) {
+TEST_F(DisplayTest, WindowScreenshotIsWrittenAtOnceOrSaysWhyNot) {
     Display::Close();
     if (!Display::OpenWindow()) GTEST_SKIP() << "this video driver makes no windows";
     AddRedSquare();
+    {
+        engine::LogCapture capture;
+        EXPECT_FALSE(Display::SaveScreenshot(folder.File("missing/window.png")));
+        EXPECT_EQ(capture.Messages(engine::LogLevel::Error).size(), 1u);
+    }
     const std::string path = folder.File("window.png");
     ASSERT_TRUE(Display::SaveScreenshot(path));
-    RunFrames(1);
     auto picture = engine::Image::Decode(FileBytes(path));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), Display::PixelWidth());
@@ -100,6 +104,42 @@ TEST_F(DisplayTest, F11TogglesFullScreenAndThePlacementOutOfItIsKept) {
     pressF11();
     EXPECT_FALSE(Display::IsFullscreen());
     EXPECT_EQ(Display::CurrentWindowPlacement()->width, 300);
+}
+
+void SendEvent(Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+    engine::Platform::PumpEvents();
+}
+
+TEST_F(DisplayTest, APlacementIsToldWhenAMoveEndsAndAtOnceWhenTheWindowLeavesTheScreen) {
+    Display::Close();
+    if (!Display::OpenWindow()) GTEST_SKIP() << "this video driver makes no windows";
+    int told = 0;
+    Display::OnPlacementSettled([&told] { ++told; });
+    for (int i = 0; i < 20; ++i) SendEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED);
+    const double lastEvent = engine::Platform::Now();
+    SendEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_EQ(told, 0) << "not while the window is being dragged";
+    while (told == 0 && engine::Platform::Now() < lastEvent + 10) {
+        SDL_Delay(10);
+        engine::Platform::PumpEvents();
+    }
+    EXPECT_EQ(told, 1) << "once, when the moves stop";
+    EXPECT_GE(engine::Platform::Now() - lastEvent, Display::PlacementSettleSeconds);
+    engine::Platform::PumpEvents();
+    EXPECT_EQ(told, 1);
+    SendEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED);
+    SendEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(told, 2) << "minimised: at once, the move with it";
+    SendEvent(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_EQ(told, 3);
+    Display::Close();
+    SendEvent(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_EQ(told, 3) << "nothing to tell without a window";
+    Display::OnPlacementSettled({});
 }
 
 TEST_F(DisplayTest, WithoutAWindowThereIsNoPlacementAndNoFullScreen) {

@@ -86,6 +86,39 @@ TEST_F(ConfigDataTest, MembersThatAreNotDecimalInt32sAreErrors) {
     }
 }
 
+// However long the wrong text, the line quotes its start, whole characters only, and names the
+// file and the record.
+TEST_F(ConfigDataTest, WrongTextIsQuotedByItsStart) {
+    std::string numbers = "[";
+    for (int i = 0; i < 300; ++i) numbers += std::to_string(i) + ",";
+    numbers += "0]";
+    const std::string accents = "\"" + std::string(200, 'a');
+    const struct {
+        std::string record;
+        std::string quoted;
+    } cases[] = {
+        {numbers, numbers.substr(0, 80) + "\u2026"},
+        {"\"" + std::string(400, 'y') + "\"", "\"" + std::string(79, 'y') + "\u2026"},
+        {Record("2", "\"" + std::string(500, '7') + "x\""), std::string(80, '7') + "\u2026"},
+        {Record("2", "{\"a\":\"" + std::string(300, 'b') + "\"}"),
+         "{\"a\":\"" + std::string(74, 'b') + "\u2026"},
+        {Record("2", "\"" + std::string(79, '1') + "\u00e9\u00e9\""),
+         std::string(79, '1') + "\u2026"},
+        {"7", "7"},
+    };
+    for (const auto& wrong : cases) {
+        LogCapture local;
+        config.Load("[" + Record("4", "8") + "," + wrong.record + "]");
+        const auto errors = local.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << wrong.record;
+        EXPECT_EQ(errors[0].rfind("config xlsx is wrong record 1 of Data/config: ", 0), 0u)
+            << errors[0];
+        EXPECT_EQ(errors[0].substr(errors[0].size() - wrong.quoted.size()), wrong.quoted)
+            << errors[0];
+        EXPECT_LT(errors[0].size(), 200u) << errors[0];
+    }
+}
+
 TEST_F(ConfigDataTest, RepeatedMaxChipKeepsTheFirstRecord) {
     config.Load("[" + Record("8", "16") + "," + Record("8", "99") + "]");
     ConfigItem item;

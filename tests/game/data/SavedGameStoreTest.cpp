@@ -22,6 +22,8 @@ SavedGame AGame() {
     game.goalReward = -2;
     game.lastMerged = 32;
     game.continueUsed = true;
+    game.bestBefore = 900;
+    game.newBestShown = true;
     game.held = SavedChip{8, 12.5f, 410, 0, 0, 0, 0, std::nullopt, 0};
     game.next = 4;
     game.chips = {
@@ -51,6 +53,17 @@ TEST_F(SavedGameStoreTest, AGameComesBackAsItWasSaved) {
     SavedGameStore::Clear();
     EXPECT_FALSE(SavedGameStore::Exists());
     EXPECT_EQ(SavedGameStore::Load(), std::nullopt);
+}
+
+TEST_F(SavedGameStoreTest, AGameSavedBeforeItsRaceWasKeptReadsAsNoBannerShown) {
+    Json json = Encoded();
+    json.erase("bestBefore");
+    json.erase("newBestShown");
+    engine::Preferences::Store().SetString(SavedGameStore::SavedGameKey, json.dump());
+    SavedGame old = AGame();
+    old.bestBefore.reset();
+    old.newBestShown = false;
+    EXPECT_EQ(SavedGameStore::Load(), old);
 }
 
 TEST_F(SavedGameStoreTest, StartingOverForgetsTheSavedGameWithTheBestScore) {
@@ -125,6 +138,10 @@ const Rejected kRejected[] = {
     {"FractionScore", [](Json& j) { j["score"] = 1.5; }, "", "\"score\" is not a whole number"},
     {"TextContinue", [](Json& j) { j["continueUsed"] = "yes"; }, "",
      "\"continueUsed\" is not true"},
+    {"NegativeBestBefore", [](Json& j) { j["bestBefore"] = -1; }, "",
+     "\"bestBefore\" is not a whole number"},
+    {"TextNewBestShown", [](Json& j) { j["newBestShown"] = 1; }, "",
+     "\"newBestShown\" is not true"},
     {"ChipsNotAList", [](Json& j) { j["chips"] = 3; }, "", "\"chips\" is not a list"},
     {"TooManyChips",
      [](Json& j) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Commom/Util.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "Scripts/GameingPanel/GameInProgress.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
@@ -13,6 +14,7 @@
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Log.h"
@@ -134,6 +136,46 @@ TEST_F(GameInProgressTest, AFinishedDropAsksForTheNextChipAtOnce) {
     EXPECT_TRUE(play->isReady) << "a new hit chip 0.1 s later";
     EXPECT_EQ(play->_hitItem->chipValue, 16) << "the one shown next";
 }
+
+// The best score the saved game raced, how the store stands at the resume, and whether a merge
+// past every best then brings the banner.
+struct Race {
+    const char* name;
+    std::int32_t storedBest;
+    std::optional<std::int32_t> bestBefore;
+    bool shown;
+    bool banner;
+};
+
+class NewBestAfterResumeTest : public GameInProgressTest,
+                               public ::testing::WithParamInterface<Race> {};
+
+TEST_P(NewBestAfterResumeTest, ComesOnceAGameAsIfItWereNeverPutAside) {
+    const Race& race = GetParam();
+    engine::Preferences::Store().SetInt("BestScoreKey", race.storedBest);
+    SavedGame game = AGame();
+    game.bestBefore = race.bestBefore;
+    game.newBestShown = race.shown;
+    LaunchWith(game)->_resume->onClick.Invoke();
+    GameingPanel* play = Find<GameingPanel>();
+    ASSERT_NE(play, nullptr);
+    Util::GetInstance()->NatureScore(100);
+    const std::vector<std::string> sounds = engine::Audio::PlayingOneShots();
+    EXPECT_EQ(play->_top->_newBest->ActiveSelf(), race.banner);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "new"), race.banner ? 1 : 0);
+    const SavedGame kept = GameInProgress::Capture(*play);
+    EXPECT_EQ(kept.bestBefore, race.bestBefore.value_or(race.storedBest));
+    EXPECT_EQ(kept.newBestShown, race.shown || race.banner);
+}
+
+// The saved game has scored 120; the merge brings it to 220.
+INSTANTIATE_TEST_SUITE_P(, NewBestAfterResumeTest,
+                         ::testing::Values(Race{"PassedBeforeTheSave", 120, 100, true, false},
+                                           Race{"AFirstGame", 120, 0, false, false},
+                                           Race{"NotPassedYet", 200, 200, false, true},
+                                           Race{"SavedBeforeTheRaceWasKept", 200, std::nullopt,
+                                                false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Offer {
     const char* name;
