@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ResourceStore.h"
@@ -42,6 +43,9 @@ ScratchRoot& Root() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The game reads its templates with its engine running; this one runs to the end.
+    static const engine::Engine* const running = new engine::Engine;
+    (void)running;
     // Every field the game's templates can hold is read by its real reader; the game's own
     // types register themselves.
     engine::RegisterEngineComponents();

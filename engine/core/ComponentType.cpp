@@ -19,7 +19,7 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry* registry = new Registry;
+    static Registry* registry = new Registry;  // process-wide: types are registered once
     return *registry;
 }
 

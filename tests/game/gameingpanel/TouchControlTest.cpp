@@ -21,7 +21,6 @@ protected:
         ASSERT_TRUE(engine::Platform::Start(true));
         engine::Display::SetOffscreenSize(width, height);
         ASSERT_TRUE(engine::Display::OpenOffscreen(width, height));
-        engine::Input::Enable();
         play = Play();
         ASSERT_NE(play, nullptr);
     }
