@@ -2,13 +2,13 @@
 
 #include <iostream>
 
-#include "Scripts/Commom/GameComponents.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "app/RunReport.h"
 #include "app/WindowMemory.h"
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
@@ -27,9 +27,16 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
+// The engine between StartGame and StopGame.
+engine::Engine* running = nullptr;
+
+void StopEngine() {
+    delete running;
+    running = nullptr;
+}
+
 void ConfigureEngine(const Options& options) {
     engine::RegisterEngineComponents();
-    RegisterGameComponents();
     std::vector<std::string> roots;
     if (options.resources) roots.push_back(*options.resources);
     roots.push_back(engine::ResourceStore::BuiltInRoot());
@@ -48,7 +55,6 @@ bool OpenScreen(const Options& options) {
     if (!opened) return false;
     // Kept as it changes too: a game that is killed says no goodbye.
     engine::Display::OnPlacementSettled(WindowMemory::Remember);
-    engine::Input::Enable();
     return true;
 }
 
@@ -90,8 +96,10 @@ bool RunRealTimeFrame() {
 
 bool StartGame(const Options& options) {
     if (!engine::Platform::Start(options.headless)) return false;
+    running = new engine::Engine;
     ConfigureEngine(options);
     if (!OpenScreen(options)) {
+        StopEngine();
         engine::Platform::Stop();
         return false;
     }
@@ -105,7 +113,7 @@ bool StartGame(const Options& options) {
 
 void StopGame() {
     WindowMemory::Remember();
-    engine::ResetEngine();
+    StopEngine();
     // After the scenes are gone: what they write as they go still reaches the file.
     engine::Preferences::Close();
     engine::AudioDevice::Close();

@@ -6,16 +6,15 @@
 
 #include <string>
 
-#include "Scripts/Commom/GameComponents.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "bench/Require.h"
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
@@ -33,18 +32,13 @@ public:
     HeadlessGame() {
         Require(engine::Platform::Start(true), "the platform");
         engine::RegisterEngineComponents();
-        RegisterGameComponents();
         engine::ResourceStore::Shared().SetRoots({engine::ResourceStore::BuiltInRoot()});
         engine::Random::Seed(1);
         Require(engine::Display::Open(true), "the display");
-        engine::Input::Enable();
         DefineScenes();
         Require(engine::SceneManager::Load(StartScene), "the start scene");
     }
-    ~HeadlessGame() {
-        EventCenter::Clear();
-        engine::ResetEngine();
-    }
+    ~HeadlessGame() { EventCenter::Clear(); }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -77,6 +71,9 @@ public:
             if (auto* typed = dynamic_cast<Panel*>(panel)) return typed;
         return nullptr;
     }
+
+private:
+    engine::Engine engine_;
 };
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/tween/Tweens.h"
@@ -27,13 +28,13 @@ void StartTweens(int count) {
 }
 
 void BM_FrameWithRunningTweens(benchmark::State& state) {
+    const engine::Engine running;
     StartTweens(static_cast<int>(state.range(0)));
     engine::FrameLoop::RunFrame(kFrame);  // the tweens begin
     bench::AllocationScope scope;
     for (auto _ : state) engine::FrameLoop::RunFrame(kFrame);
     state.counters["allocations_per_frame"] =
         static_cast<double>(scope.Count()) / static_cast<double>(state.iterations());
-    engine::ResetEngine();
 }
 BENCHMARK(BM_FrameWithRunningTweens)->Arg(100)->Arg(1000);
 

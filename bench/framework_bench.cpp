@@ -4,6 +4,7 @@
 #include "AllocationCounter.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/TimerSystem/Timer.h"
+#include "engine/Engine.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/FrameLoop.h"
@@ -16,6 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Hands out every chip of a 100-chip pool, then takes them all back.
 void BM_PoolHandOutAndTakeBack100(benchmark::State& state) {
+    const engine::Engine running;
     auto chip = engine::ResourceStore::Shared().LoadTemplate("Prefabs/Prefab/GameObjectItem");
     std::unique_ptr<engine::SceneObject> fallback;
     const engine::SceneObject* templ = chip ? chip->Root() : nullptr;
@@ -36,12 +38,12 @@ void BM_PoolHandOutAndTakeBack100(benchmark::State& state) {
     }
     state.counters["allocs/cycle"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    engine::ResetEngine();
 }
 BENCHMARK(BM_PoolHandOutAndTakeBack100);
 
 // One timer-center frame with 200 live tasks, a few of them due every frame.
 void BM_TimerFrame200Tasks(benchmark::State& state) {
+    const engine::Engine running;
     int calls = 0;
     for (int i = 0; i < 200; ++i)
         Timer::AddTimeTask(i % 20 == 0 ? 0 : 60000, CallBack<>([&calls] { ++calls; }), 0);
@@ -56,7 +58,6 @@ void BM_TimerFrame200Tasks(benchmark::State& state) {
     benchmark::DoNotOptimize(calls);
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    engine::ResetEngine();
 }
 BENCHMARK(BM_TimerFrame200Tasks);
 

@@ -12,6 +12,7 @@
 #include <new>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Instantiate.h"
@@ -108,7 +109,6 @@ public:
         chip_->AddComponent<ReportCounter>();
         for (const Chip& chip : PileChips()) pile_.push_back(Spawn(chip));
     }
-    ~EngineScene() { ResetEngine(); }
 
     void Step() { PhysicsWorld::Instance().FixedStep(Time::FixedDeltaTime); }
     void DropFalling() { falling_ = Spawn(kFalling); }
@@ -135,6 +135,7 @@ private:
         return Instantiate(*chip_);
     }
 
+    Engine engine_;  // first made, last gone
     std::unique_ptr<SceneObject> chip_;
     std::vector<SceneObject*> pile_;
     SceneObject* falling_ = nullptr;

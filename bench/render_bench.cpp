@@ -17,6 +17,7 @@
 
 #include "AllocationCounter.h"
 #include "bench/Require.h"
+#include "engine/Engine.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/FrameLoop.h"
@@ -218,6 +219,7 @@ void RunAgainstPlainSdl(benchmark::State& state, bool rolling) {
     bench::Require(engine::Platform::Start(true), "the platform");
     bench::Require(engine::Display::OpenOffscreen(kWidth, kHeight), "the display");
     {
+        const engine::Engine running;
         GameScreen game;
         PlainSdlScreen plain;
         // Textures, text pixels and what is kept from frame to frame are made.
@@ -247,7 +249,6 @@ void RunAgainstPlainSdl(benchmark::State& state, bool rolling) {
         state.counters["ratio"] = Milliseconds(gameTime, frames) / Milliseconds(plainTime, frames);
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     }
-    engine::ResetEngine();
     engine::Display::Close();
 }
 
@@ -268,6 +269,7 @@ void BM_GameScreenNotDrawn(benchmark::State& state) {
     bench::Require(engine::Platform::Start(true), "the platform");
     bench::Require(engine::Display::OpenOffscreen(kWidth, kHeight), "the display");
     {
+        const engine::Engine running;
         GameScreen game;
         engine::FrameLoop::RunFrame(kFrame);
         const bench::AllocationScope scope;
@@ -275,7 +277,6 @@ void BM_GameScreenNotDrawn(benchmark::State& state) {
         state.counters["allocs_per_frame"] =
             static_cast<double>(scope.Count()) / static_cast<double>(state.iterations());
     }
-    engine::ResetEngine();
     engine::Display::Close();
 }
 BENCHMARK(BM_GameScreenNotDrawn)->Unit(benchmark::kMillisecond);

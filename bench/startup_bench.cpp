@@ -1,8 +1,8 @@
 // Start-up of the headless game up to its first frame of "Main": the platform and the engine
 // start, the loading scene runs its bar (a fixed number of frames of game time, run here as
 // fast as they go), and "Main" is built and runs its first frame. The first run in the process
-// is cold: nothing is read or decoded yet. Later runs start again in the same process, after
-// ResetEngine, with the resource cache and SDL already warm.
+// is cold: nothing is read or decoded yet. Later runs start a new engine in the same process,
+// with the resource cache and SDL already warm.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

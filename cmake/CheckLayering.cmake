@@ -84,8 +84,8 @@ function(check_module_order)
 endfunction()
 
 # A module's internal/ headers are its own and its tests' (and the benchmarks', which measure
-# them against the libraries); its shared/ headers are for the rest of the engine and its
-# tests, never for the layers above.
+# them against the libraries, and engine/Engine.cpp, which makes the modules' systems); its
+# shared/ headers are for the rest of the engine and its tests, never for the layers above.
 function(check_private_headers)
   set(files "")
   foreach(folder IN ITEMS engine Valtrane Scripts app tools/simulate bench fuzz tests)
@@ -102,7 +102,7 @@ function(check_private_headers)
       string(REGEX MATCH "engine/([a-z]+)/(internal|shared)/" ignored "${include}")
       set(owner ${CMAKE_MATCH_1})
       if(CMAKE_MATCH_2 STREQUAL "internal")
-        if(NOT shown MATCHES "^((tests/)?engine/${owner}/|bench/)")
+        if(NOT shown MATCHES "^((tests/)?engine/${owner}/|bench/|engine/Engine\\.cpp$)")
           report("${file}" "only ${owner} and its tests include its internal headers" "${include}")
         endif()
       elseif(NOT shown MATCHES "^(tests/)?engine/")
@@ -124,6 +124,16 @@ foreach(layer IN ITEMS Valtrane Scripts)
 endforeach()
 foreach(layer IN ITEMS engine Valtrane Scripts)
   check_folder(${layer} "${posix_headers}" "only tools may include POSIX process and socket headers")
+endforeach()
+# The engine is made by programs and test fixtures, never by the engine's modules or the layers
+# that run inside it.
+set(inside_the_engine Valtrane Scripts tools/simulate)
+foreach(entry IN LISTS engine_module_ranks)
+  string(REGEX REPLACE "=.*" "" module "${entry}")
+  list(APPEND inside_the_engine engine/${module})
+endforeach()
+foreach(folder IN LISTS inside_the_engine)
+  check_folder(${folder} "#include *\"engine/Engine\\.h\"" "only programs and tests make the engine")
 endforeach()
 check_module_order()
 check_private_headers()

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "Scripts/Commom/GameComponents.h"
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ResourceStore.h"
@@ -43,9 +43,12 @@ ScratchRoot& Root() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Every field the game's templates can hold is read by its real reader.
+    // The game reads its templates with its engine running; this one runs to the end.
+    static const engine::Engine* const running = new engine::Engine;
+    (void)running;
+    // Every field the game's templates can hold is read by its real reader; the game's own
+    // types register themselves.
     engine::RegisterEngineComponents();
-    RegisterGameComponents();
     Root();
     return 0;
 }

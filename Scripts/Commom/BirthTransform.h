@@ -11,8 +11,3 @@ class BirthTransform : public engine::Component {
 public:
     engine::Ref<engine::LayoutRect> _rectTransform;  // never read
 };
-
-// Registers BirthTransform with its template fields.
-struct BirthTransformFields {
-    static void Register();
-};

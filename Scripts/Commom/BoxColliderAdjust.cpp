@@ -9,8 +9,15 @@ void BoxColliderAdjust::OnStart() {
     if (rect && box) box->SetSize({rect->Width(), rect->Height(), 100});
 }
 
-void BoxColliderAdjustFields::Register() {
-    engine::ComponentRegistry::Register<BoxColliderAdjust>("BoxColliderAdjust")
-        .Field("_rect", &BoxColliderAdjust::_rect)
-        .Field("_boxCollider", &BoxColliderAdjust::_boxCollider);
+// Registers BoxColliderAdjust with its template fields when the registry is first used.
+struct BoxColliderAdjustFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<BoxColliderAdjust>("BoxColliderAdjust")
+            .Field("_rect", &BoxColliderAdjust::_rect)
+            .Field("_boxCollider", &BoxColliderAdjust::_boxCollider);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<BoxColliderAdjust> registrar(&BoxColliderAdjustFields::Register);
 }

@@ -16,8 +16,3 @@ public:
     engine::Ref<engine::LayoutRect> _rect;
     engine::Ref<engine::BoxCollider> _boxCollider;
 };
-
-// Registers BoxColliderAdjust with its template fields.
-struct BoxColliderAdjustFields {
-    static void Register();
-};

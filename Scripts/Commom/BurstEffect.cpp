@@ -65,12 +65,19 @@ void BurstEffect::OnFrame() {
     if (age_ >= lifetime) engine::Destroy(&Owner());
 }
 
-void BurstEffectFields::Register() {
-    engine::ComponentRegistry::Register<BurstEffect>("BurstEffect")
-        .Field("ringSprite", &BurstEffect::ringSprite)
-        .Field("sparkSprite", &BurstEffect::sparkSprite)
-        .Field("tint", &BurstEffect::tint)
-        .Field("sparks", &BurstEffect::sparks)
-        .Field("lifetime", &BurstEffect::lifetime)
-        .Field("ringSize", &BurstEffect::ringSize);
+// Registers BurstEffect with its template fields when the registry is first used.
+struct BurstEffectFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<BurstEffect>("BurstEffect")
+            .Field("ringSprite", &BurstEffect::ringSprite)
+            .Field("sparkSprite", &BurstEffect::sparkSprite)
+            .Field("tint", &BurstEffect::tint)
+            .Field("sparks", &BurstEffect::sparks)
+            .Field("lifetime", &BurstEffect::lifetime)
+            .Field("ringSize", &BurstEffect::ringSize);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<BurstEffect> registrar(&BurstEffectFields::Register);
 }

@@ -41,8 +41,3 @@ private:
     std::vector<Spark> sparks_;
     float age_ = 0;
 };
-
-// Registers BurstEffect with its template fields.
-struct BurstEffectFields {
-    static void Register();
-};

@@ -23,8 +23,16 @@ void ButtonOnClickedHandler::OnPointerUp(const engine::PointerEvent&) {
         engine::Tweens::ScaleTo(*node, {1, 1, 1}, kPressSeconds).SetRealTime();
 }
 
-void ButtonOnClickedHandlerFields::Register() {
-    engine::ComponentRegistry::Register<ButtonOnClickedHandler>("ButtonOnClickedHandler")
-        .Field("trans", &ButtonOnClickedHandler::trans)
-        .Field("vector", &ButtonOnClickedHandler::vector);
+// Registers ButtonOnClickedHandler with its template fields when the registry is first used.
+struct ButtonOnClickedHandlerFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<ButtonOnClickedHandler>("ButtonOnClickedHandler")
+            .Field("trans", &ButtonOnClickedHandler::trans)
+            .Field("vector", &ButtonOnClickedHandler::vector);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<ButtonOnClickedHandler> registrar(
+    &ButtonOnClickedHandlerFields::Register);
 }

@@ -17,8 +17,3 @@ public:
     engine::Ref<engine::SceneObject> trans;  // the node that is scaled
     engine::Vec3 vector{0.9f, 0.9f, 0.9f};   // its pressed scale
 };
-
-// Registers ButtonOnClickedHandler with its template fields.
-struct ButtonOnClickedHandlerFields {
-    static void Register();
-};

@@ -87,8 +87,15 @@ void DeadLine::Show(float spent) {
     glow->GetTransform().SetLocalScale({1, 1 + (kGlowSwell - 1) * strength, 1});
 }
 
-void DeadLineFields::Register() {
-    engine::ComponentRegistry::Register<DeadLine>("DeadLine")
-        .Field("time", &DeadLine::time)
-        .Field("_glow", &DeadLine::_glow);
+// Registers DeadLine with its template fields when the registry is first used.
+struct DeadLineFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<DeadLine>("DeadLine")
+            .Field("time", &DeadLine::time)
+            .Field("_glow", &DeadLine::_glow);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<DeadLine> registrar(&DeadLineFields::Register);
 }

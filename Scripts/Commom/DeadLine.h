@@ -40,8 +40,3 @@ private:
     std::vector<Lingering> lingering_;
     float phase_ = 0;
 };
-
-// Registers DeadLine with its template fields.
-struct DeadLineFields {
-    static void Register();
-};

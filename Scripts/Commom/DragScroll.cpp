@@ -91,10 +91,17 @@ void DragScroll::Show() {
     text->SetText(std::move(shown));
 }
 
-void DragScrollFields::Register() {
-    engine::ComponentRegistry::Register<DragScroll>("DragScroll")
-        .Field("_text", &DragScroll::_text)
-        .Field("visibleLines", &DragScroll::visibleLines)
-        .Field("lineChars", &DragScroll::lineChars)
-        .Field("lineHeight", &DragScroll::lineHeight);
+// Registers DragScroll with its template fields when the registry is first used.
+struct DragScrollFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<DragScroll>("DragScroll")
+            .Field("_text", &DragScroll::_text)
+            .Field("visibleLines", &DragScroll::visibleLines)
+            .Field("lineChars", &DragScroll::lineChars)
+            .Field("lineHeight", &DragScroll::lineHeight);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<DragScroll> registrar(&DragScrollFields::Register);
 }

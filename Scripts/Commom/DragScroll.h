@@ -41,8 +41,3 @@ private:
     // Travel not yet turned into whole lines, in layout units.
     float carried_ = 0;
 };
-
-// Registers DragScroll with its template fields.
-struct DragScrollFields {
-    static void Register();
-};

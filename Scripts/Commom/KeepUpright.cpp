@@ -9,6 +9,11 @@ void KeepUpright::OnFrame() {
     if (place.Rotation() != level) place.SetRotation(level);
 }
 
-void KeepUprightFields::Register() {
-    engine::ComponentRegistry::Register<KeepUpright>("KeepUpright");
+// Registers KeepUpright with its template fields when the registry is first used.
+struct KeepUprightFields {
+    static void Register() { engine::ComponentRegistry::Register<KeepUpright>("KeepUpright"); }
+};
+
+namespace {
+const engine::ComponentRegistrar<KeepUpright> registrar(&KeepUprightFields::Register);
 }

@@ -11,8 +11,3 @@ public:
     // After the frame's physics steps, which turn the chips.
     void OnFrame() override;
 };
-
-// Registers KeepUpright with its template fields.
-struct KeepUprightFields {
-    static void Register();
-};

@@ -9,6 +9,11 @@ void MouseOver::OnPointerDown(const engine::PointerEvent&) {
     EventCenter::SendEvent(UIEvent::EventType::isMouseOver, true);
 }
 
-void MouseOverFields::Register() {
-    engine::ComponentRegistry::Register<MouseOver>("MouseOver");
+// Registers MouseOver with its template fields when the registry is first used.
+struct MouseOverFields {
+    static void Register() { engine::ComponentRegistry::Register<MouseOver>("MouseOver"); }
+};
+
+namespace {
+const engine::ComponentRegistrar<MouseOver> registrar(&MouseOverFields::Register);
 }

@@ -9,8 +9,3 @@ class MouseOver : public engine::Component {
 public:
     void OnPointerDown(const engine::PointerEvent&) override;
 };
-
-// Registers MouseOver with its template fields.
-struct MouseOverFields {
-    static void Register();
-};

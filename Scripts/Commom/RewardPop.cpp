@@ -32,9 +32,16 @@ void RewardPop::OnFrame() {
     if (age_ >= lifetime) engine::Destroy(&Owner());
 }
 
-void RewardPopFields::Register() {
-    engine::ComponentRegistry::Register<RewardPop>("RewardPop")
-        .Field("_text", &RewardPop::_text)
-        .Field("rise", &RewardPop::rise)
-        .Field("lifetime", &RewardPop::lifetime);
+// Registers RewardPop with its template fields when the registry is first used.
+struct RewardPopFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<RewardPop>("RewardPop")
+            .Field("_text", &RewardPop::_text)
+            .Field("rise", &RewardPop::rise)
+            .Field("lifetime", &RewardPop::lifetime);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<RewardPop> registrar(&RewardPopFields::Register);
 }

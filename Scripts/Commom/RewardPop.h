@@ -25,8 +25,3 @@ private:
     float age_ = 0;
     float startY_ = 0;
 };
-
-// Registers RewardPop with its template fields.
-struct RewardPopFields {
-    static void Register();
-};

@@ -16,8 +16,3 @@ public:
     engine::Ref<engine::LayoutRect> _rect;  // never set or read
     engine::Ref<engine::SphereCollider> _sphereCollider;
 };
-
-// Registers SphereColliderAdjust with its template fields.
-struct SphereColliderAdjustFields {
-    static void Register();
-};

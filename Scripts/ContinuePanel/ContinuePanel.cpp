@@ -118,20 +118,27 @@ void ContinuePanel::LeaveState() {
     engine::Destroy(&Owner());
 }
 
-void ContinuePanelFields::Register() {
-    Valtrane::UI::UIBaseFields::Add(
-        engine::ComponentRegistry::Register<ContinuePanel>("ContinuePanel"))
-        .Field("_descText", &ContinuePanel::_descText)
-        .Field("_yesBtn", &ContinuePanel::_yesBtn)
-        .Field("_noBtn", &ContinuePanel::_noBtn)
-        .Field("_decadeText", &ContinuePanel::_decadeText)
-        .Field("_unitText", &ContinuePanel::_unitText)
-        .Field("_titleText", &ContinuePanel::_titleText)
-        .Field("_offer", &ContinuePanel::_offer)
-        .Field("_scoreText", &ContinuePanel::_scoreText)
-        .Field("_bestText", &ContinuePanel::_bestText)
-        .Field("_final", &ContinuePanel::_final)
-        .Field("_finalScoreText", &ContinuePanel::_finalScoreText)
-        .Field("_finalBestText", &ContinuePanel::_finalBestText)
-        .Field("_newGameBtn", &ContinuePanel::_newGameBtn);
+// Registers ContinuePanel with its template fields when the registry is first used.
+struct ContinuePanelFields {
+    static void Register() {
+        Valtrane::UI::UIBaseFields::Add(
+            engine::ComponentRegistry::Register<ContinuePanel>("ContinuePanel"))
+            .Field("_descText", &ContinuePanel::_descText)
+            .Field("_yesBtn", &ContinuePanel::_yesBtn)
+            .Field("_noBtn", &ContinuePanel::_noBtn)
+            .Field("_decadeText", &ContinuePanel::_decadeText)
+            .Field("_unitText", &ContinuePanel::_unitText)
+            .Field("_titleText", &ContinuePanel::_titleText)
+            .Field("_offer", &ContinuePanel::_offer)
+            .Field("_scoreText", &ContinuePanel::_scoreText)
+            .Field("_bestText", &ContinuePanel::_bestText)
+            .Field("_final", &ContinuePanel::_final)
+            .Field("_finalScoreText", &ContinuePanel::_finalScoreText)
+            .Field("_finalBestText", &ContinuePanel::_finalBestText)
+            .Field("_newGameBtn", &ContinuePanel::_newGameBtn);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<ContinuePanel> registrar(&ContinuePanelFields::Register);
 }

@@ -63,8 +63,3 @@ private:
     engine::RoutineHandle countDown_;
     bool offersContinue_ = true;
 };
-
-// Registers ContinuePanel with its template fields.
-struct ContinuePanelFields {
-    static void Register();
-};

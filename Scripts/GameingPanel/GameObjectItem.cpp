@@ -246,11 +246,18 @@ void GameObjectItem::OnTriggerStay(engine::Collider& other) {
     if (deadTime >= kGameOverTime) EventCenter::SendEvent(UIEvent::EventType::GameOver);
 }
 
-void GameObjectItemFields::Register() {
-    engine::ComponentRegistry::Register<GameObjectItem>("GameObjectItem")
-        .Field("_rectTransform", &GameObjectItem::_rectTransform)
-        .Field("_icon", &GameObjectItem::_icon)
-        .Field("_sphereCollider", &GameObjectItem::_sphereCollider)
-        .Field("_valueText", &GameObjectItem::_valueText)
-        .Field("chipValue", &GameObjectItem::chipValue);
+// Registers GameObjectItem with its template fields when the registry is first used.
+struct GameObjectItemFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<GameObjectItem>("GameObjectItem")
+            .Field("_rectTransform", &GameObjectItem::_rectTransform)
+            .Field("_icon", &GameObjectItem::_icon)
+            .Field("_sphereCollider", &GameObjectItem::_sphereCollider)
+            .Field("_valueText", &GameObjectItem::_valueText)
+            .Field("chipValue", &GameObjectItem::chipValue);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<GameObjectItem> registrar(&GameObjectItemFields::Register);
 }

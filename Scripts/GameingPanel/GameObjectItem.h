@@ -94,8 +94,3 @@ private:
     // Until this game time an entry on the dead line keeps the clock.
     double deadTimeKeptUntil_ = -1;
 };
-
-// Registers GameObjectItem with its template fields.
-struct GameObjectItemFields {
-    static void Register();
-};

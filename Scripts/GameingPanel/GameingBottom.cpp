@@ -22,10 +22,17 @@ void GameingBottom::RemoveAllEventListener() {
         if (engine::Button* present = button->Get()) present->onClick.RemoveAllListeners();
 }
 
-void GameingBottomFields::Register() {
-    engine::ComponentRegistry::Register<GameingBottom>("GameingBottom")
-        .Field("_wild", &GameingBottom::_wild)
-        .Field("_amazon", &GameingBottom::_amazon)
-        .Field("_paypal", &GameingBottom::_paypal)
-        .Field("_phone", &GameingBottom::_phone);
+// Registers GameingBottom with its template fields when the registry is first used.
+struct GameingBottomFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<GameingBottom>("GameingBottom")
+            .Field("_wild", &GameingBottom::_wild)
+            .Field("_amazon", &GameingBottom::_amazon)
+            .Field("_paypal", &GameingBottom::_paypal)
+            .Field("_phone", &GameingBottom::_phone);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<GameingBottom> registrar(&GameingBottomFields::Register);
 }

@@ -25,8 +25,3 @@ private:
     void Paypal() {}
     void Phone() {}
 };
-
-// Registers GameingBottom with its template fields.
-struct GameingBottomFields {
-    static void Register();
-};

@@ -388,17 +388,24 @@ void GameingPanel::NewGame() {
     InceptionGameObj();
 }
 
-void GameingPanelFields::Register() {
-    Valtrane::UI::UIBaseFields::Add(
-        engine::ComponentRegistry::Register<GameingPanel>("GameingPanel"))
-        .Field("_content", &GameingPanel::_content)
-        .Field("_contentColliderRange", &GameingPanel::_contentColliderRange)
-        .Field("_birthTrans", &GameingPanel::_birthTrans)
-        .Field("_line", &GameingPanel::_line)
-        .Field("_InceptionGameObjtrans", &GameingPanel::_InceptionGameObjtrans)
-        .Field("_setting", &GameingPanel::_setting)
-        .Field("_bottom", &GameingPanel::_bottom)
-        .Field("_title", &GameingPanel::_title)
-        .Field("_top", &GameingPanel::_top)
-        .Field("_deadLine", &GameingPanel::_deadLine);
+// Registers GameingPanel with its template fields when the registry is first used.
+struct GameingPanelFields {
+    static void Register() {
+        Valtrane::UI::UIBaseFields::Add(
+            engine::ComponentRegistry::Register<GameingPanel>("GameingPanel"))
+            .Field("_content", &GameingPanel::_content)
+            .Field("_contentColliderRange", &GameingPanel::_contentColliderRange)
+            .Field("_birthTrans", &GameingPanel::_birthTrans)
+            .Field("_line", &GameingPanel::_line)
+            .Field("_InceptionGameObjtrans", &GameingPanel::_InceptionGameObjtrans)
+            .Field("_setting", &GameingPanel::_setting)
+            .Field("_bottom", &GameingPanel::_bottom)
+            .Field("_title", &GameingPanel::_title)
+            .Field("_top", &GameingPanel::_top)
+            .Field("_deadLine", &GameingPanel::_deadLine);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<GameingPanel> registrar(&GameingPanelFields::Register);
 }

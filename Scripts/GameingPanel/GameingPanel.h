@@ -135,8 +135,3 @@ private:
     // A drop was made and the container has not come to rest since.
     bool awaitingRest_ = false;
 };
-
-// Registers GameingPanel with its template fields.
-struct GameingPanelFields {
-    static void Register();
-};

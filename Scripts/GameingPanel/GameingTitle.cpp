@@ -2,6 +2,11 @@
 
 #include "engine/core/ComponentType.h"
 
-void GameingTitleFields::Register() {
-    engine::ComponentRegistry::Register<GameingTitle>("GameingTitle");
+// Registers GameingTitle with its template fields when the registry is first used.
+struct GameingTitleFields {
+    static void Register() { engine::ComponentRegistry::Register<GameingTitle>("GameingTitle"); }
+};
+
+namespace {
+const engine::ComponentRegistrar<GameingTitle> registrar(&GameingTitleFields::Register);
 }

@@ -11,8 +11,3 @@ public:
     void AddEventListener() {}
     void RemoveAllEventListener() {}
 };
-
-// Registers GameingTitle with its template fields.
-struct GameingTitleFields {
-    static void Register();
-};

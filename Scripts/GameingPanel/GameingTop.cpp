@@ -143,16 +143,23 @@ void GameingTop::RemoveAllEventListener() {
     });
 }
 
-void GameingTopFields::Register() {
-    engine::ComponentRegistry::Register<GameingTop>("GameingTop")
-        .Field("_notNatrue", &GameingTop::_notNatrue)
-        .Field("_natrue", &GameingTop::_natrue)
-        .Field("_bestScoreText", &GameingTop::_bestScoreText)
-        .Field("_scoreText", &GameingTop::_scoreText)
-        .Field("_goalText", &GameingTop::_goalText)
-        .Field("_goalIcon", &GameingTop::_goalIcon)
-        .Field("_slotsSlider", &GameingTop::_slotsSlider)
-        .Field("_goalIconRect", &GameingTop::_goalIconRect)
-        .Field("_nextIcon", &GameingTop::_nextIcon)
-        .Field("_newBest", &GameingTop::_newBest);
+// Registers GameingTop with its template fields when the registry is first used.
+struct GameingTopFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<GameingTop>("GameingTop")
+            .Field("_notNatrue", &GameingTop::_notNatrue)
+            .Field("_natrue", &GameingTop::_natrue)
+            .Field("_bestScoreText", &GameingTop::_bestScoreText)
+            .Field("_scoreText", &GameingTop::_scoreText)
+            .Field("_goalText", &GameingTop::_goalText)
+            .Field("_goalIcon", &GameingTop::_goalIcon)
+            .Field("_slotsSlider", &GameingTop::_slotsSlider)
+            .Field("_goalIconRect", &GameingTop::_goalIconRect)
+            .Field("_nextIcon", &GameingTop::_nextIcon)
+            .Field("_newBest", &GameingTop::_newBest);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<GameingTop> registrar(&GameingTopFields::Register);
 }

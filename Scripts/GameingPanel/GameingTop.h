@@ -57,8 +57,3 @@ private:
     template <class Apply>
     void ForEachListener(Apply apply);
 };
-
-// Registers GameingTop with its template fields.
-struct GameingTopFields {
-    static void Register();
-};

@@ -22,6 +22,11 @@ void Main::OnStart() {
     Valtrane::UI::UIMgr::OpenUI(nature ? UIPanel::NatureInfoPanel : UIPanel::GameingPanel);
 }
 
-void MainFields::Register() {
-    engine::ComponentRegistry::Register<Main>("Main");
+// Registers Main with its template fields when the registry is first used.
+struct MainFields {
+    static void Register() { engine::ComponentRegistry::Register<Main>("Main"); }
+};
+
+namespace {
+const engine::ComponentRegistrar<Main> registrar(&MainFields::Register);
 }

@@ -11,8 +11,3 @@ public:
     void OnCreated() override;
     void OnStart() override;
 };
-
-// Registers Main with its template fields.
-struct MainFields {
-    static void Register();
-};

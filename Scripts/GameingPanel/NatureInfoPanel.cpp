@@ -57,11 +57,18 @@ bool NatureInfoPanel::OnBack() {
     return true;
 }
 
-void NatureInfoPanelFields::Register() {
-    Valtrane::UI::UIBaseFields::Add(
-        engine::ComponentRegistry::Register<NatureInfoPanel>("NatureInfoPanel"))
-        .Field("_btn", &NatureInfoPanel::_btn)
-        .Field("_resume", &NatureInfoPanel::_resume)
-        .Field("_chipIcon", &NatureInfoPanel::_chipIcon)
-        .Field("_scoreText", &NatureInfoPanel::_scoreText);
+// Registers NatureInfoPanel with its template fields when the registry is first used.
+struct NatureInfoPanelFields {
+    static void Register() {
+        Valtrane::UI::UIBaseFields::Add(
+            engine::ComponentRegistry::Register<NatureInfoPanel>("NatureInfoPanel"))
+            .Field("_btn", &NatureInfoPanel::_btn)
+            .Field("_resume", &NatureInfoPanel::_resume)
+            .Field("_chipIcon", &NatureInfoPanel::_chipIcon)
+            .Field("_scoreText", &NatureInfoPanel::_scoreText);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<NatureInfoPanel> registrar(&NatureInfoPanelFields::Register);
 }

@@ -36,8 +36,3 @@ private:
 
     std::optional<SavedGame> saved_;
 };
-
-// Registers NatureInfoPanel with its template fields.
-struct NatureInfoPanelFields {
-    static void Register();
-};

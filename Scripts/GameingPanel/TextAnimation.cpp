@@ -25,7 +25,14 @@ void TextAnimation::PlayAnimation(std::int32_t endValue, float time) {
     oldValue = endValue;
 }
 
-void TextAnimationFields::Register() {
-    engine::ComponentRegistry::Register<TextAnimation>("TextAnimation")
-        .Field("_text", &TextAnimation::_text);
+// Registers TextAnimation with its template fields when the registry is first used.
+struct TextAnimationFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<TextAnimation>("TextAnimation")
+            .Field("_text", &TextAnimation::_text);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<TextAnimation> registrar(&TextAnimationFields::Register);
 }

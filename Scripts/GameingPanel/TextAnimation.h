@@ -22,8 +22,3 @@ public:
     engine::Sequence valueAnimationSequence;
     std::int32_t oldValue = 0;
 };
-
-// Registers TextAnimation with its template fields.
-struct TextAnimationFields {
-    static void Register();
-};

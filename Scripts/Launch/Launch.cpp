@@ -47,8 +47,15 @@ void Launch::OnFrame() {
     if (percent == 100) operation->SetAllowActivation(true);
 }
 
-void LaunchFields::Register() {
-    engine::ComponentRegistry::Register<Launch>("Launch")
-        .Field("loadingSlider", &Launch::loadingSlider)
-        .Field("loadingText", &Launch::loadingText);
+// Registers Launch with its template fields when the registry is first used.
+struct LaunchFields {
+    static void Register() {
+        engine::ComponentRegistry::Register<Launch>("Launch")
+            .Field("loadingSlider", &Launch::loadingSlider)
+            .Field("loadingText", &Launch::loadingText);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<Launch> registrar(&LaunchFields::Register);
 }

@@ -33,8 +33,3 @@ private:
     void StartGame();
     engine::StepRoutine AsyncLoading();
 };
-
-// Registers Launch with its template fields.
-struct LaunchFields {
-    static void Register();
-};

@@ -67,11 +67,18 @@ void ContactPanel::LeaveState() {
     engine::Destroy(&Owner());
 }
 
-void ContactPanelFields::Register() {
-    Valtrane::UI::UIBaseFields::Add(
-        engine::ComponentRegistry::Register<ContactPanel>("ContactPanel"))
-        .Field("_saveText", &ContactPanel::_saveText)
-        .Field("_copiedText", &ContactPanel::_copiedText)
-        .Field("_copy", &ContactPanel::_copy)
-        .Field("_close", &ContactPanel::_close);
+// Registers ContactPanel with its template fields when the registry is first used.
+struct ContactPanelFields {
+    static void Register() {
+        Valtrane::UI::UIBaseFields::Add(
+            engine::ComponentRegistry::Register<ContactPanel>("ContactPanel"))
+            .Field("_saveText", &ContactPanel::_saveText)
+            .Field("_copiedText", &ContactPanel::_copiedText)
+            .Field("_copy", &ContactPanel::_copy)
+            .Field("_close", &ContactPanel::_close);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<ContactPanel> registrar(&ContactPanelFields::Register);
 }

@@ -31,8 +31,3 @@ public:
 private:
     void Copy();
 };
-
-// Registers ContactPanel with its template fields.
-struct ContactPanelFields {
-    static void Register();
-};

@@ -29,9 +29,16 @@ void NewGamePanel::LeaveState() {
     engine::Destroy(&Owner());
 }
 
-void NewGamePanelFields::Register() {
-    Valtrane::UI::UIBaseFields::Add(
-        engine::ComponentRegistry::Register<NewGamePanel>("NewGamePanel"))
-        .Field("_yesBtn", &NewGamePanel::_yesBtn)
-        .Field("_noBtn", &NewGamePanel::_noBtn);
+// Registers NewGamePanel with its template fields when the registry is first used.
+struct NewGamePanelFields {
+    static void Register() {
+        Valtrane::UI::UIBaseFields::Add(
+            engine::ComponentRegistry::Register<NewGamePanel>("NewGamePanel"))
+            .Field("_yesBtn", &NewGamePanel::_yesBtn)
+            .Field("_noBtn", &NewGamePanel::_noBtn);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<NewGamePanel> registrar(&NewGamePanelFields::Register);
 }

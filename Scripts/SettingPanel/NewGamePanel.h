@@ -22,8 +22,3 @@ private:
     void Yes();
     void No();
 };
-
-// Registers NewGamePanel with its template fields.
-struct NewGamePanelFields {
-    static void Register();
-};

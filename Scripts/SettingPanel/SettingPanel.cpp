@@ -112,15 +112,22 @@ void SettingPanel::LeaveState() {
     engine::Destroy(&Owner());
 }
 
-void SettingPanelFields::Register() {
-    Valtrane::UI::UIBaseFields::Add(
-        engine::ComponentRegistry::Register<SettingPanel>("SettingPanel"))
-        .Field("_term", &SettingPanel::_term)
-        .Field("_contact", &SettingPanel::_contact)
-        .Field("_new", &SettingPanel::_new)
-        .Field("_close", &SettingPanel::_close)
-        .Field("_audioToggle", &SettingPanel::_audioToggle)
-        .Field("_vibrationToggle", &SettingPanel::_vibrationToggle)
-        .Field("_soundToggle", &SettingPanel::_soundToggle)
-        .Field("_motionToggle", &SettingPanel::_motionToggle);
+// Registers SettingPanel with its template fields when the registry is first used.
+struct SettingPanelFields {
+    static void Register() {
+        Valtrane::UI::UIBaseFields::Add(
+            engine::ComponentRegistry::Register<SettingPanel>("SettingPanel"))
+            .Field("_term", &SettingPanel::_term)
+            .Field("_contact", &SettingPanel::_contact)
+            .Field("_new", &SettingPanel::_new)
+            .Field("_close", &SettingPanel::_close)
+            .Field("_audioToggle", &SettingPanel::_audioToggle)
+            .Field("_vibrationToggle", &SettingPanel::_vibrationToggle)
+            .Field("_soundToggle", &SettingPanel::_soundToggle)
+            .Field("_motionToggle", &SettingPanel::_motionToggle);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<SettingPanel> registrar(&SettingPanelFields::Register);
 }

@@ -43,8 +43,3 @@ private:
     // The time scale from before the panel opened, given back when it closes.
     float pausedScale_ = 1;
 };
-
-// Registers SettingPanel with its template fields.
-struct SettingPanelFields {
-    static void Register();
-};

@@ -27,9 +27,17 @@ void TermsPanel::LeaveState() {
     engine::Destroy(&Owner());
 }
 
-void TermsPanelFields::Register() {
-    Valtrane::UI::UIBaseFields::Add(engine::ComponentRegistry::Register<TermsPanel>("TermsPanel"))
-        .Field("_versionText", &TermsPanel::_versionText)
-        .Field("_notices", &TermsPanel::_notices)
-        .Field("_close", &TermsPanel::_close);
+// Registers TermsPanel with its template fields when the registry is first used.
+struct TermsPanelFields {
+    static void Register() {
+        Valtrane::UI::UIBaseFields::Add(
+            engine::ComponentRegistry::Register<TermsPanel>("TermsPanel"))
+            .Field("_versionText", &TermsPanel::_versionText)
+            .Field("_notices", &TermsPanel::_notices)
+            .Field("_close", &TermsPanel::_close);
+    }
+};
+
+namespace {
+const engine::ComponentRegistrar<TermsPanel> registrar(&TermsPanelFields::Register);
 }

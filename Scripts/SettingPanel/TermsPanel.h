@@ -23,8 +23,3 @@ public:
     engine::Ref<DragScroll> _notices;
     engine::Ref<engine::Button> _close;
 };
-
-// Registers TermsPanel with its template fields.
-struct TermsPanelFields {
-    static void Register();
-};

@@ -13,7 +13,7 @@ namespace {
 
 enum class DeviceState { Closed, Open, Failed };
 
-DeviceState state = DeviceState::Closed;
+DeviceState state = DeviceState::Closed;  // process-wide, like SDL's audio
 
 // Starts SDL audio on a driver (nullptr: the one SDL_AUDIODRIVER or SDL picks) and the mixer
 // on it; on failure SDL's error says why and nothing is left half open.
@@ -57,7 +57,7 @@ bool AudioDevice::IsOpen() {
 
 void AudioDevice::Close() {
     if (state == DeviceState::Open) {
-        MixerChannels::Shared().StopAll();
+        if (MixerChannels::IsRunning()) MixerChannels::Shared().StopAll();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

@@ -14,11 +14,35 @@ struct Registry {
     std::map<std::string, ComponentType*, std::less<>> byName;
     std::map<std::type_index, ComponentType*> byType;
     std::set<void (*)()> done;
+    // Registrations of ComponentRegistrar objects not run yet, in the order they came.
+    std::vector<std::pair<std::type_index, void (*)()>> waiting;
 };
 
 Registry& TheRegistry() {
-    static Registry* registry = new Registry;
+    static Registry* registry = new Registry;  // process-wide: types are registered once
     return *registry;
+}
+
+// Runs the waiting registration of a type, if there is one.
+void RunWaiting(std::type_index type) {
+    auto& waiting = TheRegistry().waiting;
+    auto it = std::find_if(waiting.begin(), waiting.end(),
+                           [type](const auto& entry) { return entry.first == type; });
+    if (it == waiting.end()) return;
+    void (*registerType)() = it->second;
+    waiting.erase(it);  // first: the registration may run others that it inherits from
+    registerType();
+}
+
+void RunAllWaiting() {
+    auto& waiting = TheRegistry().waiting;
+    while (!waiting.empty()) RunWaiting(waiting.front().first);
+}
+
+const ComponentType* FindRegistered(std::type_index type) {
+    const Registry& registry = TheRegistry();
+    auto it = registry.byType.find(type);
+    return it == registry.byType.end() ? nullptr : it->second;
 }
 
 template <std::size_t N>
@@ -106,7 +130,10 @@ void ComponentType::CopyFields(Component& to, const Component& from, const Clone
 }
 
 ComponentType& ComponentType::InheritFrom(std::type_index base) {
-    const ComponentType* registered = ComponentRegistry::Find(base);
+    // Only the base's own waiting registration: the others may inherit from types that their
+    // module has not registered yet.
+    RunWaiting(base);
+    const ComponentType* registered = FindRegistered(base);
     if (!registered) {
         Log::Error("component type " + name_ + " inherits from a type not registered yet");
         return *this;
@@ -123,6 +150,8 @@ ComponentType& ComponentRegistry::Add(ComponentType type) {
         *it->second = std::move(type);
         return *it->second;
     }
+    if (registry.byName.contains(type.Name()))
+        Log::Error("component name " + type.Name() + " is taken by another type");
     registry.types.push_back(std::make_unique<ComponentType>(std::move(type)));
     ComponentType* added = registry.types.back().get();
     registry.byName[added->Name()] = added;
@@ -134,16 +163,20 @@ void ComponentRegistry::RegisterOnce(void (*registerTypes)()) {
     if (TheRegistry().done.insert(registerTypes).second) registerTypes();
 }
 
+void ComponentRegistry::AddWaiting(std::type_index type, void (*registerType)()) {
+    TheRegistry().waiting.emplace_back(type, registerType);
+}
+
 const ComponentType* ComponentRegistry::Find(std::string_view name) {
+    RunAllWaiting();
     const Registry& registry = TheRegistry();
     auto it = registry.byName.find(name);
     return it == registry.byName.end() ? nullptr : it->second;
 }
 
 const ComponentType* ComponentRegistry::Find(std::type_index type) {
-    const Registry& registry = TheRegistry();
-    auto it = registry.byType.find(type);
-    return it == registry.byType.end() ? nullptr : it->second;
+    RunAllWaiting();
+    return FindRegistered(type);
 }
 
 }  // namespace engine

@@ -191,11 +191,30 @@ public:
     // Runs a function that registers types, the first time only: callers that each need the
     // types (fixtures, stores, the program) may all ask for them.
     static void RegisterOnce(void (*registerTypes)());
+    // Both run the registrations still waiting (ComponentRegistrar) first.
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);
 
 private:
+    template <class T>
+    friend class ComponentRegistrar;
+
     static ComponentType& Add(ComponentType type);
+    static void AddWaiting(std::type_index type, void (*registerType)());
+};
+
+// A static object beside a component's class that registers the type with its fields when the
+// registry is first asked for a type, so that a new component touches its own source only:
+//     const engine::ComponentRegistrar<Chip> registrar(&ChipFields::Register);
+// A registration that inherits from a type still waiting runs after it, whatever the order in
+// which the static objects came into being.
+template <class T>
+class ComponentRegistrar {
+public:
+    explicit ComponentRegistrar(void (*registerType)()) {
+        static_assert(std::is_base_of_v<Component, T>);
+        ComponentRegistry::AddWaiting(typeid(T), registerType);
+    }
 };
 
 template <class Base>

@@ -16,9 +16,13 @@ struct Request {
     bool isSceneObject;
 };
 
-std::vector<Request>& Requests() {
-    static auto* requests = new std::vector<Request>;
-    return *requests;
+struct Requests final : RunningPart<Requests> {
+    static constexpr const char* PartName = "the destruction requests";
+    std::vector<Request> list;
+};
+
+std::vector<Request>& TheRequests() {
+    return Requests::Current().list;
 }
 
 }  // namespace
@@ -28,14 +32,14 @@ void Destruction::Request(SceneObject& object) {
     object.destroyRequested_ = true;
     ++objectsAskedToGo_;
     SceneVersion::Advance();
-    Requests().push_back({object.Id(), &object, true});
+    TheRequests().push_back({object.Id(), &object, true});
 }
 
 void Destruction::Request(Component& component) {
     if (component.destroyRequested_) return;
     component.destroyRequested_ = true;
     SceneVersion::Advance();
-    Requests().push_back({component.Id(), &component, false});
+    TheRequests().push_back({component.Id(), &component, false});
 }
 
 void Destruction::Now(SceneObject& object) {
@@ -54,7 +58,7 @@ void Destruction::Now(Component& component) {
 }
 
 void Destruction::RunRequests() {
-    auto& requests = Requests();
+    auto& requests = TheRequests();
     // Lifecycle calls may ask for more; those are taken in the same pass.
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const auto request = requests[i];
@@ -67,8 +71,8 @@ void Destruction::RunRequests() {
     requests.clear();
 }
 
-void Destruction::Reset() {
-    Requests().clear();
+std::unique_ptr<EnginePart> Destruction::MakeState() {
+    return std::make_unique<Requests>();
 }
 
 void Destruction::Freed(const SceneObject& object) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/shared/Destruction.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -11,35 +12,39 @@ namespace {
 // While a load is ready but not allowed to switch, the progress reads this.
 constexpr float kHeldProgress = 0.9f;
 
-struct Scenes {
-    std::map<std::string, SceneBuilder, std::less<>> builders;
-    std::unique_ptr<Scene> active;
-    std::unique_ptr<Scene> kept;
+// The program's scene definitions, kept from one engine to the next like the component types.
+std::map<std::string, SceneBuilder, std::less<>>& Builders() {
+    static auto* builders = new std::map<std::string, SceneBuilder, std::less<>>;
+    return *builders;
+}
+
+struct Scenes final : RunningPart<Scenes> {
+    static constexpr const char* PartName = "the scene manager";
+    std::unique_ptr<Scene> active = std::make_unique<Scene>("Untitled");
+    std::unique_ptr<Scene> kept = std::make_unique<Scene>("KeptAcrossLoads");
     std::shared_ptr<SceneLoad> load;
     Scene* building = nullptr;
 
-    Scenes() { Clear(); }
-    void Clear() {
+    Scenes() {
+        active->GoLive();
+        kept->GoLive();
+    }
+    ~Scenes() override {
         load.reset();
-        building = nullptr;
         active.reset();
         kept.reset();
-        active = std::make_unique<Scene>("Untitled");
-        active->GoLive();
-        kept = std::make_unique<Scene>("KeptAcrossLoads");
-        kept->GoLive();
+        // What the scenes' components asked to destroy as they went.
+        Destruction::RunRequests();
     }
 };
 
 Scenes& TheScenes() {
-    // Never destroyed at exit: scenes are torn down by Reset, in an order the engine controls.
-    static Scenes* scenes = new Scenes;
-    return *scenes;
+    return Scenes::Current();
 }
 
 std::unique_ptr<Scene> Build(std::string_view name) {
     Scenes& scenes = TheScenes();
-    auto it = scenes.builders.find(name);
+    auto it = Builders().find(name);
     auto scene = std::make_unique<Scene>(std::string(name));
     scenes.building = scene.get();
     it->second(*scene);
@@ -76,11 +81,11 @@ void SceneManager::KeepAcrossLoads(SceneObject& root) {
 }
 
 void SceneManager::Define(std::string name, SceneBuilder builder) {
-    TheScenes().builders[std::move(name)] = std::move(builder);
+    Builders()[std::move(name)] = std::move(builder);
 }
 
 bool SceneManager::IsDefined(std::string_view name) {
-    return TheScenes().builders.contains(name);
+    return Builders().contains(name);
 }
 
 bool SceneManager::Load(std::string_view name) {
@@ -127,8 +132,8 @@ SceneObject* SceneManager::FindActiveByName(std::string_view name) {
     return Kept().FindActiveByName(name);
 }
 
-void SceneManager::Reset() {
-    TheScenes().Clear();
+std::unique_ptr<EnginePart> SceneManager::MakeState() {
+    return std::make_unique<Scenes>();
 }
 
 }  // namespace engine

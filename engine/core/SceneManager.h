@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class EnginePart;
 class SceneObject;
 
 // Fills a new scene with its objects; SceneObject::Create without a parent puts roots there.
@@ -57,13 +58,15 @@ public:
 
     // Advances background loads; once per frame, by the frame loop.
     static void Update();
-    // Destroys every scene; the next use starts with an empty active scene.
-    static void Reset();
 
 private:
     friend class SceneObject;
     friend class Cloning;
+    friend class Engine;
     static Scene& SceneForNewRoots();
+    // The scenes of one engine: an empty active scene and an empty kept one. Taking it down
+    // destroys every scene. Scene definitions stay.
+    static std::unique_ptr<EnginePart> MakeState();
 };
 
 }  // namespace engine

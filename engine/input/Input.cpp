@@ -6,10 +6,6 @@
 
 namespace engine {
 
-void Input::Enable() {
-    InputSystem::Instance();
-}
-
 int Input::TouchCount() {
     return static_cast<int>(InputSystem::Instance().Touches().Touches().size());
 }

@@ -16,9 +16,6 @@ class InputScript;
 // (centre origin, +y up) use CanvasMapping::Current().ScreenToCanvas.
 class Input {
 public:
-    // Starts taking the platform's mouse and finger events (once). Every call below does it.
-    static void Enable();
-
     static int TouchCount();
     // 0 <= index < TouchCount().
     static const Touch& GetTouch(int index);

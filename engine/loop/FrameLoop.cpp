@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/EnginePart.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/shared/Destruction.h"
 #include "engine/core/shared/Lifecycle.h"
@@ -14,16 +15,15 @@ namespace {
 
 static_assert(FrameLoop::MaxFixedStepsPerFrame * Time::FixedDeltaTime >= Time::MaxDeltaTime);
 
-struct LoopState {
-    std::vector<FrameSystem*> systems;
+struct LoopState final : RunningPart<LoopState> {
+    static constexpr const char* PartName = "the frame loop";
     // The systems that take part in each phase.
     std::vector<FrameSystem*> before, fixed, after, draw;
     float fixedTimeOwed = 0;
 };
 
 LoopState& TheLoop() {
-    static LoopState* loop = new LoopState;
-    return *loop;
+    return LoopState::Current();
 }
 
 template <class Call>
@@ -67,7 +67,6 @@ void FrameLoop::RunFrame(float unscaledDeltaSeconds) {
 
 void FrameLoop::AddSystem(FrameSystem& system, unsigned phases) {
     LoopState& loop = TheLoop();
-    loop.systems.push_back(&system);
     if (phases & Before) loop.before.push_back(&system);
     if (phases & Fixed) loop.fixed.push_back(&system);
     if (phases & After) loop.after.push_back(&system);
@@ -76,19 +75,12 @@ void FrameLoop::AddSystem(FrameSystem& system, unsigned phases) {
 
 void FrameLoop::RemoveSystem(FrameSystem& system) {
     LoopState& loop = TheLoop();
-    for (auto* list : {&loop.systems, &loop.before, &loop.fixed, &loop.after, &loop.draw})
+    for (auto* list : {&loop.before, &loop.fixed, &loop.after, &loop.draw})
         std::erase(*list, &system);
 }
 
-void ResetEngine() {
-    SceneManager::Reset();
-    Destruction::RunRequests();
-    Destruction::Reset();
-    RoutineScheduler::Reset();
-    Lifecycle::Compact();
-    ForEachSystem(TheLoop().systems, [](FrameSystem& system) { system.OnEngineReset(); });
-    TheLoop().fixedTimeOwed = 0;
-    Time::Reset();
+std::unique_ptr<EnginePart> FrameLoop::MakeState() {
+    return std::make_unique<LoopState>();
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <type_traits>
 
 #include "engine/core/Overrides.h"
 
 namespace engine {
+
+class EnginePart;
 
 // A part of the engine that takes part in every frame (physics, input, tweens, drawing).
 class FrameSystem {
@@ -18,8 +21,6 @@ public:
     virtual void AfterFrame() {}
     // Once the frame's destruction is done: drawing.
     virtual void Render() {}
-    // Called by ResetEngine once everything else is torn down: drop all state of the session.
-    virtual void OnEngineReset() {}
 };
 
 // The frame loop. One frame, in order: the clocks advance; background scene loads; systems'
@@ -33,8 +34,9 @@ public:
     static constexpr int MaxFixedStepsPerFrame = 8;
 
     static void RunFrame(float unscaledDeltaSeconds);
-    // Systems are called in the order they were added; the caller keeps them alive. A system
-    // of a final type is called only in the phases its type defines.
+    // Systems are called in the order they were added; the caller keeps them alive, and a
+    // system stays in the loop of the running engine only. A system of a final type is called
+    // only in the phases its type defines.
     template <class T>
     static void AddSystem(T& system) {
         AddSystem(system, PhasesOf<T>());
@@ -61,10 +63,10 @@ private:
         }
     }
     static void AddSystem(FrameSystem& system, unsigned phases);
-};
 
-// Tears down every scene, component, routine and pending request, lets every system drop its
-// state and resets the clocks; the engine is then as at start-up. Systems stay registered.
-void ResetEngine();
+    friend class Engine;
+    // The loop of one engine, with no systems and no time owed to the fixed steps.
+    static std::unique_ptr<EnginePart> MakeState();
+};
 
 }  // namespace engine

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/EnginePart.h"
+
 namespace engine {
 namespace {
 
-struct Clocks {
+struct Clocks final : RunningPart<Clocks> {
+    static constexpr const char* PartName = "the clocks";
     float delta = 0;
     float unscaledDelta = 0;
     double gameTime = 0;
@@ -15,8 +18,7 @@ struct Clocks {
 };
 
 Clocks& TheClocks() {
-    static Clocks clocks;
-    return clocks;
+    return Clocks::Current();
 }
 
 }  // namespace
@@ -52,8 +54,8 @@ void Time::BeginFrame(float unscaledDeltaSeconds) {
     ++clocks.frames;
 }
 
-void Time::Reset() {
-    TheClocks() = Clocks{};
+std::unique_ptr<EnginePart> Time::MakeState() {
+    return std::make_unique<Clocks>();
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
+
+class EnginePart;
 
 // The clocks of the frame loop. Game time is scaled by the time scale; real time is not.
 // Both advance only when the frame loop runs a frame, so a headless run with a fixed frame
@@ -19,20 +22,23 @@ public:
     // Scaled seconds of the current frame.
     static float DeltaTime();
     static float UnscaledDeltaTime();
-    // Scaled seconds since start-up.
+    // Scaled seconds since the engine started.
     static double GameTime();
-    // Unscaled seconds since start-up.
+    // Unscaled seconds since the engine started.
     static double RealTimeSinceStartup();
     static float TimeScale();
     // A negative scale counts as 0.
     static void SetTimeScale(float scale);
-    // Frames begun since start-up.
+    // Frames begun since the engine started.
     static std::uint64_t FrameCount();
 
     // Called by the frame loop at the start of each frame.
     static void BeginFrame(float unscaledDeltaSeconds);
-    // Back to the state at start-up.
-    static void Reset();
+
+private:
+    friend class Engine;
+    // The clocks of one engine, all at 0 and a time scale of 1.
+    static std::unique_ptr<EnginePart> MakeState();
 };
 
 }  // namespace engine

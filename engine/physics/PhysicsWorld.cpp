@@ -11,15 +11,6 @@ namespace engine {
 
 using namespace physics_units;
 
-PhysicsWorld& PhysicsWorld::Instance() {
-    static PhysicsWorld* world = [] {
-        auto* made = new PhysicsWorld;  // lives as long as the process, like the frame loop
-        FrameLoop::AddSystem(*made);
-        return made;
-    }();
-    return *world;
-}
-
 PhysicsWorld::PhysicsWorld() : state_(std::make_unique<PhysicsWorldState>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -54,12 +45,6 @@ void PhysicsWorld::SetPositionIterations(int iterations) {
 
 void PhysicsWorld::FixedStep(float seconds) {
     state_->Step(seconds);
-}
-
-void PhysicsWorld::OnEngineReset() {
-    // A fresh b2World, so that the next session repeats this one exactly.
-    state_.reset();
-    state_ = std::make_unique<PhysicsWorldState>();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/EnginePart.h"
 #include "engine/core/Math.h"
 #include "engine/loop/FrameLoop.h"
 
@@ -23,16 +24,17 @@ class PhysicsWorldState;
 // both colliders are in the world and neither object is asked to be destroyed at the moment of
 // each call: a report that takes an object out stops all later ones to it. Which objects take
 // a step's contact reports is settled when the step's touches are collected.
-class PhysicsWorld final : public FrameSystem {
+class PhysicsWorld final : public FrameSystem, public RunningPart<PhysicsWorld> {
 public:
     static constexpr float LayoutUnitsPerMetre = 100;
     // Earth's pull at LayoutUnitsPerMetre.
     static constexpr Vec3 DefaultGravity{0, -981, 0};
     static constexpr int DefaultVelocityIterations = 8;
     static constexpr int DefaultPositionIterations = 3;
+    static constexpr const char* PartName = "the physics world";
 
-    // The world of the process, made and added to the frame loop on first use.
-    static PhysicsWorld& Instance();
+    // The running engine's world, empty and with the default settings when the engine starts.
+    static PhysicsWorld& Instance() { return Current(); }
 
     // Layout units per second squared; z is ignored.
     Vec3 Gravity() const;
@@ -43,11 +45,10 @@ public:
     void SetPositionIterations(int iterations);
 
     void FixedStep(float seconds) override;
-    // Back to an empty world with the default settings.
-    void OnEngineReset() override;
 
 private:
     friend class PhysicsWorldState;
+    friend class Engine;
     PhysicsWorld();
     ~PhysicsWorld() override;
 

@@ -11,7 +11,7 @@ struct Kept {
 };
 
 Kept& TheKept() {
-    static Kept kept;
+    static Kept kept;  // process-wide, like the system's clipboard
     return kept;
 }
 

@@ -19,7 +19,7 @@ struct Desktop {
 };
 
 Desktop& TheDesktop() {
-    static Desktop* desktop = new Desktop;
+    static Desktop* desktop = new Desktop;  // process-wide: the stand-ins of the host
     return *desktop;
 }
 

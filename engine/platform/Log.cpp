@@ -29,7 +29,7 @@ struct Console {
 };
 
 Console& TheConsole() {
-    static Console console;
+    static Console console;  // process-wide: any part of the program logs, engine or not
     return console;
 }
 

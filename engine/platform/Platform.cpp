@@ -21,7 +21,7 @@ struct Hooks {
 };
 
 Hooks& TheHooks() {
-    static Hooks* hooks = new Hooks;
+    static Hooks* hooks = new Hooks;  // process-wide, like SDL: they outlive every engine
     return *hooks;
 }
 

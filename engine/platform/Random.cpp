@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 std::mt19937_64& Generator() {
-    static std::mt19937_64 generator(0x7457b4e1u);
+    static std::mt19937_64 generator(0x7457b4e1u);  // process-wide, seeded by the program
     return generator;
 }
 

@@ -29,7 +29,7 @@ struct DisplayState {
 };
 
 DisplayState& State() {
-    static DisplayState* state = new DisplayState;
+    static DisplayState* state = new DisplayState;  // opened by the program around the engine
     return *state;
 }
 
@@ -67,7 +67,6 @@ bool Adopt(std::unique_ptr<RenderTarget> target) {
     DisplayState& state = State();
     state.target = std::move(target);
     if (!state.target) return false;
-    SceneRenderer::Instance();
     if (!state.closesWithPlatform) {
         state.closesWithPlatform = true;
         PlatformHooks::BeforeStop([] { Display::Close(); });

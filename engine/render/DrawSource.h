@@ -12,7 +12,8 @@ public:
     // The drawings of the scene as it is now; `list` comes empty.
     virtual void Fill(DrawList& list) = 0;
 
-    // The one source the renderer draws from; none: nothing is drawn but the clear colour.
+    // The one source the running engine's renderer draws from; none: nothing is drawn but the
+    // clear colour.
     static void Use(DrawSource* source);
 
 protected:

@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 std::unique_ptr<KeyValueStore>& Current() {
+    // Process-wide: the player's store is opened by the program and outlives the engine's scenes.
     static auto* store = new std::unique_ptr<KeyValueStore>(KeyValueStore::InMemory());
     return *store;
 }

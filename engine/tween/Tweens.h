@@ -22,7 +22,7 @@ class SceneObject;
 //  - A new tween does not stop earlier ones of the same target; all play, and each frame the
 //    one made last writes last.
 //  - A duration of 0 or less ends the tween at its first pass.
-//  - engine::ResetEngine() ends every tween and sequence.
+//  - Every tween and sequence ends with the engine that plays it.
 namespace Tweens {
 
 enum class Axis { X = 0, Y = 1, Z = 2 };

@@ -4,7 +4,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/CanvasMapping.h"
-#include "engine/ui/internal/CanvasDrawing.h"
 
 namespace engine {
 namespace {
@@ -28,7 +27,6 @@ void SortByOrder(std::vector<Canvas*>& canvases) {
 }  // namespace
 
 void Canvas::OnCreated() {
-    CanvasDrawing::Install();
     if (!Owner().Layout()) Owner().AddComponent<LayoutRect>();
 }
 

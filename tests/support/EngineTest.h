@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/Engine.h"
 #include "engine/loop/FrameLoop.h"
 
 namespace testing_support {
@@ -13,10 +16,14 @@ inline void RunFrames(int count, float seconds = kFrame) {
     for (int i = 0; i < count; ++i) engine::FrameLoop::RunFrame(seconds);
 }
 
-// A case on the real engine, headless; everything it made is torn down afterwards.
+// A case on the real engine, headless: made before the case, destroyed in TearDown, with
+// everything the case made.
 class EngineTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::ResetEngine(); }
+    EngineTest() { theEngine.emplace(); }
+    void TearDown() override { theEngine.reset(); }
+
+    std::optional<engine::Engine> theEngine;
 };
 
 }  // namespace testing_support

@@ -1,6 +1,5 @@
 #include "tests/support/GameTest.h"
 
-#include "Scripts/Commom/GameComponents.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "engine/EngineComponents.h"
 #include "engine/resources/ResourceStore.h"
@@ -10,7 +9,6 @@ namespace testing_support {
 
 void GameTest::SetUp() {
     engine::RegisterEngineComponents();
-    RegisterGameComponents();
     engine::ResourceStore::Shared().SetRoots(
         {(folder.Path() / "mod").string(), engine::ResourceStore::BuiltInRoot()});
     engine::Preferences::OpenFile(folder.File("store.sqlite"));

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 // Whether each channel's sound is still going; set on the main thread before a play starts,
-// cleared by the mixer's end report on the audio thread.
+// cleared by the mixer's end report on the audio thread. Process-wide, like the mixer whose
+// reports may come while no engine runs.
 std::array<std::atomic<bool>, AudioDevice::MixingChannels> sounding{};
 // Set with every end report, so that a frame in which nothing ended looks at no channel.
 std::atomic<bool> someEnded{false};
@@ -24,13 +25,8 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-MixerChannels& MixerChannels::Shared() {
-    static MixerChannels* channels = [] {
-        auto* made = new MixerChannels;  // outlives every clip and source
-        FrameLoop::AddSystem(*made);
-        return made;
-    }();
-    return *channels;
+MixerChannels::~MixerChannels() {
+    StopAll();
 }
 
 std::uint64_t MixerChannels::Start(std::shared_ptr<SoundClip> clip, Use use, bool loop,
@@ -103,11 +99,6 @@ void MixerChannels::OnChannelFinished(int channel) {
 
 void MixerChannels::AfterFrame() {
     ReleaseEnded();
-}
-
-void MixerChannels::OnEngineReset() {
-    StopAll();
-    oneShotsStarted_ = 0;
 }
 
 int MixerChannels::FindChannel(std::uint64_t voice) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/EnginePart.h"
 #include "engine/loop/FrameLoop.h"
 
 namespace engine {
@@ -18,11 +19,12 @@ class SoundClip;
 // channel belongs to the voice last started on it, so an owner whose sound has ended cannot
 // stop or change the next voice there. The mixer reports ends on its audio thread, which only
 // clears a per-channel flag. Main thread only otherwise.
-class MixerChannels final : public FrameSystem {
+class MixerChannels final : public FrameSystem, public RunningPart<MixerChannels> {
 public:
     enum class Use { Source, OneShot };
+    static constexpr const char* PartName = "the mixer's channels";
 
-    static MixerChannels& Shared();
+    static MixerChannels& Shared() { return Current(); }
 
     // Plays the clip from its beginning on a free channel; when all are busy, on the oldest
     // one-shot's. The voice number, or 0 when nothing could play.
@@ -40,9 +42,13 @@ public:
     static void OnChannelFinished(int channel);
 
     void AfterFrame() override;
-    void OnEngineReset() override;
 
 private:
+    friend class Engine;
+    MixerChannels() = default;
+    // Silences every channel.
+    ~MixerChannels() override;
+
     struct Channel {
         std::uint64_t voice = 0;
         Use use = Use::Source;
@@ -55,7 +61,8 @@ private:
     void ReleaseEnded();
 
     std::array<Channel, AudioDevice::MixingChannels> channels_;
-    std::uint64_t lastVoice_ = 0;
+    // Counted across engines, so that a voice kept from one that has gone finds nothing.
+    static inline std::uint64_t lastVoice_ = 0;
     std::size_t oneShotsStarted_ = 0;
 };
 

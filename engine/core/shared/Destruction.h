@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+
+#include "engine/core/EnginePart.h"
 
 namespace engine {
 
@@ -16,7 +19,8 @@ public:
     static void Now(Component& component);
     // Destroys everything requested during the frame; at its end.
     static void RunRequests();
-    static void Reset();
+    // The requests of one engine, made and taken down by it.
+    static std::unique_ptr<EnginePart> MakeState();
     // How many scene objects that still exist were asked to be destroyed: while none, nobody
     // needs to look up an object's parents to know whether it is on its way out.
     static std::size_t ObjectsAskedToGo() { return objectsAskedToGo_; }

@@ -43,7 +43,8 @@ struct OrderedComponents {
 
 // The created components not started yet, and those whose type has a frame call; a frame
 // walks only these, however many components exist.
-struct Lists {
+struct Lists final : RunningPart<Lists> {
+    static constexpr const char* PartName = "the lifecycle's lists";
     OrderedComponents unstarted;
     OrderedComponents framed;
     std::size_t created = 0;
@@ -52,8 +53,7 @@ struct Lists {
 };
 
 Lists& TheLists() {
-    static auto* lists = new Lists;  // outlives every component
-    return *lists;
+    return Lists::Current();
 }
 
 // A failing component call is reported and the frame goes on.
@@ -157,8 +157,8 @@ void Lifecycle::Compact() {
     lists.framed.Compact([](Component & component) -> auto& { return component.frameSlot_; });
 }
 
-void Lifecycle::Reset() {
-    TheLists() = Lists{};
+std::unique_ptr<EnginePart> Lifecycle::MakeState() {
+    return std::make_unique<Lists>();
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+
+#include "engine/core/EnginePart.h"
 
 namespace engine {
 
@@ -23,7 +26,8 @@ public:
     static void RunFrames();
     // Drops the places of destroyed components; at the end of a frame.
     static void Compact();
-    static void Reset();
+    // The lists of one engine, made and taken down by it.
+    static std::unique_ptr<EnginePart> MakeState();
 
 private:
     static void SetLive(Component& component, bool live);

@@ -19,16 +19,21 @@ struct Entry {
     bool stopped = false;
 };
 
-struct Routines {
+struct Routines final : RunningPart<Routines> {
+    static constexpr const char* PartName = "the routine scheduler";
+    ~Routines() override {
+        for (Entry& entry : entries) entry.handle.destroy();
+    }
     std::vector<Entry> entries;
-    std::uint32_t lastId = 0;
     bool resuming = false;  // while true, entries are only appended, never erased
     RoutineClock clock;
 };
 
+// Counted across engines, so that a handle kept from one that has gone stops nothing in the next.
+std::uint32_t lastId = 0;
+
 Routines& TheRoutines() {
-    static Routines* routines = new Routines;
-    return *routines;
+    return Routines::Current();
 }
 
 bool IsDue(const ResumeCondition& condition) {
@@ -96,7 +101,7 @@ std::suspend_always StepRoutine::promise_type::await_transform(const WaitUntil& 
 
 RoutineHandle RoutineScheduler::Start(ObjectId owner, StepRoutine routine) {
     Routines& routines = TheRoutines();
-    Entry entry{++routines.lastId, owner, routine.Release()};
+    Entry entry{++lastId, owner, routine.Release()};
     RoutineHandle handle{entry.id};
     // The first step runs at once; a routine that ends there is never listed.
     if (!Step(entry.handle)) {
@@ -144,9 +149,8 @@ void RoutineScheduler::ResumeDue() {
     RemoveStopped();
 }
 
-void RoutineScheduler::Reset() {
-    for (Entry& entry : TheRoutines().entries) entry.handle.destroy();
-    TheRoutines() = Routines{};
+std::unique_ptr<EnginePart> RoutineScheduler::MakeState() {
+    return std::make_unique<Routines>();
 }
 
 }  // namespace engine

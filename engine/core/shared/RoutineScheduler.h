@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/core/EnginePart.h"
 #include "engine/core/Object.h"
 #include "engine/core/StepRoutine.h"
 
@@ -19,11 +21,12 @@ public:
     static RoutineHandle Start(ObjectId owner, StepRoutine routine);
     static void Stop(RoutineHandle handle);
     static void StopAllOf(ObjectId owner);
-    // Set by the frame loop as each frame begins; back to 0 with Reset.
+    // Set by the frame loop as each frame begins; 0 in a new engine.
     static void SetClock(RoutineClock clock);
     // Resumes every routine whose wait is over; once per frame, after the frame calls.
     static void ResumeDue();
-    static void Reset();
+    // The routines of one engine, made and taken down by it; those left are dropped.
+    static std::unique_ptr<EnginePart> MakeState();
 };
 
 }  // namespace engine

@@ -13,7 +13,6 @@ public:
         pending_ = false;
     }
     bool Pressed() const { return pressed_; }
-    void Reset() { pending_ = pressed_ = false; }
 
 private:
     bool pending_ = false;

@@ -5,20 +5,23 @@
 
 namespace engine {
 
-InputSystem& InputSystem::Instance() {
-    static InputSystem* system = [] {
-        auto* made = new InputSystem;  // lives as long as the process, like the frame loop
-        FrameLoop::AddSystem(*made);
+InputSystem::InputSystem() {
+    // Process-wide, like the platform's hooks: one hook hands SDL's events to whichever engine
+    // runs.
+    static const bool hooked = [] {
         KeepMouseAndFingersApart();
         TakeTheBackKey();
-        PlatformHooks::OnEvent([made](const SDL_Event& event) {
-            if (std::optional<PointerSignal> signal = PointerSignalOf(event))
-                made->tracker_.Queue(*signal);
-            if (IsBackPress(event)) made->back_.Press();
+        PlatformHooks::OnEvent([](const SDL_Event& event) {
+            if (IsRunning()) Current().Take(event);
         });
-        return made;
+        return true;
     }();
-    return *system;
+    (void)hooked;
+}
+
+void InputSystem::Take(const SDL_Event& event) {
+    if (std::optional<PointerSignal> signal = PointerSignalOf(event)) tracker_.Queue(*signal);
+    if (IsBackPress(event)) back_.Press();
 }
 
 void InputSystem::BeforeFrame() {
@@ -26,13 +29,6 @@ void InputSystem::BeforeFrame() {
     tracker_.BeginFrame();
     back_.BeginFrame();
     ReportToUi();
-}
-
-void InputSystem::OnEngineReset() {
-    tracker_.Reset();
-    script_.Reset();
-    back_.Reset();
-    dispatcher_.Reset();
 }
 
 void InputSystem::ReportToUi() {

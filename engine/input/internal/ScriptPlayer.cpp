@@ -32,11 +32,6 @@ void ScriptPlayer::Play(InputScript script) {
     releases_.clear();
 }
 
-void ScriptPlayer::Reset() {
-    script_.reset();
-    releases_.clear();
-}
-
 void ScriptPlayer::BeginFrame(TouchTracker& tracker, BackKey& back) {
     for (Vec2 point : releases_) tracker.Queue(Scripted(PointerChange::Up, point));
     releases_.clear();

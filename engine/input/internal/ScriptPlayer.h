@@ -13,7 +13,6 @@ namespace engine {
 class ScriptPlayer {
 public:
     void Play(InputScript script);
-    void Reset();
     // Queues the signals of the frame that begins.
     void BeginFrame(TouchTracker& tracker, BackKey& back);
 

@@ -2,13 +2,6 @@
 
 namespace engine {
 
-void TouchTracker::Reset() {
-    queued_.clear();
-    touches_.clear();
-    tracked_.clear();
-    pointer_ = {0, 0};
-}
-
 void TouchTracker::BeginFrame() {
     DropEnded();
     for (std::size_t i = 0; i < touches_.size(); ++i) {

@@ -15,7 +15,6 @@ public:
     void Queue(const PointerSignal& signal) { queued_.push_back(signal); }
     // The touches of the frame that begins.
     void BeginFrame();
-    void Reset();
 
     const std::vector<Touch>& Touches() const { return touches_; }
     Vec2 PointerPosition() const { return pointer_; }

@@ -5,30 +5,13 @@
 #include "engine/render/internal/RenderTarget.h"
 
 namespace engine {
-namespace {
-
-DrawSource*& TheSource() {
-    static DrawSource* source = nullptr;
-    return source;
-}
-
-}  // namespace
 
 void DrawSource::Use(DrawSource* source) {
-    TheSource() = source;
-}
-
-SceneRenderer& SceneRenderer::Instance() {
-    static SceneRenderer* renderer = [] {
-        auto* made = new SceneRenderer;  // lives as long as the process, like the frame loop
-        FrameLoop::AddSystem(*made);
-        return made;
-    }();
-    return *renderer;
+    SceneRenderer::Instance().Use(source);
 }
 
 void SceneRenderer::BeforeFrame() {
-    if (DrawSource* source = TheSource()) source->BeforeFrame();
+    if (source_ && CurrentRenderTarget()) source_->BeforeFrame();
 }
 
 void SceneRenderer::Render() {
@@ -39,7 +22,7 @@ void SceneRenderer::Render() {
 void SceneRenderer::Draw(RenderTarget& target) {
     painter_.BeginFrame(target, DisplayClearColor());
     list_.Clear();
-    if (DrawSource* source = TheSource()) source->Fill(list_);
+    if (source_) source_->Fill(list_);
     const Transform* placed = nullptr;
     for (const DrawList::Entry& entry : list_.Entries()) {
         if (entry.place != placed) painter_.Place(*entry.place);

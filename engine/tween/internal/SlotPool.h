@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Records in reusable slots, each slot with a generation so a stale key finds nothing.
+// Records in reusable slots, each record with a generation so a stale key finds nothing.
 // A removed record stays in place until ReleaseRemoved, so code that is walking the records
 // (and calls callbacks that remove some) never sees its record vanish or its slot reused.
 // A deque keeps records in place while new ones are added. Internal to the tween module.
@@ -30,6 +30,7 @@ public:
         Slot& entry = slots_[slot];
         entry.record = std::move(record);
         entry.state = State::Live;
+        entry.generation = ++lastGeneration;
         return {slot, entry.generation};
     }
 
@@ -63,21 +64,11 @@ public:
         removed_.clear();
     }
 
-    // Every record goes; keys handed out so far stay stale.
-    void Clear() {
-        removed_.clear();
-        free_.clear();
-        for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
-            if (slots_[slot].state != State::Free) Release(slot);
-            free_.push_back(slot);
-        }
-    }
-
 private:
     enum class State : std::uint8_t { Free, Live, Removed };
     struct Slot {
         Record record;
-        std::uint32_t generation = 1;
+        std::uint32_t generation = 0;
         State state = State::Free;
     };
 
@@ -85,8 +76,11 @@ private:
         Slot& entry = slots_[slot];
         entry.record = Record{};
         entry.state = State::Free;
-        ++entry.generation;
     }
+
+    // Counted across every pool of the record type in the process, so that a key kept from an
+    // engine that has gone finds nothing in the next engine's pool.
+    static inline std::uint32_t lastGeneration = 0;
 
     std::deque<Slot> slots_;
     std::vector<std::uint32_t> free_;

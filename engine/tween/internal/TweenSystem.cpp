@@ -30,15 +30,6 @@ void CompleteIn(SlotPool<Record>& pool, std::uint32_t slot) {
 
 }  // namespace
 
-TweenSystem& TweenSystem::Get() {
-    static TweenSystem* system = [] {
-        auto* made = new TweenSystem;
-        FrameLoop::AddSystem(*made);
-        return made;
-    }();
-    return *system;
-}
-
 TweenHandle TweenSystem::Start(TweenRecord record) {
     record.madeInFrame = Time::FrameCount();
     const auto key = tweens_.Add(std::move(record));
@@ -95,12 +86,6 @@ void TweenSystem::AfterFrame() {
     std::erase_if(players_, [this](const Player& player) { return !IsPlaying(player); });
     tweens_.ReleaseRemoved();
     sequences_.ReleaseRemoved();
-}
-
-void TweenSystem::OnEngineReset() {
-    players_.clear();
-    tweens_.Clear();
-    sequences_.Clear();
 }
 
 void TweenSystem::PlayTween(std::uint32_t slot) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/EnginePart.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
@@ -13,11 +14,12 @@
 namespace engine {
 
 // Owns and plays every tween and sequence, in the order they were made, once per frame after
-// the step routines. Registers itself with the frame loop on first use. Records live in
-// reusable slots, so a frame of running tweens allocates nothing. Internal to the tween module.
-class TweenSystem final : public FrameSystem {
+// the step routines. Records live in reusable slots, so a frame of running tweens allocates
+// nothing. Internal to the tween module.
+class TweenSystem final : public FrameSystem, public RunningPart<TweenSystem> {
 public:
-    static TweenSystem& Get();
+    static constexpr const char* PartName = "the tween system";
+    static TweenSystem& Get() { return Current(); }
 
     TweenHandle Start(TweenRecord record);
     TweenRecord* Find(const TweenHandle& handle);
@@ -29,7 +31,6 @@ public:
     void Append(const Sequence& sequence, TweenHandle tween);
 
     void AfterFrame() override;
-    void OnEngineReset() override;
 
 private:
     struct Player {
@@ -37,6 +38,7 @@ private:
         std::uint32_t slot;
     };
 
+    friend class Engine;
     TweenSystem() = default;
     void PlayTween(std::uint32_t slot);
     void PlaySequence(std::uint32_t slot);

@@ -17,9 +17,12 @@ const Outline* LiveOutline(const SceneObject& object) {
 
 }  // namespace
 
-void CanvasDrawing::Install() {
-    static CanvasDrawing* drawing = new CanvasDrawing;  // lives as long as the renderer
-    DrawSource::Use(drawing);
+CanvasDrawing::CanvasDrawing() {
+    DrawSource::Use(this);
+}
+
+CanvasDrawing::~CanvasDrawing() {
+    DrawSource::Use(nullptr);
 }
 
 void CanvasDrawing::BeforeFrame() {

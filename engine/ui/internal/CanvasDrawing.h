@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/EnginePart.h"
 #include "engine/render/DrawSource.h"
 
 namespace engine {
@@ -10,18 +11,18 @@ class Canvas;
 class SceneObject;
 
 // Hands the renderer the scene's UI: every live root canvas, its objects in tree order, each
-// object's live graphics in component order (an Outline's copies first).
-class CanvasDrawing final : public DrawSource {
+// object's live graphics in component order (an Outline's copies first). The renderer draws
+// from it while it lives.
+class CanvasDrawing final : public DrawSource, public EnginePart {
 public:
-    // Makes the renderer draw from the canvases; once is enough, more is harmless.
-    static void Install();
-
     // Fits the canvases to the screen.
     void BeforeFrame() override;
     void Fill(DrawList& list) override;
 
 private:
-    CanvasDrawing() = default;
+    friend class Engine;
+    CanvasDrawing();
+    ~CanvasDrawing() override;
     static void AddObject(DrawList& list, const SceneObject& object);
 
     std::vector<Canvas*> canvases_;

@@ -19,7 +19,6 @@ class PointerDispatcher {
 public:
     void Press(int pointerId, Vec2 screenPixel);
     void Release(int pointerId, Vec2 screenPixel);
-    void Reset() { pressed_.clear(); }
 
     // The object that a press at the point would go to, or nullptr.
     SceneObject* ReceiverAt(Vec2 screenPixel);

@@ -19,6 +19,21 @@ public:
 
 class Orphan : public Base {};
 
+// For the registrars: a base whose registrar comes after that of the type inheriting from it.
+class LateBase : public Component {
+public:
+    int power = 0;
+};
+
+class EarlyDerived : public LateBase {
+public:
+    float reach = 0;
+};
+
+class Doubled : public Component {};
+
+class Namesake : public Component {};
+
 class Twice : public Component {
 public:
     int first = 0;
@@ -71,4 +86,36 @@ TEST(ComponentRegistryTest, RegisterOnceRunsARegistrationOnlyTheFirstTime) {
     ComponentRegistry::RegisterOnce(&RegisterCounted);
     EXPECT_EQ(registrations, 1);
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+}
+
+TEST(ComponentRegistryTest, RegistrarsRunAtTheFirstLookUpWithBasesFirst) {
+    LogCapture log;
+    const ComponentRegistrar<EarlyDerived> derived([] {
+        ComponentRegistry::Register<EarlyDerived>("EarlyDerived")
+            .Inherit<LateBase>()
+            .Field("reach", &EarlyDerived::reach);
+    });
+    const ComponentRegistrar<LateBase> base(
+        [] { ComponentRegistry::Register<LateBase>("LateBase").Field("power", &LateBase::power); });
+
+    const ComponentType* type = ComponentRegistry::Find("EarlyDerived");
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->FindField("power"), nullptr);
+    EXPECT_NE(type->FindField("reach"), nullptr);
+    EXPECT_NE(ComponentRegistry::Find(typeid(LateBase)), nullptr);
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+}
+
+TEST(ComponentRegistryTest, TwoRegistrarsOfATypeOrOfANameAreErrors) {
+    LogCapture log;
+    const auto registerDoubled = [] { ComponentRegistry::Register<Doubled>("Doubled"); };
+    const ComponentRegistrar<Doubled> first(registerDoubled);
+    const ComponentRegistrar<Doubled> second(registerDoubled);
+    const ComponentRegistrar<Namesake> namesake(
+        [] { ComponentRegistry::Register<Namesake>("Doubled"); });
+
+    EXPECT_NE(ComponentRegistry::Find("Doubled"), nullptr);
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              (std::vector<std::string>{"component type Doubled is registered twice",
+                                        "component name Doubled is taken by another type"}));
 }

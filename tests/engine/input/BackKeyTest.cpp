@@ -13,10 +13,7 @@ using namespace testing_support;
 
 class BackKeyTest : public EngineTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine::Platform::Start(true));
-        Input::Enable();
-    }
+    void SetUp() override { ASSERT_TRUE(engine::Platform::Start(true)); }
     void TearDown() override {
         EngineTest::TearDown();
         engine::Platform::Stop();

@@ -39,7 +39,6 @@ protected:
         PlayTest::SetUp();
         ASSERT_TRUE(engine::Platform::Start(true));
         ASSERT_TRUE(engine::Display::OpenOffscreen(720, 1280));
-        engine::Input::Enable();
         play = Play();
         ASSERT_NE(play, nullptr);
         engine::FrameLoop::AddSystem(counter);

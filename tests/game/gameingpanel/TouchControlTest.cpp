@@ -25,7 +25,6 @@ protected:
         ASSERT_TRUE(engine::Platform::Start(true));
         engine::Display::SetOffscreenSize(width, height);
         ASSERT_TRUE(engine::Display::OpenOffscreen(width, height));
-        engine::Input::Enable();
     }
     void Open(int width, int height) {
         OpenScreen(width, height);
