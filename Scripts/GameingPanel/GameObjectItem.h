@@ -53,19 +53,13 @@ public:
     engine::Ref<engine::UiImage> _icon;
     // The chip's value, kept upright over the body.
     engine::Ref<engine::Text> _valueText;
-    engine::Ref<SphereColliderAdjust> _sphereCollider;
     engine::Ref<engine::PhysicsBody> _rigidbody;
-    // Aim smoothing rate per second: a frame of 1/60 s covers 40/60 of the way to the target,
-    // and frames of other lengths the same share per 1/60 s.
-    float horizontalSpeed = 40;
     float positionX = 0;  // the last x written by SetPosition
     std::int32_t chipValue = 0;
-    bool CraftSuccessful = false;
     // Midpoint of the two chips of the last merge.
     engine::Vec3 betweenPos{0, 0, 0};
     // Time on the dead line, accumulated at `speed` per second; 50 ends the game.
     float deadTime = 0;
-    float speed = 40;
 
 private:
     void AbsorbOnContact(bool absorbs);
@@ -83,6 +77,12 @@ private:
     // Takes the value, size, collider and look of a step of the chip table.
     void Become(const ItemRadius& step);
 
+    engine::Ref<SphereColliderAdjust> _sphereCollider;
+    // Aim smoothing rate per second: a frame of 1/60 s covers 40/60 of the way to the target,
+    // and frames of other lengths the same share per 1/60 s.
+    float horizontalSpeed = 40;
+    bool CraftSuccessful = false;
+    float speed = 40;
     // Dropped and not yet landed on anything below it.
     bool awaitsLanding_ = false;
     bool IsOnDeadLine(const engine::Collider& other) const;
