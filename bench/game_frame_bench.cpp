@@ -497,10 +497,10 @@ void BM_GameFrameActivePlayAgainstBox2DTwin(benchmark::State& state) {
         box2dTime += Clock::now() - between;
         engineTime += between - start;
         state.PauseTiming();
-        if (frame <= kActiveWarmUp)
-            warmUp.Count(allocations);
-        else if (Merged(chipsBefore, SortedChipValues(play)))
+        if (Merged(chipsBefore, SortedChipValues(play)))
             merge.Count(allocations);
+        else if (frame <= kActiveWarmUp)
+            warmUp.Count(allocations);
         else if (SavedGameText() != savedBefore)
             save.Count(allocations);
         else if (DropCycleFrame(frame))
