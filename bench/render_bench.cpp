@@ -101,7 +101,7 @@ private:
                                          engine::ImageType type = engine::ImageType::Simple) {
         engine::SceneObject& object = AddRect(parent, place);
         auto* image = object.AddComponent<engine::UiImage>();
-        image->SetSprite(engine::ResourceStore::Shared().LoadSprite(sprite));
+        image->SetSprite(engine::ResourceStore::Shared().Load<engine::Sprite>(sprite));
         image->SetType(type);
         return object;
     }
@@ -164,7 +164,7 @@ public:
 
 private:
     SDL_Texture* Upload(const std::string& name, SDL_Rect& rect) {
-        auto sprite = engine::ResourceStore::Shared().LoadSprite(name);
+        auto sprite = engine::ResourceStore::Shared().Load<engine::Sprite>(name);
         const engine::Image& image = *sprite->GetImage();
         SDL_Texture* texture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,

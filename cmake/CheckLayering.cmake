@@ -14,10 +14,6 @@ set(engine_module_ranks
   ui=6
   input=7)
 
-# Edges against the order that are still to be cut: the resource store decodes pictures and
-# sounds into render's and audio's types.
-set(edges_still_open resources>render resources>audio)
-
 set(problems "")
 
 function(report file message hit)
@@ -72,9 +68,6 @@ function(check_module_order)
         continue()
       endif()
       rank_of(${used} used_rank)
-      if("${module}>${used}" IN_LIST edges_still_open)
-        continue()
-      endif()
       if(used_rank STREQUAL "" OR NOT used_rank LESS rank)
         report("${file}" "${module} includes a module that is not below it" "${include}")
       endif()

@@ -50,7 +50,7 @@ bool Util::Initialize() {
 void Util::Init() {
     VibratorTool = engine::JavaClass(VibratorClass);
     UseControllerForVibration(VibratorClass);
-    themeAtlas = engine::ResourceStore::Shared().LoadAtlas(ThemePath);
+    themeAtlas = engine::ResourceStore::Shared().Load<engine::SpriteAtlas>(ThemePath);
 }
 
 std::int32_t Util::GetItemObjectID() {

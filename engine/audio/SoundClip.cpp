@@ -55,7 +55,7 @@ void FieldTraits<std::shared_ptr<SoundClip>>::Read(std::shared_ptr<SoundClip>& t
     if (value.is_null()) return to.reset();
     if (!value.is_string()) return context.Fail("a sound clip must be a path: " + value.dump());
     const std::string path = value.get<std::string>();
-    to = ResourceStore::Shared().LoadSoundClip(path);
+    to = ResourceStore::Shared().Load<SoundClip>(path);
     if (!to) context.Fail("missing sound clip " + path);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ComponentType.h"
+#include "engine/resources/AssetKind.h"
 
 struct Mix_Chunk;
 
@@ -32,6 +33,12 @@ private:
     Mix_Chunk* chunk_;
     std::string name_;
     float lengthSeconds_;
+};
+
+// Sounds as assets (.wav, .ogg); see SoundAssets.h.
+template <>
+struct AssetTraits<SoundClip> {
+    static const AssetKind& Kind();
 };
 
 // Clip fields of components: copies share the clip; a template names it by its asset path

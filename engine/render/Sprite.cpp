@@ -15,7 +15,7 @@ void FieldTraits<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& to,
     if (value.is_null()) return to.reset();
     if (!value.is_string()) return context.Fail("a sprite must be a path: " + value.dump());
     const std::string reference = value.get<std::string>();
-    to = ResourceStore::Shared().LoadSprite(reference);
+    to = ResourceStore::Shared().Load<Sprite>(reference);
     // An image without its sprite draws nothing; a panel that cannot open would stop play.
     if (!to) context.Report("missing sprite " + reference);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/ComponentType.h"
+#include "engine/resources/AssetKind.h"
 
 namespace engine {
 
@@ -39,6 +40,13 @@ private:
     std::shared_ptr<const Image> image_;
     PixelRect rect_;
     SpriteBorder border_;
+};
+
+// Pictures (.png, a sprite of the whole image) and the sprites of atlases
+// ("Texture/SpriteAltas/ui#button_green") as assets; see SpriteAssets.h.
+template <>
+struct AssetTraits<Sprite> {
+    static const AssetKind& Kind();
 };
 
 // Sprite fields of components: copies share the sprite; a template names it by its asset

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/resources/AssetKind.h"
+
 namespace engine {
 
 class Sprite;
@@ -24,6 +26,12 @@ public:
 private:
     std::string name_;
     SpriteMap sprites_;
+};
+
+// Atlases as assets (.json files with an "atlas" member); see SpriteAssets.h.
+template <>
+struct AssetTraits<SpriteAtlas> {
+    static const AssetKind& Kind();
 };
 
 }  // namespace engine

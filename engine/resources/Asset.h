@@ -2,45 +2,39 @@
 
 #include <memory>
 #include <string>
-#include <variant>
+#include <type_traits>
+
+#include "engine/resources/AssetKind.h"
+#include "engine/resources/Template.h"
 
 namespace engine {
 
-class Template;
-class SpriteAtlas;
-class Sprite;
-class SoundClip;
-
-// The kinds of asset, in the order of Asset::Value.
-enum class AssetKind { Text, Template, SpriteAtlas, Sprite, SoundClip };
-
-// Whatever an untyped load found at a path, with its kind.
+// Whatever an untyped load found at a path: text, or an asset of a kind.
 class Asset {
 public:
-    using Value =
-        std::variant<std::string, std::shared_ptr<const Template>, std::shared_ptr<SpriteAtlas>,
-                     std::shared_ptr<Sprite>, std::shared_ptr<SoundClip>>;
+    explicit Asset(std::string text) : text_(std::move(text)) {}
+    Asset(const AssetKind& kind, std::shared_ptr<void> asset)
+        : kind_(&kind), asset_(std::move(asset)) {}
 
-    explicit Asset(Value value) : value_(std::move(value)) {}
-
-    AssetKind Kind() const { return static_cast<AssetKind>(value_.index()); }
-    bool Is(AssetKind kind) const { return Kind() == kind; }
-
-    // The asset when it is of that kind; nullptr otherwise.
-    const std::string* AsText() const { return std::get_if<std::string>(&value_); }
-    std::shared_ptr<const Template> AsTemplate() const { return As<const Template>(); }
-    std::shared_ptr<SpriteAtlas> AsAtlas() const { return As<SpriteAtlas>(); }
-    std::shared_ptr<Sprite> AsSprite() const { return As<Sprite>(); }
-    std::shared_ptr<SoundClip> AsSoundClip() const { return As<SoundClip>(); }
-
-private:
+    // nullptr for text.
+    const AssetKind* Kind() const { return kind_; }
     template <class T>
-    std::shared_ptr<T> As() const {
-        const auto* held = std::get_if<std::shared_ptr<T>>(&value_);
-        return held ? *held : nullptr;
+    bool Is() const {
+        return kind_ == &AssetTraits<std::remove_const_t<T>>::Kind();
     }
 
-    Value value_;
+    // The asset when it is of that kind; nullptr otherwise.
+    const std::string* AsText() const { return kind_ ? nullptr : &text_; }
+    template <class T>
+    std::shared_ptr<T> As() const {
+        return Is<T>() ? std::static_pointer_cast<T>(asset_) : nullptr;
+    }
+    std::shared_ptr<const Template> AsTemplate() const { return As<const Template>(); }
+
+private:
+    const AssetKind* kind_ = nullptr;
+    std::shared_ptr<void> asset_;
+    std::string text_;
 };
 
 }  // namespace engine

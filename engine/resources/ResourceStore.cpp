@@ -1,34 +1,39 @@
 #include "engine/resources/ResourceStore.h"
 
+#include <array>
+#include <map>
+
 #include "engine/core/CoreComponents.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/resources/internal/AssetCache.h"
 #include "engine/resources/internal/AssetDecoder.h"
+#include "engine/resources/internal/AssetKinds.h"
 #include "engine/resources/internal/ResourceFiles.h"
 
 namespace engine {
 namespace {
 
 using Found = ResourceFiles::Found;
-using JsonKind = AssetDecoder::JsonKind;
+using Cache = AssetCache<void>;
+
+constexpr std::array<std::string_view, 1> kJson = {".json"};
+constexpr std::array<std::string_view, 2> kText = {".json", ".txt"};
 
 std::string FileName(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-template <class T, class Load>
-std::shared_ptr<T> Cached(AssetCache<T>& cache, std::string_view path, Load load) {
-    if (std::shared_ptr<T> cached = cache.Find(path)) return cached;
-    std::shared_ptr<T> loaded = load();
+template <class Load>
+std::shared_ptr<void> Cached(Cache& cache, std::string_view path, Load load) {
+    if (std::shared_ptr<void> cached = cache.Find(path)) return cached;
+    std::shared_ptr<void> loaded = load();
     if (loaded) cache.Put(path, loaded);
     return loaded;
 }
 
-template <class T>
-std::optional<Asset> AssetOf(std::shared_ptr<T> loaded) {
+std::optional<Asset> AssetOf(const AssetKind& kind, std::shared_ptr<void> loaded) {
     if (!loaded) return std::nullopt;
-    return Asset(std::move(loaded));
+    return Asset(kind, std::move(loaded));
 }
 
 std::optional<Asset> AssetOf(std::optional<std::string> text) {
@@ -42,51 +47,43 @@ struct ResourceStore::State {
     explicit State(std::vector<std::string> roots) : files(std::move(roots)) {}
 
     ResourceFiles files;
-    AssetCache<const Template> templates;
-    AssetCache<SpriteAtlas> atlases;
-    AssetCache<Sprite> sprites;
-    AssetCache<SoundClip> clips;
+    std::map<const AssetKind*, Cache> caches;
+
+    Cache& CacheOf(const AssetKind& kind) { return caches[&kind]; }
 
     void Forget() {
-        templates.Clear();
-        atlases.Clear();
-        sprites.Clear();
-        clips.Clear();
+        for (auto& [kind, cache] : caches) cache.Clear();
     }
 
-    // The cached asset, or the first file of one of the extensions made into it.
-    template <class T>
-    std::shared_ptr<T> Load(AssetCache<T>& cache, std::string_view path,
-                            std::initializer_list<std::string_view> extensions,
-                            std::shared_ptr<T> (*decode)(const Found&, std::string)) {
-        return Cached(cache, path, [&]() -> std::shared_ptr<T> {
+    // The cached asset, or the first file of one of the kind's extensions made into it.
+    std::shared_ptr<void> LoadFile(const AssetKind& kind, std::string_view path) {
+        Cache& cache = CacheOf(kind);
+        return Cached(cache, path, [&]() -> std::shared_ptr<void> {
             if (cache.IsBroken(path)) return nullptr;
-            std::optional<Found> found = files.Locate(path, extensions);
+            std::optional<Found> found = files.Locate(path, kind.extensions);
             if (!found) return nullptr;
-            std::shared_ptr<T> decoded = decode(*found, FileName(path));
+            std::shared_ptr<void> decoded = AssetDecoder::FromFile(kind, *found, FileName(path));
             if (!decoded) cache.MarkBroken(path);
             return decoded;
         });
     }
 
     std::optional<Asset> LoadAnyJson(const Found& found, std::string_view path) {
-        if (auto cached = templates.Find(path)) return Asset(cached);
-        if (auto cached = atlases.Find(path)) return Asset(cached);
+        for (const AssetKind* kind : AssetKinds::Json())
+            if (auto cached = CacheOf(*kind).Find(path)) return Asset(*kind, cached);
         std::optional<AssetDecoder::JsonFile> json = AssetDecoder::Json(found);
         if (!json) return std::nullopt;
-        switch (AssetDecoder::KindOf(json->document)) {
-            case JsonKind::Template:
-                return AssetOf(Cached(templates, path, [&] {
-                    return AssetDecoder::TemplateFrom(json->document, found.file, FileName(path));
-                }));
-            case JsonKind::Atlas:
-                return AssetOf(Cached(atlases, path, [&] {
-                    return AssetDecoder::AtlasFrom(json->document, found.file, FileName(path));
-                }));
-            case JsonKind::Text:
-                break;
-        }
-        return Asset(std::move(json->text));
+        const AssetKind* kind = AssetKinds::OfDocument(json->document);
+        if (!kind) return Asset(std::move(json->text));
+        return AssetOf(*kind, Cached(CacheOf(*kind), path, [&] {
+            return AssetDecoder::FromDocument(*kind, json->document, found.file, FileName(path));
+        }));
+    }
+
+    std::size_t ReleaseUnusedOnce() {
+        std::size_t released = 0;
+        for (auto& [kind, cache] : caches) released += cache.ReleaseUnused();
+        return released;
     }
 };
 
@@ -109,6 +106,10 @@ std::string ResourceStore::BuiltInRoot() {
     return TUMBRELIX_SOURCE_RESOURCES;
 }
 
+void ResourceStore::RegisterKind(const AssetKind& kind) {
+    AssetKinds::Register(kind);
+}
+
 const std::vector<std::string>& ResourceStore::Roots() const {
     return state_->files.Roots();
 }
@@ -124,28 +125,19 @@ void ResourceStore::AddRoot(std::string root) {
 }
 
 std::optional<std::string> ResourceStore::LoadText(std::string_view path) {
-    std::optional<Found> found = state_->files.Locate(path, {".json", ".txt"});
+    std::optional<Found> found = state_->files.Locate(path, kText);
     return found ? AssetDecoder::Text(*found) : std::nullopt;
 }
 
 std::shared_ptr<const Template> ResourceStore::LoadTemplate(std::string_view path) {
-    return state_->Load(state_->templates, path, {".json"}, &AssetDecoder::TemplateFile);
+    return Load<const Template>(path);
 }
 
-std::shared_ptr<Sprite> ResourceStore::LoadSprite(std::string_view path) {
-    const std::size_t hash = path.find('#');
-    if (hash == std::string_view::npos)
-        return state_->Load(state_->sprites, path, {".png"}, &AssetDecoder::SpriteFile);
-    std::shared_ptr<SpriteAtlas> atlas = LoadAtlas(path.substr(0, hash));
-    return atlas ? atlas->Find(path.substr(hash + 1)) : nullptr;
-}
-
-std::shared_ptr<SpriteAtlas> ResourceStore::LoadAtlas(std::string_view path) {
-    return state_->Load(state_->atlases, path, {".json"}, &AssetDecoder::AtlasFile);
-}
-
-std::shared_ptr<SoundClip> ResourceStore::LoadSoundClip(std::string_view path) {
-    return state_->Load(state_->clips, path, {".wav", ".ogg"}, &AssetDecoder::ClipFile);
+std::shared_ptr<void> ResourceStore::Load(const AssetKind& kind, std::string_view path) {
+    const std::size_t hash = kind.partOf ? path.find('#') : std::string_view::npos;
+    if (hash == std::string_view::npos) return state_->LoadFile(kind, path);
+    std::shared_ptr<void> container = Load(*kind.partOf, path.substr(0, hash));
+    return container ? kind.findPart(container, path.substr(hash + 1)) : nullptr;
 }
 
 ResourceStore::NamedTemplates ResourceStore::LoadAllTemplates(std::string_view folder) {
@@ -154,32 +146,28 @@ ResourceStore::NamedTemplates ResourceStore::LoadAllTemplates(std::string_view f
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     for (const std::string& name : state_->files.ListNames(folder, ".json")) {
         const std::string path = prefix + name;
-        std::optional<Found> file = state_->files.Locate(path, {".json"});
+        std::optional<Found> file = state_->files.Locate(path, kJson);
         std::optional<Asset> asset = file ? state_->LoadAnyJson(*file, path) : std::nullopt;
-        if (asset && asset->Is(AssetKind::Template)) found.emplace_back(name, asset->AsTemplate());
+        if (asset && asset->Is<Template>()) found.emplace_back(name, asset->AsTemplate());
     }
     return found;
 }
 
 std::optional<Asset> ResourceStore::LoadAny(std::string_view path) {
     State& state = *state_;
-    std::optional<Found> found =
-        state.files.Locate(path, {".json", ".png", ".wav", ".ogg", ".txt"});
+    std::optional<Found> found = state.files.Locate(path, AssetKinds::AnyExtensions());
     if (!found) return std::nullopt;
     const std::string& extension = found->extension;
     if (extension == ".json") return state.LoadAnyJson(*found, path);
-    if (extension == ".txt") return AssetOf(AssetDecoder::Text(*found));
-    if (extension == ".png")
-        return AssetOf(state.Load(state.sprites, path, {".png"}, &AssetDecoder::SpriteFile));
-    return AssetOf(state.Load(state.clips, path, {".wav", ".ogg"}, &AssetDecoder::ClipFile));
+    const AssetKind* kind = AssetKinds::OfExtension(extension);
+    if (!kind) return AssetOf(AssetDecoder::Text(*found));
+    return AssetOf(*kind, state.LoadFile(*kind, path));
 }
 
 std::size_t ResourceStore::ReleaseUnused() {
-    // Templates first: their components may hold the last shares of sprites and clips.
-    std::size_t released = state_->templates.ReleaseUnused();
-    released += state_->atlases.ReleaseUnused();
-    released += state_->sprites.ReleaseUnused();
-    released += state_->clips.ReleaseUnused();
+    // Until none is left: a template may hold the last shares of sprites and clips.
+    std::size_t released = 0;
+    while (std::size_t more = state_->ReleaseUnusedOnce()) released += more;
     return released;
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/resources/AssetKind.h"
+
 namespace engine {
 
 class SceneObject;
@@ -23,6 +25,12 @@ public:
 private:
     std::string name_;
     std::unique_ptr<SceneObject> root_;
+};
+
+// Templates are .json files with a "template" member (see TemplateReader).
+template <>
+struct AssetTraits<Template> {
+    static const AssetKind& Kind();
 };
 
 }  // namespace engine

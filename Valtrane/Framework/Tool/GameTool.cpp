@@ -12,6 +12,7 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/tween/Tweens.h"
 
@@ -72,7 +73,8 @@ engine::SceneObject* GameTool::GetCanvas(std::string_view name) {
 }
 
 std::shared_ptr<engine::SpriteAtlas> GameTool::LoadSpriteAtlas(std::string_view name) {
-    return engine::ResourceStore::Shared().LoadAtlas(kSpriteAtlasPath + std::string(name));
+    return engine::ResourceStore::Shared().Load<engine::SpriteAtlas>(kSpriteAtlasPath +
+                                                                     std::string(name));
 }
 
 engine::Transform* GameTool::FindTheChild(const engine::SceneObject& goParent,

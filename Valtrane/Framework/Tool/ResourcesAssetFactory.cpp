@@ -1,8 +1,10 @@
 #include "Valtrane/Framework/Tool/ResourcesAssetFactory.h"
 
 #include "Valtrane/Framework/Define/DefaultConst.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Instantiate.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/Template.h"
 
@@ -21,11 +23,11 @@ std::optional<engine::Asset> ResourcesAssetFactory::LoadAsset(const std::string&
 }
 
 std::shared_ptr<engine::SoundClip> ResourcesAssetFactory::LoadAudioClip(const std::string& name) {
-    return engine::ResourceStore::Shared().LoadSoundClip(DefaultConst::AudioPath + name);
+    return engine::ResourceStore::Shared().Load<engine::SoundClip>(DefaultConst::AudioPath + name);
 }
 
 std::shared_ptr<engine::Sprite> ResourcesAssetFactory::LoadSprite(const std::string& name) {
-    return engine::ResourceStore::Shared().LoadSprite(DefaultConst::SpritePath + name);
+    return engine::ResourceStore::Shared().Load<engine::Sprite>(DefaultConst::SpritePath + name);
 }
 
 std::shared_ptr<const engine::Template> ResourcesAssetFactory::LoadGameObject(

@@ -29,7 +29,7 @@ bool CanOpen(const std::string& file) {
 }  // namespace
 
 std::optional<ResourceFiles::Found> ResourceFiles::Locate(
-    std::string_view path, std::initializer_list<std::string_view> extensions) const {
+    std::string_view path, std::span<const std::string_view> extensions) const {
     // The byte would end the file name early, naming another file or a folder.
     if (path.find('\0') != std::string_view::npos) return std::nullopt;
     for (const std::string& root : roots_) {

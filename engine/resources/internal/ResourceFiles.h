@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +27,7 @@ public:
     // The first file for path, trying each root in turn and each extension in order there;
     // nothing for a path holding a NUL byte.
     std::optional<Found> Locate(std::string_view path,
-                                std::initializer_list<std::string_view> extensions) const;
+                                std::span<const std::string_view> extensions) const;
     // The whole file, or nothing when it cannot be read (a folder, a file over a gigabyte).
     static std::optional<std::vector<unsigned char>> Read(const std::string& file);
     // The names (without extension) of the files with that extension directly in folder,

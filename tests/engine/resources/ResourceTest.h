@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundAssets.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/SpriteAssets.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PngEncoder.h"
 #include "tests/support/TempFolder.h"
@@ -45,9 +47,15 @@ inline void ExpectOneErrorNaming(const engine::LogCapture& capture, const std::s
     EXPECT_NE(errors[0].find(problem), std::string::npos) << errors[0];
 }
 
-// A case with a fresh resource root in a temporary folder.
+// A case with a fresh resource root in a temporary folder, and the engine's kinds of asset
+// known to untyped loads as in the program.
 class ResourceTest : public EngineTest {
 protected:
+    ResourceTest() {
+        engine::RegisterSpriteAssets();
+        engine::RegisterSoundAssets();
+    }
+
     void Write(const std::string& file, const std::string& content) { root.Write(file, content); }
 
     TempFolder root;

@@ -175,7 +175,7 @@ TEST_F(TemplateTest, SpriteFieldsNameAPictureOrAnAtlasSprite) {
         ResourceStore::Shared().LoadTemplate("Prefabs/Card");
     ASSERT_TRUE(tmpl);
     const Chip* chip = tmpl->Root()->GetComponent<Chip>();
-    EXPECT_EQ(chip->face, ResourceStore::Shared().LoadSprite("Sprites/bg"));
+    EXPECT_EQ(chip->face, ResourceStore::Shared().Load<engine::Sprite>("Sprites/bg"));
     ASSERT_TRUE(chip->back);
     EXPECT_EQ(chip->back->Name(), "button_green");
     EXPECT_EQ(chip->back->Rect().h, 2);
@@ -226,8 +226,8 @@ TEST_F(TemplateTest, MissingSpritesAreOneErrorLineEachAndLeaveTheirFieldsEmpty) 
     }
 
     capture.Clear();
-    EXPECT_EQ(ResourceStore::Shared().LoadSprite("Texture/SpriteAltas/ui#c"), nullptr);
-    EXPECT_EQ(ResourceStore::Shared().LoadAtlas("Texture/SpriteAltas/ui"), nullptr);
+    EXPECT_EQ(ResourceStore::Shared().Load<engine::Sprite>("Texture/SpriteAltas/ui#c"), nullptr);
+    EXPECT_EQ(ResourceStore::Shared().Load<engine::SpriteAtlas>("Texture/SpriteAltas/ui"), nullptr);
     EXPECT_TRUE(capture.Lines().empty()) << "the broken atlas is not read again";
 }
 

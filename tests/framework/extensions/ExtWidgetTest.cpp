@@ -6,6 +6,7 @@
 #include "Valtrane/Framework/Extensions/ExtWidget.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Outline.h"
@@ -62,8 +63,8 @@ TEST_F(ExtWidgetTest, NativeSizeIsTheSpritesPixels) {
     resources.Write("Sprites/dot.png",
                     testing_support::EncodePng(3, 2, std::vector<std::uint8_t>(24, 255)));
     engine::UiImage& image = Make<engine::UiImage>();
-    ExtWidget::SetNativeSize(
-        ExtWidget::SetSprite(image, engine::ResourceStore::Shared().LoadSprite("Sprites/dot")));
+    ExtWidget::SetNativeSize(ExtWidget::SetSprite(
+        image, engine::ResourceStore::Shared().Load<engine::Sprite>("Sprites/dot")));
     EXPECT_EQ(image.Owner().Layout()->Size(), engine::Vec2(3, 2));
 }
 

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(SpriteAtlasTest, PictureLoadsAsOneSpriteWithItsPixels) {
-    std::shared_ptr<engine::Sprite> sprite = store.LoadSprite("Texture/SpriteAltas/ui");
+    std::shared_ptr<engine::Sprite> sprite = store.Load<engine::Sprite>("Texture/SpriteAltas/ui");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->Name(), "ui");
     EXPECT_EQ(sprite->Rect(), (PixelRect{0, 0, 8, 4}));
@@ -43,7 +43,8 @@ TEST_F(SpriteAtlasTest, AtlasSpritesShareOneImageAndAreFoundByName) {
         "button": { "x": 0, "y": 0, "w": 6, "h": 4, "border": [2, 1, 3, 0] },
         "dot":    { "x": 6, "y": 1, "w": 2, "h": 3 } } } })");
 
-    std::shared_ptr<engine::SpriteAtlas> atlas = store.LoadAtlas("Texture/SpriteAltas/ui");
+    std::shared_ptr<engine::SpriteAtlas> atlas =
+        store.Load<engine::SpriteAtlas>("Texture/SpriteAltas/ui");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->Name(), "ui");
     EXPECT_EQ(atlas->Sprites().size(), 2u);
@@ -60,9 +61,9 @@ TEST_F(SpriteAtlasTest, AtlasSpritesShareOneImageAndAreFoundByName) {
     EXPECT_EQ(PixelOf(*dot->GetImage(), 6, 1), TestPixel(6, 1));
     EXPECT_EQ(atlas->Find("absent"), nullptr);
 
-    EXPECT_EQ(store.LoadSprite("Texture/SpriteAltas/ui#dot"), dot);
-    EXPECT_EQ(store.LoadSprite("Texture/SpriteAltas/ui#absent"), nullptr);
-    EXPECT_EQ(store.LoadSprite("Texture/SpriteAltas/none#dot"), nullptr);
+    EXPECT_EQ(store.Load<engine::Sprite>("Texture/SpriteAltas/ui#dot"), dot);
+    EXPECT_EQ(store.Load<engine::Sprite>("Texture/SpriteAltas/ui#absent"), nullptr);
+    EXPECT_EQ(store.Load<engine::Sprite>("Texture/SpriteAltas/none#dot"), nullptr);
 }
 
 struct BrokenAtlas {
@@ -78,7 +79,7 @@ TEST_P(BrokenAtlasTest, LoadsAsNothingWithOneErrorNamingTheFile) {
     Write("Texture/SpriteAltas/bad.json", GetParam().json);
     Write("Texture/SpriteAltas/text.png", "not a picture");
     LogCapture capture;
-    EXPECT_EQ(store.LoadAtlas("Texture/SpriteAltas/bad"), nullptr);
+    EXPECT_EQ(store.Load<engine::SpriteAtlas>("Texture/SpriteAltas/bad"), nullptr);
     ExpectOneErrorNaming(capture, "Texture/SpriteAltas/bad.json", GetParam().problem);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/resources/internal/AtlasReader.h"
+#include "engine/render/internal/AtlasReader.h"
 
 #include <algorithm>
 #include <array>
