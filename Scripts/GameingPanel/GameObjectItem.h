@@ -6,6 +6,7 @@
 
 #include "Scripts/Commom/SphereColliderAdjust.h"
 #include "Scripts/Data/ItemRadius.h"
+#include "Valtrane/Framework/Event/CallBack.h"
 #include "engine/core/Component.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Math.h"
@@ -89,8 +90,14 @@ private:
 
     bool dropped_ = false;
     double droppedAt_ = 0;  // game time
-    // Counts the chip's lives (pool hand-outs and drops): a task of an earlier one leaves it be.
-    std::uint32_t life_ = 0;
+    // The chip rests from 1500 ms after a drop: the task that says so, made once (a callback
+    // made costs an allocation), and the timer task of the drop under way, cancelled when the
+    // chip starts a new life (handed out by the pool, dropped again).
+    void PrepareRest();
+    void Rest();
+    void CancelRest();
+    CallBack<> rest_;
+    std::int32_t restTask_ = 0;
     // Until this game time an entry on the dead line keeps the clock.
     double deadTimeKeptUntil_ = -1;
 };
