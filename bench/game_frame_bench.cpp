@@ -20,6 +20,7 @@
 #include "AllocationCounter.h"
 #include "HeadlessGame.h"
 #include "Scripts/Commom/Util.h"
+#include "Scripts/Data/SavedGameStore.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "engine/core/Scene.h"
@@ -30,6 +31,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/storage/Preferences.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ constexpr int kAimingWarmUp = 30;
 constexpr int kAimingFrames = 3000;
 constexpr int kDropFrames = 45;
 constexpr int kActiveFrames = 45 * 40;
+constexpr int kActiveWarmUp = 2 * kDropFrames;
 
 b2Vec2 Metres(Vec3 layout) {
     return {layout.x / PhysicsWorld::LayoutUnitsPerMetre,
@@ -403,8 +406,9 @@ BENCHMARK(BM_GameFrameWhileAiming)->Iterations(kAimingFrames)->Unit(benchmark::k
 // Play: a chip dropped every kDropFrames frames into the container, at columns across it, as a
 // player drops them; chips merge, and the bodies a drop reaches wake. Before each frame the
 // Box2D twin takes the state of the engine's bodies (outside the measured time), then steps
-// as often as the engine did. Allocations are told apart by frames with a merge, frames of a
-// drop's events (the release, its end, the next held chip) and the others.
+// as often as the engine did. Allocations are told apart by frames with a merge, frames that
+// save the game in progress (after a drop, once the pile rests), frames of a drop's events
+// (the press, the release, its end, the next held chip) and the others.
 // The frames of a drop's events, counted from its release: the press (2 frames before), the
 // release, the timer that ends the drop (about 0.5 s later) and the next held chip (0.1 s after
 // that). The first drop releases on frame 1, the others 2 frames after their press.
@@ -442,6 +446,25 @@ bool Merged(const std::vector<std::int32_t>& before, const std::vector<std::int3
     return after != before;
 }
 
+// What the store holds of the game in progress: it changes in a frame that saves the game.
+std::string SavedGameText() {
+    return engine::Preferences::Store().GetString(SavedGameStore::SavedGameKey);
+}
+
+// Allocations of one kind of frame.
+struct FrameKind {
+    long long allocations = 0;
+    long long frames = 0;
+
+    void Count(long long made) {
+        allocations += made;
+        ++frames;
+    }
+    double PerFrame() const {
+        return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    }
+};
+
 void BM_GameFrameActivePlayAgainstBox2DTwin(benchmark::State& state) {
     FullContainer& scene = FullContainer::Get();
     GameingPanel& play = scene.Play();
@@ -452,8 +475,10 @@ void BM_GameFrameActivePlayAgainstBox2DTwin(benchmark::State& state) {
     if (!script) return state.SkipWithError(error.c_str());
     Input::PlayScript(std::move(*script));
     Clock::duration engineTime{}, box2dTime{};
-    long long quietAllocations = 0, quietFrames = 0, dropAllocations = 0, dropFrames = 0;
-    long long mergeAllocations = 0, mergeFrames = 0, awake = 0;
+    // The frames of the first two drops (the finger left from aiming, then the first of the
+    // script) fill buffers that later drops find ready; counted apart.
+    FrameKind warmUp, quiet, drop, save, merge;
+    long long awake = 0;
     int frame = 0;
     const long long stepsBefore = scene.Steps();
     for (auto _ : state) {
@@ -461,6 +486,7 @@ void BM_GameFrameActivePlayAgainstBox2DTwin(benchmark::State& state) {
         state.PauseTiming();
         twin.world.Follow(play);
         const std::vector<std::int32_t> chipsBefore = SortedChipValues(play);
+        const std::string savedBefore = SavedGameText();
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         const bench::AllocationScope scope;
@@ -471,30 +497,35 @@ void BM_GameFrameActivePlayAgainstBox2DTwin(benchmark::State& state) {
         box2dTime += Clock::now() - between;
         engineTime += between - start;
         state.PauseTiming();
-        const bool merged = Merged(chipsBefore, SortedChipValues(play));
-        const bool dropCycle = DropCycleFrame(frame);
-        mergeFrames += merged;
-        if (merged) {
-            mergeAllocations += allocations;
-        } else if (dropCycle) {
-            dropAllocations += allocations;
-            ++dropFrames;
-        } else {
-            quietAllocations += allocations;
-            ++quietFrames;
-        }
+        if (frame <= kActiveWarmUp)
+            warmUp.Count(allocations);
+        else if (Merged(chipsBefore, SortedChipValues(play)))
+            merge.Count(allocations);
+        else if (SavedGameText() != savedBefore)
+            save.Count(allocations);
+        else if (DropCycleFrame(frame))
+            drop.Count(allocations);
+        else
+            quiet.Count(allocations);
         awake += AwakeChips(play);
         state.ResumeTiming();
     }
     const double frames = static_cast<double>(state.iterations());
     ReportTimes(state, engineTime, box2dTime);
-    state.counters["allocs_per_quiet_frame"] =
-        quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0;
-    state.counters["allocs_per_drop_frame"] =
-        dropFrames ? static_cast<double>(dropAllocations) / static_cast<double>(dropFrames) : 0;
-    state.counters["allocs_per_merge_frame"] =
-        mergeFrames ? static_cast<double>(mergeAllocations) / static_cast<double>(mergeFrames) : 0;
-    state.counters["merge_frames"] = static_cast<double>(mergeFrames);
+    FrameKind withoutMerge = quiet;
+    withoutMerge.allocations += drop.allocations + save.allocations;
+    withoutMerge.frames += drop.frames + save.frames;
+    state.counters["allocs_per_quiet_frame"] = quiet.PerFrame();
+    state.counters["allocs_per_drop_frame"] = drop.PerFrame();
+    state.counters["allocs_per_save_frame"] = save.PerFrame();
+    state.counters["allocs_per_merge_frame"] = merge.PerFrame();
+    state.counters["allocs_per_frame_without_merge"] = withoutMerge.PerFrame();
+    withoutMerge.allocations -= save.allocations;
+    withoutMerge.frames -= save.frames;
+    state.counters["allocs_per_frame_without_merge_or_save"] = withoutMerge.PerFrame();
+    state.counters["allocs_first_drops"] = static_cast<double>(warmUp.allocations);
+    state.counters["merge_frames"] = static_cast<double>(merge.frames);
+    state.counters["save_frames"] = static_cast<double>(save.frames);
     state.counters["steps_per_frame"] = static_cast<double>(scene.Steps() - stepsBefore) / frames;
     state.counters["chips"] = static_cast<double>(play.ChipValues().size());
     state.counters["chips_awake_mean"] = static_cast<double>(awake) / frames;

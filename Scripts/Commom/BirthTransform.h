@@ -8,6 +8,5 @@
 class BirthTransform : public engine::Component {
     friend struct BirthTransformFields;
 
-public:
     engine::Ref<engine::LayoutRect> _rectTransform;  // never read
 };

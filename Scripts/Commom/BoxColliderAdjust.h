@@ -13,6 +13,7 @@ class BoxColliderAdjust : public engine::Component {
 public:
     void OnStart() override;
 
+private:
     engine::Ref<engine::LayoutRect> _rect;
     engine::Ref<engine::BoxCollider> _boxCollider;
 };

@@ -21,6 +21,13 @@ public:
     void OnCreated() override;
     void OnFrame() override;
 
+private:
+    struct Spark {
+        engine::Ref<engine::UiImage> image;
+        engine::Vec2 velocity;
+    };
+    engine::UiImage* AddPiece(const std::shared_ptr<engine::Sprite>& sprite, float size);
+
     std::shared_ptr<engine::Sprite> ringSprite;
     std::shared_ptr<engine::Sprite> sparkSprite;
     engine::Color tint{1.0f, 0.93f, 0.55f, 1.0f};
@@ -29,14 +36,6 @@ public:
     float lifetime = 0.55f;
     // How far the ring grows, in layout units across.
     float ringSize = 260;
-
-private:
-    struct Spark {
-        engine::Ref<engine::UiImage> image;
-        engine::Vec2 velocity;
-    };
-    engine::UiImage* AddPiece(const std::shared_ptr<engine::Sprite>& sprite, float size);
-
     engine::Ref<engine::UiImage> ring_;
     std::vector<Spark> sparks_;
     float age_ = 0;

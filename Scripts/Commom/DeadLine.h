@@ -23,8 +23,6 @@ public:
     void Linger(engine::UiImage& chipIcon, float spent);
     void OnFrame() override;
 
-    // The largest share of time spent by a chip lingering now, 0 to 1.
-    float time = 0;
     // Drawn over the line while it warns; hidden otherwise.
     engine::Ref<engine::UiImage> _glow;
 
@@ -37,6 +35,8 @@ private:
     };
     void Show(float spent);
 
+    // The largest share of time spent by a chip lingering now, 0 to 1.
+    float time = 0;
     std::vector<Lingering> lingering_;
     float phase_ = 0;
 };

@@ -16,12 +16,12 @@ public:
     void OnFrame() override;
 
     engine::Ref<engine::Text> _text;
+
+private:
     // Layout units risen over the whole lifetime.
     float rise = 90;
     // Seconds until the effect is gone; it fades over the second half.
     float lifetime = 0.9f;
-
-private:
     float age_ = 0;
     float startY_ = 0;
 };

@@ -40,13 +40,9 @@ public:
     engine::Ref<engine::SceneObject> _offer;
     engine::Ref<engine::Text> _scoreText;
     engine::Ref<engine::Text> _bestText;
-    // The group of the final score: the score, the best score and the new-game button.
-    engine::Ref<engine::SceneObject> _final;
     engine::Ref<engine::Text> _finalScoreText;
     engine::Ref<engine::Text> _finalBestText;
     engine::Ref<engine::Button> _newGameBtn;
-    std::int32_t countDownTime = 10;
-    engine::Wait seconds{1};
 
 private:
     void AddEventListener();
@@ -60,6 +56,10 @@ private:
     // Closes the panel, then lets the play panel go on or start afresh.
     void Finish(bool continuing);
 
+    // The group of the final score: the score, the best score and the new-game button.
+    engine::Ref<engine::SceneObject> _final;
+    std::int32_t countDownTime = 10;
+    engine::Wait seconds{1};
     engine::RoutineHandle countDown_;
     bool offersContinue_ = true;
 };

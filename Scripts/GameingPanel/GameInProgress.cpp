@@ -88,9 +88,8 @@ void GameInProgress::Keep(const GameingPanel& play) {
     long long worth = 0;
     for (const SavedChip& chip : game.chips) worth += chip.value;
     // Said before it is written: a kill in between leaves the game named before.
-    engine::Log::Info("saving the game in progress: " + std::to_string(game.chips.size()) +
-                      " chips worth " + std::to_string(worth) + ", score " +
-                      std::to_string(game.score));
+    engine::Log::Info("saving the game in progress: ", game.chips.size(), " chips worth ", worth,
+                      ", score ", game.score);
     SavedGameStore::Save(game);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/RewardPop.h"
@@ -57,6 +58,7 @@ float AimStep(float rate, float seconds) {
 
 void GameObjectItem::OnCreated() {
     _rigidbody = GetComponent<engine::PhysicsBody>();
+    PrepareRest();
     AbsorbOnContact(Owner().CompareTag(DefaultConst::HitObjectItem));
 }
 
@@ -65,7 +67,7 @@ void GameObjectItem::AbsorbOnContact(bool absorbs) {
 }
 
 void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::string& tag) {
-    ++life_;
+    CancelRest();
     Become(Data().itemRadii[id]);
     // A chip from the pool starts a new life: nothing of its old time on the line counts.
     deadTime = 0;
@@ -80,13 +82,13 @@ void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::s
     Owner().SetTag(tag);
     AbsorbOnContact(tag == DefaultConst::HitObjectItem);
     dropped_ = false;
-    engine::Log::Info("InitGameItem chipValue:" + std::to_string(chipValue) +
-                      " useGravity:" + (useGravity ? "true" : "false") + " tag:" + tag);
+    engine::Log::Info("InitGameItem chipValue:", chipValue,
+                      " useGravity:", useGravity ? "true" : "false", " tag:", tag);
 }
 
 void GameObjectItem::SprayItem(float power) {
-    const std::string pluses(34, '+');
-    engine::Log::Info(pluses + "SprayItem" + pluses + std::to_string(chipValue));
+    constexpr std::string_view pluses = "++++++++++++++++++++++++++++++++++";
+    engine::Log::Info(pluses, "SprayItem", pluses, chipValue);
     CraftSuccessful = false;
     awaitsLanding_ = true;
     Nudge();
@@ -108,26 +110,36 @@ bool GameObjectItem::FallFrom(float seconds) {
     AbsorbOnContact(true);
     dropped_ = true;
     droppedAt_ = engine::Time::GameTime() - seconds;
-    const std::uint32_t life = ++life_;
+    CancelRest();
     const auto since = static_cast<std::int64_t>(seconds * 1000);
     Util& util = *Util::GetInstance();
     const bool asksForNext = since < kSprayFinishMs;
     if (asksForNext) util.AddTimeTask(kSprayFinishMs - since, SprayFinished(), 1);
-    // The chip may be gone by then (a scene change), or back in the pool and handed out
-    // again: only the same life of a live chip is retagged.
-    engine::Ref<GameObjectItem> self(this);
-    util.AddTimeTask(std::max<std::int64_t>(kRestingAfterMs - since, 1), CallBack<>([self, life] {
-                         GameObjectItem* chip = self.Get();
-                         if (chip && chip->life_ == life) {
-                             // Its time on the line counts from its first moment at rest.
-                             chip->deadTime = 0;
-                             chip->Owner().SetTag(DefaultConst::GameObjectItem);
-                             chip->AbsorbOnContact(false);
-                             chip->dropped_ = false;
-                         }
-                     }),
-                     1);
+    PrepareRest();
+    restTask_ = util.AddTimeTask(std::max<std::int64_t>(kRestingAfterMs - since, 1), rest_, 1);
     return asksForNext;
+}
+
+void GameObjectItem::PrepareRest() {
+    if (!rest_.Empty()) return;
+    // The chip may be gone when the task comes (a scene change).
+    rest_ = CallBack<>([self = engine::Ref<GameObjectItem>(this)] {
+        if (GameObjectItem* chip = self.Get()) chip->Rest();
+    });
+}
+
+void GameObjectItem::Rest() {
+    restTask_ = 0;
+    // Its time on the line counts from its first moment at rest.
+    deadTime = 0;
+    Owner().SetTag(DefaultConst::GameObjectItem);
+    AbsorbOnContact(false);
+    dropped_ = false;
+}
+
+void GameObjectItem::CancelRest() {
+    // A task of an earlier life leaves the chip be.
+    if (restTask_ != 0) Util::GetInstance()->RemoveTimerTask(std::exchange(restTask_, 0));
 }
 
 std::optional<float> GameObjectItem::SecondsSinceDrop() const {

@@ -6,6 +6,7 @@
 
 #include "Scripts/Commom/SphereColliderAdjust.h"
 #include "Scripts/Data/ItemRadius.h"
+#include "Valtrane/Framework/Event/CallBack.h"
 #include "engine/core/Component.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Math.h"
@@ -53,19 +54,13 @@ public:
     engine::Ref<engine::UiImage> _icon;
     // The chip's value, kept upright over the body.
     engine::Ref<engine::Text> _valueText;
-    engine::Ref<SphereColliderAdjust> _sphereCollider;
     engine::Ref<engine::PhysicsBody> _rigidbody;
-    // Aim smoothing rate per second: a frame of 1/60 s covers 40/60 of the way to the target,
-    // and frames of other lengths the same share per 1/60 s.
-    float horizontalSpeed = 40;
     float positionX = 0;  // the last x written by SetPosition
     std::int32_t chipValue = 0;
-    bool CraftSuccessful = false;
     // Midpoint of the two chips of the last merge.
     engine::Vec3 betweenPos{0, 0, 0};
     // Time on the dead line, accumulated at `speed` per second; 50 ends the game.
     float deadTime = 0;
-    float speed = 40;
 
 private:
     void AbsorbOnContact(bool absorbs);
@@ -83,14 +78,26 @@ private:
     // Takes the value, size, collider and look of a step of the chip table.
     void Become(const ItemRadius& step);
 
+    engine::Ref<SphereColliderAdjust> _sphereCollider;
+    // Aim smoothing rate per second: a frame of 1/60 s covers 40/60 of the way to the target,
+    // and frames of other lengths the same share per 1/60 s.
+    float horizontalSpeed = 40;
+    bool CraftSuccessful = false;
+    float speed = 40;
     // Dropped and not yet landed on anything below it.
     bool awaitsLanding_ = false;
     bool IsOnDeadLine(const engine::Collider& other) const;
 
     bool dropped_ = false;
     double droppedAt_ = 0;  // game time
-    // Counts the chip's lives (pool hand-outs and drops): a task of an earlier one leaves it be.
-    std::uint32_t life_ = 0;
+    // The chip rests from 1500 ms after a drop: the task that says so, made once (a callback
+    // made costs an allocation), and the timer task of the drop under way, cancelled when the
+    // chip starts a new life (handed out by the pool, dropped again).
+    void PrepareRest();
+    void Rest();
+    void CancelRest();
+    CallBack<> rest_;
+    std::int32_t restTask_ = 0;
     // Until this game time an entry on the dead line keeps the clock.
     double deadTimeKeptUntil_ = -1;
 };

@@ -290,7 +290,7 @@ void GameingPanel::BirthNewItemObject(std::int32_t id, engine::Vec3 vector) {
     _hitItem = chip->GetComponent<GameObjectItem>();
     if (GameObjectItem* item = _hitItem.Get()) {
         item->InitGameItem(id + 1, true, DefaultConst::GameObjectItem);
-        engine::Log::Info("BirthNewItemObject,chipvalue:  " + std::to_string(item->chipValue));
+        engine::Log::Info("BirthNewItemObject,chipvalue:  ", item->chipValue);
     }
 }
 

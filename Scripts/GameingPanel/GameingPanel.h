@@ -63,9 +63,7 @@ public:
     // Where those chips are in the container, in layout units, in the same order.
     std::vector<engine::Vec2> ChipPlaces() const;
 
-    engine::Ref<engine::SceneObject> _content;
     engine::Ref<engine::LayoutRect> _contentColliderRange;
-    engine::Ref<engine::SceneObject> _birthTrans;
     engine::Ref<engine::LayoutRect> _line;
     std::vector<engine::Ref<engine::SceneObject>> _InceptionGameObjtrans;
     engine::Ref<engine::Button> _setting;
@@ -74,22 +72,13 @@ public:
     engine::Ref<GameingTop> _top;
     // The dead line's trigger; the chips above it go when play continues after game over.
     engine::Ref<engine::SceneObject> _deadLine;
-    engine::Vec2 lastPos{0, 0};
-    // Seconds since the touch began.
-    float timer = 0;
-    // The finger is followed once `timer` is past this.
-    float offsetTime = 0.02f;
     engine::Ref<GameObjectItem> _hitItem;
-    engine::Wait wait{0.1f};
     ObjectPool* gameObjectItemPool = nullptr;
     bool isOnContent = false;
     bool isReady = false;
     bool isGameOver = false;
     // The game has used its one continue.
     bool hasContinued = false;
-    // The chip-table index of the chip after the held one, drawn one chip ahead and shown in
-    // the top bar; -1 before the first hit chip of a game.
-    std::int32_t nextItemID = -1;
 
 private:
     friend class GameInProgress;
@@ -129,6 +118,17 @@ private:
     // its room and dead line.
     std::optional<float> ContinueRoomLine() const;
 
+    engine::Ref<engine::SceneObject> _content;
+    engine::Ref<engine::SceneObject> _birthTrans;
+    engine::Vec2 lastPos{0, 0};
+    // Seconds since the touch began.
+    float timer = 0;
+    // The finger is followed once `timer` is past this.
+    float offsetTime = 0.02f;
+    engine::Wait wait{0.1f};
+    // The chip-table index of the chip after the held one, drawn one chip ahead and shown in
+    // the top bar; -1 before the first hit chip of a game.
+    std::int32_t nextItemID = -1;
     engine::RoutineHandle nextHitChip_;
     // A drop or a saved game was played in this game: there is something to save.
     bool played_ = false;

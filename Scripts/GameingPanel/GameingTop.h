@@ -39,21 +39,22 @@ public:
     engine::Ref<TextAnimation> _scoreText;
     engine::Ref<engine::Text> _goalText;
     engine::Ref<engine::UiImage> _goalIcon;
-    engine::Ref<engine::UiImage> _slotsSlider;  // not used by the code
     engine::Ref<engine::LayoutRect> _goalIconRect;
     engine::Ref<engine::UiImage> _nextIcon;
     // The banner of a new best score; hidden but while it shows.
     engine::Ref<engine::SceneObject> _newBest;
-    engine::Sequence _goalSequence;
     // The goal reward on show.
     std::int32_t goalReward = 0;
-    engine::Sequence _newBestSequence;
-    // The best score when the game began, and whether its banner has shown.
-    std::int32_t bestBeforeGame = 0;
-    bool newBestShown = false;
 
 private:
     void ShowNewBest();
     template <class Apply>
     void ForEachListener(Apply apply);
+
+    engine::Ref<engine::UiImage> _slotsSlider;  // not used by the code
+    engine::Sequence _goalSequence;
+    engine::Sequence _newBestSequence;
+    // The best score when the game began, and whether its banner has shown.
+    std::int32_t bestBeforeGame = 0;
+    bool newBestShown = false;
 };

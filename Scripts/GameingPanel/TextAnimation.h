@@ -19,6 +19,8 @@ public:
     void PlayAnimation(std::int32_t endValue, float time);
 
     engine::Ref<engine::Text> _text;
-    engine::Sequence valueAnimationSequence;
     std::int32_t oldValue = 0;
+
+private:
+    engine::Sequence valueAnimationSequence;
 };

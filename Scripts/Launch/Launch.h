@@ -21,6 +21,10 @@ public:
     void OnStart() override { StartGame(); }
     void OnFrame() override;
 
+private:
+    void StartGame();
+    engine::StepRoutine AsyncLoading();
+
     engine::Ref<engine::UiImage> loadingSlider;
     engine::Ref<engine::Text> loadingText;
     // Share of the remaining gap closed per second.
@@ -28,8 +32,4 @@ public:
     float targetValue = 0;
     std::shared_ptr<engine::SceneLoad> operation;
     bool isStart = false;
-
-private:
-    void StartGame();
-    engine::StepRoutine AsyncLoading();
 };

@@ -26,8 +26,9 @@ public:
     engine::Ref<engine::Text> _saveText;
     engine::Ref<engine::Text> _copiedText;
     engine::Ref<engine::Button> _copy;
-    engine::Ref<engine::Button> _close;
 
 private:
     void Copy();
+
+    engine::Ref<engine::Button> _close;
 };

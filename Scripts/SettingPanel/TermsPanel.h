@@ -21,5 +21,7 @@ public:
 
     engine::Ref<engine::Text> _versionText;
     engine::Ref<DragScroll> _notices;
+
+private:
     engine::Ref<engine::Button> _close;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/SameBits.h"
+#include "engine/core/shared/SceneVersion.h"
 
 namespace engine {
 
@@ -11,15 +12,25 @@ void LayoutRect::Change(Vec2& value, Vec2 to) {
     if (SceneObject* owner = OwnerIfAdded()) owner->GetTransform().PlacementChanged();
 }
 
+void LayoutRect::ChangeSize(Vec2& value, Vec2 to) {
+    if (SameBits(value, to)) return;
+    ++sizesVersion_;
+    Change(value, to);
+}
+
 const LayoutRect* LayoutRect::ParentRect() const {
     SceneObject* parent = Owner().Parent();
     return parent ? parent->Layout() : nullptr;
 }
 
 Vec2 LayoutRect::Size() const {
+    if (sizeAtSizes_ == sizesVersion_ && sizeAtScene_ == SceneVersion::Now()) return size_;
     const LayoutRect* parent = ParentRect();
     Vec2 parentSize = parent ? parent->Size() : Vec2(0, 0);
-    return (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
+    size_ = (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
+    sizeAtSizes_ = sizesVersion_;
+    sizeAtScene_ = SceneVersion::Now();
+    return size_;
 }
 
 Rect LayoutRect::LocalRect() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -17,14 +19,14 @@ class LayoutRect : public Component {
 public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMin(Vec2 anchor) { Change(anchorMin_, anchor); }
-    void SetAnchorMax(Vec2 anchor) { Change(anchorMax_, anchor); }
+    void SetAnchorMin(Vec2 anchor) { ChangeSize(anchorMin_, anchor); }
+    void SetAnchorMax(Vec2 anchor) { ChangeSize(anchorMax_, anchor); }
     Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 pivot) { Change(pivot_, pivot); }
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vec2 position) { Change(anchoredPosition_, position); }
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 size) { Change(sizeDelta_, size); }
+    void SetSizeDelta(Vec2 size) { ChangeSize(sizeDelta_, size); }
 
     // The rectangle's size in layout units.
     Vec2 Size() const;
@@ -39,12 +41,21 @@ private:
     const LayoutRect* ParentRect() const;
     // Every value moves the object, and with its size its children.
     void Change(Vec2& value, Vec2 to);
+    void ChangeSize(Vec2& value, Vec2 to);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{0, 0};
     Vec2 sizeDelta_{100, 100};
+    // The size as last worked out, with the versions it was worked out at: every placement of
+    // a child asks for its parents' sizes, which change far less often than placements.
+    mutable Vec2 size_{0, 0};
+    mutable std::uint64_t sizeAtScene_ = 0;
+    mutable std::uint64_t sizeAtSizes_ = 0;
+    // Moves on whenever the anchors or size delta of any rectangle change; the scene's version
+    // covers a change of parent or of layout.
+    static inline std::uint64_t sizesVersion_ = 1;
 };
 
 }  // namespace engine

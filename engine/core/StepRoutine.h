@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -36,6 +37,10 @@ public:
     struct promise_type {
         ResumeCondition condition;
         std::exception_ptr failure;
+
+        // A routine started at each drop would otherwise allocate its frame each time.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         StepRoutine get_return_object() {
             return StepRoutine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -1,6 +1,6 @@
 #include "engine/core/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/core/LayoutRect.h"
@@ -76,9 +76,11 @@ const Transform::World& Transform::WorkOutWorld() const {
 }
 
 glm::mat4 Transform::LocalMatrix(Vec3 localPosition) const {
-    glm::mat4 matrix = glm::translate(glm::mat4(1), localPosition);
-    matrix *= glm::mat4_cast(localRotation_);
-    return glm::scale(matrix, localScale_);
+    // Translation, turn and scale written out: the product of the three matrices, without
+    // multiplying by their zeros and ones.
+    const glm::mat3 turn = glm::mat3_cast(localRotation_);
+    return {glm::vec4(turn[0] * localScale_.x, 0), glm::vec4(turn[1] * localScale_.y, 0),
+            glm::vec4(turn[2] * localScale_.z, 0), glm::vec4(localPosition, 1)};
 }
 
 glm::mat4 Transform::WorldToLocal() const {

@@ -4,22 +4,30 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <deque>
+#include <array>
 #include <memory>
 #include <mutex>
 
 namespace engine {
 namespace {
 
+// Room kept for each recent line: the lines of play are shorter, longer ones take what they need.
+constexpr std::size_t kLineRoom = 160;
+
 struct Console {
     std::mutex mutex;
     std::vector<LogCapture*> captures;
-    // For bug reports: the tail of the run, kept even when not printed.
-    std::deque<std::string> recent;
+    // For bug reports: the tail of the run, kept even when not printed; a ring whose texts
+    // keep their room, so that a line written replaces the oldest without allocating.
+    std::array<std::string, Log::KeptLines> recent;
+    std::size_t recentCount = 0;
+    std::size_t nextRecent = 0;
+    std::string printable;
     std::shared_ptr<spdlog::logger> printer;
     LogLevel printLevel = LogLevel::Info;
 
     Console() {
+        for (std::string& line : recent) line.reserve(kLineRoom);
         auto sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
         printer = std::make_shared<spdlog::logger>("console", sink);
         printer->set_pattern("[%l] %v");
@@ -74,11 +82,8 @@ std::size_t ShownCharacterLength(std::string_view text) {
     return length;
 }
 
-}  // namespace
-
-std::string Log::Printable(std::string_view text) {
-    std::string printable;
-    printable.reserve(text.size());
+// Appends the text as Printable gives it.
+void AppendPrintable(std::string& printable, std::string_view text) {
     while (!text.empty()) {
         std::size_t length = ShownCharacterLength(text);
         if (length > 0) {
@@ -91,16 +96,32 @@ std::string Log::Printable(std::string_view text) {
         }
         text.remove_prefix(length);
     }
+}
+
+}  // namespace
+
+std::string Log::Printable(std::string_view text) {
+    std::string printable;
+    printable.reserve(text.size());
+    AppendPrintable(printable, text);
     return printable;
 }
 
+std::string& Log::LineBuffer() {
+    thread_local std::string line;
+    return line;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
-    const std::string printable = Printable(message);
     Console& console = TheConsole();
     std::lock_guard lock(console.mutex);
+    std::string& printable = console.printable;
+    printable.clear();
+    AppendPrintable(printable, message);
     for (LogCapture* capture : console.captures) capture->Record(level, printable);
-    if (console.recent.size() == KeptLines) console.recent.pop_front();
-    console.recent.push_back(Prefix(level) + printable);
+    console.recent[console.nextRecent].assign(Prefix(level)).append(printable);
+    console.nextRecent = (console.nextRecent + 1) % KeptLines;
+    console.recentCount = std::min(console.recentCount + 1, KeptLines);
     if (level >= console.printLevel) console.printer->log(ToSpdlog(level), printable);
 }
 
@@ -123,8 +144,12 @@ void Log::SetPrintLevel(LogLevel level) {
 std::vector<std::string> Log::RecentLines(std::size_t count) {
     Console& console = TheConsole();
     std::lock_guard lock(console.mutex);
-    const std::size_t first = console.recent.size() - std::min(count, console.recent.size());
-    return {console.recent.begin() + static_cast<std::ptrdiff_t>(first), console.recent.end()};
+    const std::size_t taken = std::min(count, console.recentCount);
+    std::vector<std::string> lines;
+    lines.reserve(taken);
+    for (std::size_t back = taken; back > 0; --back)
+        lines.push_back(console.recent[(console.nextRecent + KeptLines - back) % KeptLines]);
+    return lines;
 }
 
 LogCapture::LogCapture() {

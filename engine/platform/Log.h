@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,6 +30,32 @@ void Write(LogLevel level, std::string_view message);
 void Info(std::string_view message);
 void Warning(std::string_view message);
 void Error(std::string_view message);
+
+// A line made of parts one after another, texts and whole numbers:
+// Log::Info("chip ", value, " dropped"). It is put together in a buffer the thread keeps, so
+// that lines written during play take no allocation once one as long has been written.
+std::string& LineBuffer();
+inline void AppendPart(std::string& line, std::string_view text) {
+    line.append(text);
+}
+template <std::integral Number>
+requires(!std::same_as<Number, bool> &&
+         !std::same_as<Number, char>) void AppendPart(std::string& line, Number number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    line.append(digits, end);
+}
+template <class... Parts>
+void WriteParts(LogLevel level, const Parts&... parts) {
+    std::string& line = LineBuffer();
+    line.clear();
+    (AppendPart(line, parts), ...);
+    Write(level, line);
+}
+template <class First, class Second, class... Rest>
+void Info(const First& first, const Second& second, const Rest&... rest) {
+    WriteParts(LogLevel::Info, first, second, rest...);
+}
 
 // Lines below this level are not printed (captures still see them). Default: Info.
 void SetPrintLevel(LogLevel level);

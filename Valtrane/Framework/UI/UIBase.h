@@ -17,8 +17,6 @@ class UIBase : public engine::Component {
     friend struct UIBaseFields;
 
 public:
-    std::string UIName;  // a template may set it; nothing reads it
-
     virtual void EnterState() = 0;
     virtual void LeaveState() = 0;
     virtual void PauseState() = 0;
@@ -26,6 +24,9 @@ public:
     // The back key while this panel is in front: true when the panel answered it itself;
     // false lets the panel stack close it.
     virtual bool OnBack() { return false; }
+
+private:
+    std::string UIName;  // a template may set it; nothing reads it
 };
 
 // Adds the fields every panel has to the type registered for a panel.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/shared/RecycledBlocks.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -78,6 +79,14 @@ void RemoveStopped() {
 }
 
 }  // namespace
+
+void* StepRoutine::promise_type::operator new(std::size_t size) {
+    return RecycledBlocks::Take(size);
+}
+
+void StepRoutine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    RecycledBlocks::GiveBack(frame, size);
+}
 
 std::suspend_always StepRoutine::promise_type::await_transform(Wait wait) {
     condition = {ResumeCondition::Kind::GameTime, TheRoutines().clock.gameTime + wait.seconds, {}};

@@ -74,6 +74,14 @@ bool IsSource(b2Body& body) {
     return BodyLink::Of(body).IsReportSource();
 }
 
+// Room for every contact of the world at twice the count when it is short: the lists are
+// refilled each step, and a pile that grows a contact at a time would grow them as often.
+template <class List>
+void MakeRoom(List& list, std::size_t contacts) {
+    list.clear();
+    if (list.capacity() < contacts) list.reserve(2 * contacts);
+}
+
 }  // namespace
 
 void ContactDispatcher::Dispatch(b2World& world, const std::vector<SteppedBody>& bodies) {
@@ -97,8 +105,9 @@ void ContactDispatcher::FindSources(const std::vector<SteppedBody>& bodies) {
 }
 
 void ContactDispatcher::Collect(b2World& world) {
-    touches_.clear();
-    overlaps_.clear();
+    const auto contacts = static_cast<std::size_t>(world.GetContactCount());
+    MakeRoom(touches_, contacts);
+    MakeRoom(overlaps_, contacts);
     // Box2D keeps the contacts of sleeping bodies, touching as they were: they are reported too.
     // Box2D lists a body's contacts in the order of the world's list, so the contacts of one
     // source come in the world's order; those of several are taken from the world's list.

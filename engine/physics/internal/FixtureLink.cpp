@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsLimits.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/shared/RecycledBlocks.h"
 #include "engine/core/shared/SceneVersion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
@@ -25,6 +26,14 @@ void PlaceOnHost(FixtureSite& site, const Transform& collider, const Transform& 
 }
 
 }  // namespace
+
+void* FixtureLink::operator new(std::size_t size) {
+    return RecycledBlocks::Take(size);
+}
+
+void FixtureLink::operator delete(void* link, std::size_t size) noexcept {
+    RecycledBlocks::GiveBack(link, size);
+}
 
 PhysicsBody* FixtureLink::FindHost(SceneObject& object) {
     for (SceneObject* at = &object; at; at = at->Parent())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include <box2d/b2_fixture.h>
@@ -20,6 +21,9 @@ public:
     ~FixtureLink();
     FixtureLink(const FixtureLink&) = delete;
     FixtureLink& operator=(const FixtureLink&) = delete;
+    // A pooled chip's collider joins the world again each time the chip is handed out.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* link, std::size_t size) noexcept;
 
     // The body that carries the collider; null when it is static.
     PhysicsBody* Host() const { return host_; }

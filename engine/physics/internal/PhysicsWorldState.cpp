@@ -56,24 +56,23 @@ void PhysicsWorldState::WriteBack() {
     }
 }
 
-std::vector<float> PhysicsWorldState::HoldStill() {
+void PhysicsWorldState::HoldStill() {
     // Box2D works out the contacts of a pair only while one of the two is awake: a body put to
     // sleep at once would never learn what it rests on.
-    std::vector<float> gravityScales;
+    restingGravity_.clear();
     for (BodyLink* link : toRest_) {
         b2Body& body = link->Body();
-        gravityScales.push_back(body.GetGravityScale());
+        restingGravity_.push_back(body.GetGravityScale());
         body.SetGravityScale(0);
         body.SetLinearVelocity({0, 0});
         body.SetAngularVelocity(0);
         body.SetAwake(true);
     }
-    return gravityScales;
 }
 
-void PhysicsWorldState::PutToSleep(const std::vector<float>& gravityScales) {
+void PhysicsWorldState::PutToSleep() {
     for (std::size_t i = 0; i < toRest_.size(); ++i) {
-        toRest_[i]->Body().SetGravityScale(gravityScales[i]);
+        toRest_[i]->Body().SetGravityScale(restingGravity_[i]);
         toRest_[i]->Body().SetAwake(false);
     }
     toRest_.clear();
@@ -81,9 +80,9 @@ void PhysicsWorldState::PutToSleep(const std::vector<float>& gravityScales) {
 
 void PhysicsWorldState::Step(float seconds) {
     FollowObjects();
-    const std::vector<float> gravityScales = HoldStill();
+    HoldStill();
     world_.Step(seconds, velocityIterations, positionIterations);
-    PutToSleep(gravityScales);
+    PutToSleep();
     WriteBack();
     dispatcher_.Dispatch(world_, stepped_);
 }

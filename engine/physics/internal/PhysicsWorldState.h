@@ -49,14 +49,16 @@ private:
     void FollowObjects();
     // Moves the objects whose bodies the step moved.
     void WriteBack();
-    // The bodies to rest, awake without speed or gravity for the step; their gravity scales.
-    std::vector<float> HoldStill();
-    void PutToSleep(const std::vector<float>& gravityScales);
+    // The bodies to rest, awake without speed or gravity for the step, their gravity scales
+    // kept in restingGravity_.
+    void HoldStill();
+    void PutToSleep();
 
     b2World world_;
     // In order of creation, which keeps every step repeatable.
     std::vector<SteppedBody> stepped_;
     std::vector<BodyLink*> toRest_;
+    std::vector<float> restingGravity_;
     std::uint64_t bodiesMade_ = 0;
     std::size_t bodies_ = 0;
     // Transform::WorldVersionOfAll when the bodies last followed their objects.

@@ -172,7 +172,7 @@ std::unique_ptr<KeyValueTable> KeyValueTable::CopyOfFile(const std::string& path
 
 std::optional<SqliteError> KeyValueTable::Read(std::string_view key, StoredValue& value,
                                                std::optional<std::string>& unreadable) const {
-    SqliteStatement statement(connection_->Handle(), kRead);
+    SqliteStatement statement(*connection_, kRead);
     statement.Bind(1, key).Bind(2, KindOf(value));
     const int result = statement.Step();
     // NaN is bound as NULL; it reads as absent rather than as a made-up number.
@@ -186,7 +186,7 @@ std::optional<SqliteError> KeyValueTable::Read(std::string_view key, StoredValue
 }
 
 std::optional<SqliteError> KeyValueTable::Contains(std::string_view key, bool& found) const {
-    SqliteStatement statement(connection_->Handle(), kContains);
+    SqliteStatement statement(*connection_, kContains);
     statement.Bind(1, key);
     const int result = statement.Step();
     found = result == SQLITE_ROW;
@@ -194,14 +194,14 @@ std::optional<SqliteError> KeyValueTable::Contains(std::string_view key, bool& f
 }
 
 std::optional<SqliteError> KeyValueTable::Write(std::string_view key, const StoredValue& value) {
-    SqliteStatement statement(connection_->Handle(), kWrite);
+    SqliteStatement statement(*connection_, kWrite);
     statement.Bind(1, key).Bind(2, KindOf(value));
     BindValue(statement, 3, value);
     return FailureOf(statement.Step(), *connection_);
 }
 
 std::optional<SqliteError> KeyValueTable::Raise(std::string_view key, std::int32_t value) {
-    SqliteStatement statement(connection_->Handle(), kRaise);
+    SqliteStatement statement(*connection_, kRaise);
     statement.Bind(1, key).Bind(2, static_cast<std::int64_t>(value));
     return FailureOf(statement.Step(), *connection_);
 }
@@ -224,13 +224,13 @@ void KeyValueTable::WaitForLocks(bool wait) {
 
 std::optional<SqliteError> KeyValueTable::CopyEntry(const KeyValueTable& from, std::string_view key,
                                                     bool raised) {
-    SqliteStatement entry(from.connection_->Handle(), kReadEntry);
+    SqliteStatement entry(*from.connection_, kReadEntry);
     entry.Bind(1, key);
     const int result = entry.Step();
     if (result == SQLITE_DONE) return Erase(key);
     if (result != SQLITE_ROW) return from.connection_->LastError();
     const bool integer = entry.ColumnInt(0) == static_cast<std::int64_t>(Kind::Int);
-    SqliteStatement statement(connection_->Handle(), raised && integer ? kRaise : kWrite);
+    SqliteStatement statement(*connection_, raised && integer ? kRaise : kWrite);
     statement.Bind(1, key);
     if (raised && integer)
         statement.BindColumnOf(2, entry, 1);
@@ -240,13 +240,13 @@ std::optional<SqliteError> KeyValueTable::CopyEntry(const KeyValueTable& from, s
 }
 
 std::optional<SqliteError> KeyValueTable::Erase(std::string_view key) {
-    SqliteStatement statement(connection_->Handle(), kErase);
+    SqliteStatement statement(*connection_, kErase);
     statement.Bind(1, key);
     return FailureOf(statement.Step(), *connection_);
 }
 
 std::optional<SqliteError> KeyValueTable::EraseAll() {
-    SqliteStatement statement(connection_->Handle(), kEraseAll);
+    SqliteStatement statement(*connection_, kEraseAll);
     return FailureOf(statement.Step(), *connection_);
 }
 

@@ -37,7 +37,23 @@ bool SqliteError::IsDamage() const {
 }
 
 SqliteConnection::~SqliteConnection() {
+    for (const Prepared& kept : prepared_) sqlite3_finalize(kept.statement);
     sqlite3_close(handle_);
+}
+
+sqlite3_stmt* SqliteConnection::TakePrepared(std::string_view sql) {
+    const auto kept = std::find_if(prepared_.begin(), prepared_.end(),
+                                   [&](const Prepared& each) { return each.sql == sql.data(); });
+    if (kept == prepared_.end()) return nullptr;
+    sqlite3_stmt* statement = kept->statement;
+    prepared_.erase(kept);
+    return statement;
+}
+
+void SqliteConnection::KeepPrepared(std::string_view sql, sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    prepared_.push_back({sql.data(), statement});
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::OpenFile(const std::string& path,

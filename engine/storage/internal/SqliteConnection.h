@@ -3,8 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -45,6 +48,12 @@ public:
     SqliteError LastError() const;
     // Owned by this connection; valid while it lives.
     sqlite3* Handle() const { return handle_; }
+    // The statement for `sql` prepared before and handed back, if one waits, else null; `sql`
+    // must stay where it is for the connection's life (a constant), as it is the statement's
+    // name. Statements the store runs at every change are prepared once.
+    sqlite3_stmt* TakePrepared(std::string_view sql);
+    // A statement done with, reset, kept for the next TakePrepared of the same `sql`.
+    void KeepPrepared(std::string_view sql, sqlite3_stmt* statement);
 
 private:
     explicit SqliteConnection(sqlite3* handle) : handle_(handle) {}
@@ -56,7 +65,13 @@ private:
     std::optional<SqliteError> Require(const char* sql, const std::string& expected,
                                        int mismatchCode);
 
+    struct Prepared {
+        const char* sql;
+        sqlite3_stmt* statement;
+    };
+
     sqlite3* handle_;
+    std::vector<Prepared> prepared_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/storage/internal/SqliteConnection.h"
+
 namespace engine {
 
 SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) {
@@ -9,8 +11,18 @@ SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) {
                             nullptr));
 }
 
+SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql)
+    : statement_(connection.TakePrepared(sql)), keeper_(&connection), sql_(sql) {
+    if (!statement_)
+        Keep(sqlite3_prepare_v3(connection.Handle(), sql.data(), static_cast<int>(sql.size()),
+                                SQLITE_PREPARE_PERSISTENT, &statement_, nullptr));
+}
+
 SqliteStatement::~SqliteStatement() {
-    sqlite3_finalize(statement_);
+    if (keeper_ && statement_)
+        keeper_->KeepPrepared(sql_, statement_);
+    else
+        sqlite3_finalize(statement_);
 }
 
 SqliteStatement& SqliteStatement::Bind(int index, std::int64_t value) {

@@ -9,12 +9,17 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class SqliteConnection;
+
 // One prepared SQLite statement, finalized on destruction. Internal to the engine.
 // A failure to prepare or bind is kept and returned by the next Step(), so callers check once.
 class SqliteStatement {
 public:
     // `database` must outlive the statement.
     SqliteStatement(sqlite3* database, std::string_view sql);
+    // A statement the connection keeps prepared from one use to the next, `sql` being a constant
+    // (see SqliteConnection::TakePrepared); handed back to it, reset, on destruction.
+    SqliteStatement(SqliteConnection& connection, std::string_view sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -42,6 +47,9 @@ private:
 
     sqlite3_stmt* statement_ = nullptr;
     int failure_ = 0;
+    // The connection that keeps the statement, and its name there; null for one of its own.
+    SqliteConnection* keeper_ = nullptr;
+    std::string_view sql_;
 };
 
 }  // namespace engine

@@ -57,7 +57,8 @@ SceneObject* PointerDispatcher::ReceiverAt(Vec2 screenPixel) {
     const Vec2 point = CanvasMapping::Current().ScreenToCanvas(screenPixel);
     SceneObject* topMost = nullptr;
     auto consider = [&](SceneObject& object) {
-        if (object.Layout() && TakesPresses(object) && Contains(object, point)) topMost = &object;
+        // Where it is first: most objects are elsewhere, and their components cost more to ask.
+        if (object.Layout() && Contains(object, point) && TakesPresses(object)) topMost = &object;
     };
     Canvas::CollectLive(canvases_);
     for (Canvas* canvas : canvases_) VisitInDrawOrder(canvas->Owner(), consider);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
@@ -13,15 +14,17 @@ using namespace engine;
 namespace {
 
 // A canvas-like rectangle, a stretched and turned panel in it, a cornered item in the panel
-// and a plain object under the item.
+// and a plain object under the item; a smaller shelf beside the panel.
 struct Tree {
     SceneObject* root = SceneObject::Create("root");
     SceneObject* panel = SceneObject::Create("panel", root);
     SceneObject* item = SceneObject::Create("item", panel);
     SceneObject* leaf = SceneObject::Create("leaf", item);
+    SceneObject* shelf = SceneObject::Create("shelf", root);
 
     Tree() {
         root->AddComponent<LayoutRect>()->SetSizeDelta({720, 1280});
+        shelf->AddComponent<LayoutRect>()->SetSizeDelta({300, 200});
         auto* panelRect = panel->AddComponent<LayoutRect>();
         panelRect->SetAnchorMin({0, 0});
         panelRect->SetAnchorMax({1, 1});
@@ -39,6 +42,24 @@ struct Tree {
             object->GetTransform().Position();
             object->GetTransform().Rotation();
         }
+    }
+    // What each part reads now: taken before another tree is made, as making one changes
+    // sizes and with them every placement worked out before.
+    struct Reading {
+        Vec3 position;
+        Quat rotation;
+        glm::mat4 matrix;
+        Vec2 size;
+    };
+    std::vector<Reading> Readings() const {
+        std::vector<Reading> readings;
+        for (const SceneObject* object : {root, panel, item, leaf}) {
+            const Transform& place = object->GetTransform();
+            const LayoutRect* rect = object->Layout();
+            readings.push_back({place.Position(), place.Rotation(), place.LocalToWorld(),
+                                rect ? rect->Size() : Vec2(0, 0)});
+        }
+        return readings;
     }
 };
 
@@ -64,6 +85,12 @@ const Change kChanges[] = {
      [](Tree& t) {
          t.panel->Layout()->SetAnchoredPosition({15, -60});
      }},
+    {"panel stretched less",
+     [](Tree& t) {
+         t.panel->Layout()->SetAnchorMax({0.5f, 1});
+     }},
+    {"panel moved onto the shelf, stretched over it instead",
+     [](Tree& t) { t.panel->SetParent(t.shelf, false); }},
     {"item anchored elsewhere",
      [](Tree& t) {
          t.item->Layout()->SetAnchorMin({0, 1});
@@ -92,14 +119,15 @@ TEST_F(TransformTest, APlacementReadBeforeAChangeReadsAsIfNeverReadBefore) {
         Tree read;
         read.Read();
         change.apply(read);
+        const std::vector<Tree::Reading> seen = read.Readings();
         Tree fresh;
         change.apply(fresh);
-        for (auto part : {&Tree::root, &Tree::panel, &Tree::item, &Tree::leaf}) {
-            const Transform& seen = (read.*part)->GetTransform();
-            const Transform& expected = (fresh.*part)->GetTransform();
-            EXPECT_EQ(seen.Position(), expected.Position()) << change.what;
-            EXPECT_EQ(seen.Rotation(), expected.Rotation()) << change.what;
-            EXPECT_EQ(seen.LocalToWorld(), expected.LocalToWorld()) << change.what;
+        const std::vector<Tree::Reading> expected = fresh.Readings();
+        for (std::size_t part = 0; part < seen.size(); ++part) {
+            EXPECT_EQ(seen[part].position, expected[part].position) << change.what << ", " << part;
+            EXPECT_EQ(seen[part].rotation, expected[part].rotation) << change.what << ", " << part;
+            EXPECT_EQ(seen[part].matrix, expected[part].matrix) << change.what << ", " << part;
+            EXPECT_EQ(seen[part].size, expected[part].size) << change.what << ", " << part;
         }
         ResetEngine();
     }

@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include "Scripts/GameingPanel/GameingPanel.h"
+#include "Scripts/GameingPanel/NatureInfoPanel.h"
+#include "engine/core/LayoutRect.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/CanvasMapping.h"
 #include "engine/render/Display.h"
+#include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
@@ -17,10 +21,13 @@ constexpr float kLongFrame = 0.5f;  // the aim lands on its target in one step
 
 class TouchControlTest : public testing_support::PlayTest {
 protected:
-    void Open(int width, int height) {
+    void OpenScreen(int width, int height) {
         ASSERT_TRUE(engine::Platform::Start(true));
         engine::Display::SetOffscreenSize(width, height);
         ASSERT_TRUE(engine::Display::OpenOffscreen(width, height));
+    }
+    void Open(int width, int height) {
+        OpenScreen(width, height);
         play = Play();
         ASSERT_NE(play, nullptr);
     }
@@ -45,6 +52,23 @@ protected:
         event.tfinger.y = y;
         SDL_PushEvent(&event);
         engine::Platform::PumpEvents();
+    }
+    // A left click's press or release at a point of the 720 x 1280 screen.
+    void Mouse(Uint32 type, engine::Vec2 pixel) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(pixel.x);
+        event.button.y = static_cast<int>(pixel.y);
+        SDL_PushEvent(&event);
+        engine::Platform::PumpEvents();
+    }
+    // A finger's tap at a point of the 720 x 1280 screen.
+    void Tap(engine::Vec2 pixel) {
+        Finger(SDL_FINGERDOWN, 9, pixel.x / 720, pixel.y / 1280);
+        RunFrames(1);
+        Finger(SDL_FINGERUP, 9, pixel.x / 720, pixel.y / 1280);
+        RunFrames(1);
     }
     GameingPanel* play = nullptr;
 };
@@ -134,5 +158,56 @@ TEST_F(TouchControlTest, TwoFingersAimNothingUntilOneIsLifted) {
     RunFrames(2, kLongFrame);
     EXPECT_TRUE(play->isReady) << "a lifted second finger drops nothing";
 }
+
+// A browser's player: PLAY clicked with the mouse, then a chip dragged and dropped by a finger
+// in the first frames of the play panel, the release of the click with it or a little after.
+struct EarlyDrop {
+    int framesAfterTheClick;
+    int framesHeld;
+};
+
+class EarlyDropTest : public TouchControlTest, public ::testing::WithParamInterface<EarlyDrop> {
+protected:
+    static engine::Vec2 CentreOf(const engine::SceneObject& object) {
+        const engine::Rect rect = object.Layout()->LocalRect();
+        const glm::vec4 centre = object.GetTransform().LocalToWorld() *
+                                 glm::vec4(rect.x + rect.width / 2, rect.y + rect.height / 2, 0, 1);
+        return engine::CanvasMapping::Current().CanvasToScreen(engine::Vec2(centre));
+    }
+};
+
+TEST_P(EarlyDropTest, IsTakenAndSoAreTheDropsAndTapsAfterIt) {
+    const EarlyDrop c = GetParam();
+    OpenScreen(720, 1280);
+    engine::Preferences::Store().SetString("IsNatureKey", "y");
+    Launch();
+    RunFrames(60);
+    const engine::Vec2 playButton = CentreOf(Find<NatureInfoPanel>()->_btn->Owner());
+    Mouse(SDL_MOUSEBUTTONDOWN, playButton);
+    RunFrames(1);
+    Mouse(SDL_MOUSEBUTTONUP, playButton);
+    RunFrames(c.framesAfterTheClick);
+    Finger(SDL_FINGERDOWN, 3, 0.45f, 0.6f);
+    for (int step = 1; step <= 5; ++step) Finger(SDL_FINGERMOTION, 3, 0.45f + 0.01f * step, 0.6f);
+    RunFrames(c.framesHeld);
+    Finger(SDL_FINGERUP, 3, 0.5f, 0.6f);
+    RunFrames(3);
+    play = Find<GameingPanel>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->isReady) << "the early drop is taken";
+    RunFrames(60);
+    ASSERT_TRUE(play->isReady);
+    EXPECT_EQ(engine::Input::TouchCount(), 0) << "no touch is left behind";
+    Tap({216, 768});
+    RunFrames(1);
+    EXPECT_FALSE(play->isReady) << "the next drop is taken";
+    RunFrames(60);
+    Tap(CentreOf(play->_setting->Owner()));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "SettingPanel"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EarlyDropTest,
+                         ::testing::Values(EarlyDrop{0, 0}, EarlyDrop{0, 2}, EarlyDrop{1, 0},
+                                           EarlyDrop{1, 2}, EarlyDrop{3, 1}));
 
 }  // namespace
