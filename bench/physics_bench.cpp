@@ -89,12 +89,15 @@ public:
     static inline std::size_t reports = 0;
 };
 
+const ComponentRegistrar<ReportCounter> registrar([] {
+    ComponentRegistry::Register<ReportCounter>("ReportCounter");
+});
+
 // The scene through the engine: chips copied from a template, as the game makes them.
 class EngineScene {
 public:
     EngineScene() {
         RegisterPhysicsComponents();
-        ComponentRegistry::Register<ReportCounter>("ReportCounter");
         auto wall = SceneObject::CreateDetached("wall");
         auto* box = wall->AddComponent<BoxCollider>();
         box->SetFriction(kFriction);

@@ -44,6 +44,8 @@ void PhysicsWorld::SetPositionIterations(int iterations) {
 }
 
 void PhysicsWorld::FixedStep(float seconds) {
+    // Every engine has a world, used or not; an empty one has nothing to step or report.
+    if (state_->World().GetBodyCount() == 0) return;
     state_->Step(seconds);
 }
 

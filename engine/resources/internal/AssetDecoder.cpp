@@ -21,7 +21,7 @@ std::optional<Bytes> ReadReporting(const std::string& file) {
     return bytes;
 }
 
-// A template that fails is one line, its failure; what it could have lived with is moot.
+// A file that fails is one line, its failure; what its asset could have lived with is moot.
 std::shared_ptr<void> Decode(const AssetKind& kind, AssetFile& file) {
     std::shared_ptr<void> decoded;
     try {
@@ -29,8 +29,9 @@ std::shared_ptr<void> Decode(const AssetKind& kind, AssetFile& file) {
     } catch (const nlohmann::json::exception& error) {
         file.Fail(error.what());  // a reader that trusted the JSON's shape
     }
-    if (!decoded) ReportBadFile(file.File(), file.Problem());
-    if (decoded)
+    if (!decoded)
+        ReportBadFile(file.File(), file.Problem());
+    else
         for (const std::string& report : file.Reports()) ReportBadFile(file.File(), report);
     return decoded;
 }
