@@ -61,18 +61,27 @@ void Transform::PlacementChanged() {
 const Transform::World& Transform::WorkOutWorld() const {
     const Vec3 local = LocalPosition();
     if (const Transform* parent = Parent()) {
-        const World& above = parent->Known();
-        world_.matrix = above.matrix * LocalMatrix(local);
-        world_.position = Vec3(above.matrix * glm::vec4(local, 1));
-        world_.rotation = above.rotation * localRotation_;
+        world_.position = Vec3(parent->KnownMatrix() * glm::vec4(local, 1));
+        world_.rotation = parent->Known().rotation * localRotation_;
     } else {
-        world_.matrix = LocalMatrix(local);
         world_.position = local;
         world_.rotation = localRotation_;
     }
+    world_.matrixKnown = false;
     world_.inverseKnown = false;
     worldKnown_ = true;
     return world_;
+}
+
+const glm::mat4& Transform::KnownMatrix() const {
+    const World& world = Known();
+    if (world.matrixKnown) return world.matrix;
+    // The parent's placement is known while this one is, and reads as it did then.
+    const glm::mat4 local = LocalMatrix(LocalPosition());
+    const Transform* parent = Parent();
+    world_.matrix = parent ? parent->KnownMatrix() * local : local;
+    world_.matrixKnown = true;
+    return world_.matrix;
 }
 
 glm::mat4 Transform::LocalMatrix(Vec3 localPosition) const {
@@ -84,9 +93,9 @@ glm::mat4 Transform::LocalMatrix(Vec3 localPosition) const {
 }
 
 glm::mat4 Transform::WorldToLocal() const {
-    const World& world = Known();
-    if (!world.inverseKnown) {
-        world_.inverse = glm::inverse(world.matrix);
+    const glm::mat4& matrix = KnownMatrix();
+    if (!world_.inverseKnown) {
+        world_.inverse = glm::inverse(matrix);
         world_.inverseKnown = true;
     }
     return world_.inverse;

@@ -47,7 +47,7 @@ public:
     // Takes the local values of another transform (a copy keeps its original's placement).
     void CopyLocalFrom(const Transform& other);
 
-    glm::mat4 LocalToWorld() const { return Known().matrix; }
+    glm::mat4 LocalToWorld() const { return KnownMatrix(); }
     glm::mat4 WorldToLocal() const;
 
 private:
@@ -56,9 +56,12 @@ private:
 
     // The world placement, worked out when first asked for after a change.
     struct World {
-        glm::mat4 matrix;
         Vec3 position;
         Quat rotation;
+        // The matrix, worked out when first asked for: a body written back every step has its
+        // position read each time, its matrix only when it is drawn or a child is placed.
+        glm::mat4 matrix;
+        bool matrixKnown = false;
         // The inverse of the matrix, worked out when first asked for: children placed in world
         // space (bodies written back every step) ask for it again and again.
         glm::mat4 inverse;
@@ -66,6 +69,7 @@ private:
     };
     const World& Known() const { return worldKnown_ ? world_ : WorkOutWorld(); }
     const World& WorkOutWorld() const;
+    const glm::mat4& KnownMatrix() const;
     // Something this placement is made of changed (a local value, the parent, the layout
     // rectangle): the world placement of this object and of everything under it is unknown.
     void PlacementChanged();
