@@ -1,7 +1,7 @@
 #pragma once
 
 // Counts heap allocations of the whole program. Include in exactly one source of a benchmark
-// program: it replaces the global allocation functions.
+// program: it replaces the global allocation functions, and malloc, calloc and realloc.
 
 #include <atomic>
 #include <cstddef>
@@ -11,15 +11,21 @@
 namespace bench {
 
 inline std::atomic<long long> allocations{0};
+// Blocks taken from the C heap (malloc, calloc, realloc), the allocations above among them:
+// what C libraries (SQLite, SDL, Box2D) allocate is the difference.
+inline std::atomic<long long> heapBlocks{0};
 
 // Allocations made while it lives.
 class AllocationScope {
 public:
-    AllocationScope() : start_(allocations.load()) {}
+    AllocationScope() : start_(allocations.load()), heapStart_(heapBlocks.load()) {}
     long long Count() const { return allocations.load() - start_; }
+    // Blocks C libraries took from the heap directly meanwhile.
+    long long CountOfC() const { return heapBlocks.load() - heapStart_ - Count(); }
 
 private:
     long long start_;
+    long long heapStart_;
 };
 
 [[gnu::noinline]] inline void* CountedAllocation(std::size_t size) {
@@ -52,4 +58,24 @@ private:
 }
 [[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept {
     bench::Release(memory);
+}
+
+// The C heap, counted and handed on to the C library's own functions.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+
+void* malloc(std::size_t size) {
+    ++bench::heapBlocks;
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    ++bench::heapBlocks;
+    return __libc_calloc(count, size);
+}
+void* realloc(void* memory, std::size_t size) {
+    ++bench::heapBlocks;
+    return __libc_realloc(memory, size);
+}
 }

@@ -451,17 +451,29 @@ std::string SavedGameText() {
     return engine::Preferences::Store().GetString(SavedGameStore::SavedGameKey);
 }
 
-// Allocations of one kind of frame.
+// Allocations of one kind of frame: the program's, and the blocks C libraries took (SQLite,
+// SDL, Box2D).
 struct FrameKind {
     long long allocations = 0;
+    long long allocationsOfC = 0;
     long long frames = 0;
 
-    void Count(long long made) {
+    void Count(long long made, long long madeByC) {
         allocations += made;
+        allocationsOfC += madeByC;
         ++frames;
     }
-    double PerFrame() const {
-        return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    void Add(const FrameKind& other) {
+        allocations += other.allocations;
+        allocationsOfC += other.allocationsOfC;
+        frames += other.frames;
+    }
+    double PerFrame() const { return Share(allocations); }
+    double OfCPerFrame() const { return Share(allocationsOfC); }
+
+private:
+    double Share(long long count) const {
+        return frames ? static_cast<double>(count) / static_cast<double>(frames) : 0;
     }
 };
 
@@ -492,37 +504,39 @@ void BM_GameFrameActivePlayAgainstBox2DTwin(benchmark::State& state) {
         const bench::AllocationScope scope;
         MeasuredFrame();
         const long long allocations = scope.Count();
+        const long long allocationsOfC = scope.CountOfC();
         const Clock::time_point between = Clock::now();
         MeasuredBox2DSteps(twin, scene.Steps());
         box2dTime += Clock::now() - between;
         engineTime += between - start;
         state.PauseTiming();
-        if (frame <= kActiveWarmUp)
-            warmUp.Count(allocations);
-        else if (Merged(chipsBefore, SortedChipValues(play)))
-            merge.Count(allocations);
+        if (Merged(chipsBefore, SortedChipValues(play)))
+            merge.Count(allocations, allocationsOfC);
+        else if (frame <= kActiveWarmUp)
+            warmUp.Count(allocations, allocationsOfC);
         else if (SavedGameText() != savedBefore)
-            save.Count(allocations);
+            save.Count(allocations, allocationsOfC);
         else if (DropCycleFrame(frame))
-            drop.Count(allocations);
+            drop.Count(allocations, allocationsOfC);
         else
-            quiet.Count(allocations);
+            quiet.Count(allocations, allocationsOfC);
         awake += AwakeChips(play);
         state.ResumeTiming();
     }
     const double frames = static_cast<double>(state.iterations());
     ReportTimes(state, engineTime, box2dTime);
-    FrameKind withoutMerge = quiet;
-    withoutMerge.allocations += drop.allocations + save.allocations;
-    withoutMerge.frames += drop.frames + save.frames;
+    FrameKind withoutMergeOrSave = quiet;
+    withoutMergeOrSave.Add(drop);
+    FrameKind withoutMerge = withoutMergeOrSave;
+    withoutMerge.Add(save);
     state.counters["allocs_per_quiet_frame"] = quiet.PerFrame();
     state.counters["allocs_per_drop_frame"] = drop.PerFrame();
     state.counters["allocs_per_save_frame"] = save.PerFrame();
     state.counters["allocs_per_merge_frame"] = merge.PerFrame();
     state.counters["allocs_per_frame_without_merge"] = withoutMerge.PerFrame();
-    withoutMerge.allocations -= save.allocations;
-    withoutMerge.frames -= save.frames;
-    state.counters["allocs_per_frame_without_merge_or_save"] = withoutMerge.PerFrame();
+    state.counters["allocs_per_frame_without_merge_or_save"] = withoutMergeOrSave.PerFrame();
+    state.counters["c_allocs_per_frame_without_merge_or_save"] = withoutMergeOrSave.OfCPerFrame();
+    state.counters["c_allocs_per_save_frame"] = save.OfCPerFrame();
     state.counters["allocs_first_drops"] = static_cast<double>(warmUp.allocations);
     state.counters["merge_frames"] = static_cast<double>(merge.frames);
     state.counters["save_frames"] = static_cast<double>(save.frames);

@@ -7,12 +7,13 @@ void KeepUpright::OnFrame() {
     engine::Transform& place = GetTransform();
     const engine::Transform* parent = place.Parent();
     const std::uint64_t parentVersion = parent ? parent->WorldVersion() : 0;
-    // Nothing turned since the last frame: a resting pile costs nothing.
-    if (parentVersion == parentVersion_ && place.LocalRotation() == undoing_) return;
+    // The parent has not moved since the last frame (nothing else turns the object itself): a
+    // resting pile costs nothing.
+    if (parent == parent_ && parentVersion == parentVersion_) return;
     // The turn that undoes the parent's, set locally: reading the object's own world turn
     // would work out its whole placement every frame its parent moved.
-    undoing_ = parent ? glm::inverse(parent->Rotation()) : engine::Quat(1, 0, 0, 0);
-    place.SetLocalRotation(undoing_);
+    place.SetLocalRotation(parent ? glm::inverse(parent->Rotation()) : engine::Quat(1, 0, 0, 0));
+    parent_ = parent;
     parentVersion_ = parent ? parent->WorldVersion() : 0;
 }
 

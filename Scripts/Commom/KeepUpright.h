@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 // Keeps its object level whatever its parent turns to: the number of a rolling chip stays
 // readable.
@@ -15,7 +15,7 @@ public:
     void OnFrame() override;
 
 private:
-    // The parent's world version and the local turn as last set.
+    // The parent, and its world version, when the turn was last set.
+    const engine::Transform* parent_ = nullptr;
     std::uint64_t parentVersion_ = ~std::uint64_t{0};
-    engine::Quat undoing_{1, 0, 0, 0};
 };

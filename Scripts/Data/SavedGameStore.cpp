@@ -1,6 +1,7 @@
 #include "Scripts/Data/SavedGameStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -78,18 +79,87 @@ std::int32_t ReadChipValue(const Json& object, const char* name) {
     return value;
 }
 
-Json EncodeChip(const SavedChip& chip) {
-    Json json;
-    json["value"] = chip.value;
-    json["x"] = chip.x;
-    json["y"] = chip.y;
-    json["angle"] = chip.angle;
-    json["vx"] = chip.vx;
-    json["vy"] = chip.vy;
-    json["spin"] = chip.spin;
-    json["sinceDrop"] = chip.sinceDrop ? Json(*chip.sinceDrop) : Json(nullptr);
-    json["deadTime"] = chip.deadTime;
-    return json;
+// The JSON text is written by hand into a buffer kept from one save to the next: a game is
+// saved after every drop, and a document built member by member allocates for each of them.
+class JsonText {
+public:
+    explicit JsonText(std::string& out) : out_(out) {}
+
+    void Open() {
+        out_ += '{';
+        first_ = true;
+    }
+    void Close() {
+        out_ += '}';
+        first_ = false;
+    }
+    JsonText& Key(std::string_view name) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        Quote(name);
+        out_ += ':';
+        return *this;
+    }
+    void Int(std::int64_t value) { Append(value); }
+    // As the JSON library writes a float: the shortest text of its double that reads back the
+    // same, null for what JSON cannot hold.
+    void Float(float value) {
+        if (std::isfinite(value))
+            Append(static_cast<double>(value));
+        else
+            Null();
+    }
+    void OptionalFloat(const std::optional<float>& value) {
+        if (value)
+            Float(*value);
+        else
+            Null();
+    }
+    void Bool(bool value) { out_ += value ? "true" : "false"; }
+    void Null() { out_ += "null"; }
+    void Text(std::string_view text) { Quote(text); }
+    void Raw(char c) { out_ += c; }
+    void Separator() { out_ += ','; }
+
+private:
+    template <class Number>
+    void Append(Number value) {
+        char digits[32];
+        out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+    void Quote(std::string_view text) {
+        out_ += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out_ += escaped;
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+void EncodeChip(JsonText& json, const SavedChip& chip) {
+    json.Open();
+    json.Key("value").Int(chip.value);
+    json.Key("x").Float(chip.x);
+    json.Key("y").Float(chip.y);
+    json.Key("angle").Float(chip.angle);
+    json.Key("vx").Float(chip.vx);
+    json.Key("vy").Float(chip.vy);
+    json.Key("spin").Float(chip.spin);
+    json.Key("sinceDrop").OptionalFloat(chip.sinceDrop);
+    json.Key("deadTime").Float(chip.deadTime);
+    json.Close();
 }
 
 SavedChip DecodeChip(const Json& json) {
@@ -131,6 +201,29 @@ engine::KeyValueStore& Store() {
     return engine::Preferences::Store();
 }
 
+// The goal table's digest as 16 hex digits, written where a save needs it: as a string it
+// would not fit the string's own room and take an allocation at every save.
+void WriteGoalTableHash(const InstanceData& table, char (&text)[17]) {
+    // FNV-1a over every number of every record, in the table's order.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::int64_t number) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= static_cast<std::uint64_t>(number >> (8 * i)) & 0xFF;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const auto& [chipValue, item] : table.configData) {
+        mix(chipValue);
+        mix(item.goal);
+        mix(item.goalMin);
+        mix(item.goalMax);
+        if (item.list)
+            for (std::int32_t weight : *item.list) mix(weight);
+        mix(item.list ? static_cast<std::int64_t>(item.list->size()) : -1);
+    }
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+}
+
 std::string CurrentGoalTable() {
     return SavedGameStore::GoalTableHash(ConfigData::GetInstance()->instanceData());
 }
@@ -138,21 +231,40 @@ std::string CurrentGoalTable() {
 }  // namespace
 
 std::string SavedGameStore::Encode(const SavedGame& game, std::string_view goalTable) {
-    Json json;
-    json["version"] = Version;
-    json["goalTable"] = goalTable;
-    json["score"] = game.score;
-    json["goalChip"] = game.goalChip;
-    json["goalReward"] = game.goalReward;
-    json["lastMerged"] = game.lastMerged;
-    json["continueUsed"] = game.continueUsed;
-    if (game.bestBefore) json["bestBefore"] = *game.bestBefore;
-    json["newBestShown"] = game.newBestShown;
-    json["held"] = game.held ? EncodeChip(*game.held) : Json(nullptr);
-    json["next"] = game.next ? Json(*game.next) : Json(nullptr);
-    json["chips"] = Json::array();
-    for (const SavedChip& chip : game.chips) json["chips"].push_back(EncodeChip(chip));
-    return json.dump();
+    std::string text;
+    EncodeInto(text, game, goalTable);
+    return text;
+}
+
+void SavedGameStore::EncodeInto(std::string& text, const SavedGame& game,
+                                std::string_view goalTable) {
+    text.clear();
+    JsonText json(text);
+    json.Open();
+    json.Key("version").Int(Version);
+    json.Key("goalTable").Text(goalTable);
+    json.Key("score").Int(game.score);
+    json.Key("goalChip").Int(game.goalChip);
+    json.Key("goalReward").Int(game.goalReward);
+    json.Key("lastMerged").Int(game.lastMerged);
+    json.Key("continueUsed").Bool(game.continueUsed);
+    if (game.bestBefore) json.Key("bestBefore").Int(*game.bestBefore);
+    json.Key("newBestShown").Bool(game.newBestShown);
+    if (game.held)
+        EncodeChip(json.Key("held"), *game.held);
+    else
+        json.Key("held").Null();
+    if (game.next)
+        json.Key("next").Int(*game.next);
+    else
+        json.Key("next").Null();
+    json.Key("chips").Raw('[');
+    for (std::size_t i = 0; i < game.chips.size(); ++i) {
+        if (i > 0) json.Separator();
+        EncodeChip(json, game.chips[i]);
+    }
+    json.Raw(']');
+    json.Close();
 }
 
 std::optional<SavedGame> SavedGameStore::Decode(std::string_view text, std::string_view goalTable,
@@ -185,30 +297,17 @@ std::optional<SavedGame> SavedGameStore::Decode(std::string_view text, std::stri
 }
 
 std::string SavedGameStore::GoalTableHash(const InstanceData& table) {
-    // FNV-1a over every number of every record, in the table's order.
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&hash](std::int64_t number) {
-        for (int i = 0; i < 8; ++i) {
-            hash ^= static_cast<std::uint64_t>(number >> (8 * i)) & 0xFF;
-            hash *= 1099511628211ull;
-        }
-    };
-    for (const auto& [chipValue, item] : table.configData) {
-        mix(chipValue);
-        mix(item.goal);
-        mix(item.goalMin);
-        mix(item.goalMax);
-        if (item.list)
-            for (std::int32_t weight : *item.list) mix(weight);
-        mix(item.list ? static_cast<std::int64_t>(item.list->size()) : -1);
-    }
     char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    WriteGoalTableHash(table, text);
     return text;
 }
 
 void SavedGameStore::Save(const SavedGame& game) {
-    Store().SetString(SavedGameKey, Encode(game, CurrentGoalTable()));
+    thread_local std::string text;
+    char goalTable[17];
+    WriteGoalTableHash(ConfigData::GetInstance()->instanceData(), goalTable);
+    EncodeInto(text, game, std::string_view(goalTable, 16));
+    Store().SetString(SavedGameKey, text);
 }
 
 std::optional<SavedGame> SavedGameStore::Load() {

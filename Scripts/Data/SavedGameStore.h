@@ -26,6 +26,8 @@ public:
     static void Clear();
 
     static std::string Encode(const SavedGame& game, std::string_view goalTable);
+    // The same text into `text`, which keeps its room from one save to the next.
+    static void EncodeInto(std::string& text, const SavedGame& game, std::string_view goalTable);
     // The game, or none with `problem` saying why it cannot be picked up.
     static std::optional<SavedGame> Decode(std::string_view text, std::string_view goalTable,
                                            std::string& problem);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/SavedGameStore.h"
@@ -63,6 +65,15 @@ void Place(GameObjectItem& item, const SavedChip& chip) {
 
 SavedGame GameInProgress::Capture(const GameingPanel& play) {
     SavedGame game;
+    CaptureInto(game, play);
+    return game;
+}
+
+void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
+    std::vector<SavedChip> chips = std::move(game.chips);
+    chips.clear();
+    game = SavedGame{};
+    game.chips = std::move(chips);
     const GameData& data = Data();
     game.score = data.currentScore;
     game.goalChip = data.currentGoalChipValue;
@@ -78,13 +89,14 @@ SavedGame GameInProgress::Capture(const GameingPanel& play) {
         game.held = CaptureChip(*held);
         game.held->vx = game.held->vy = game.held->spin = 0;
     }
-    for (const GameObjectItem* item : play.ContainerChips())
-        game.chips.push_back(CaptureChip(*item));
-    return game;
+    thread_local std::vector<const GameObjectItem*> items;
+    play.ContainerChips(items);
+    for (const GameObjectItem* item : items) game.chips.push_back(CaptureChip(*item));
 }
 
 void GameInProgress::Keep(const GameingPanel& play) {
-    const SavedGame game = Capture(play);
+    thread_local SavedGame game;
+    CaptureInto(game, play);
     long long worth = 0;
     for (const SavedChip& chip : game.chips) worth += chip.value;
     // Said before it is written: a kill in between leaves the game named before.

@@ -8,6 +8,8 @@ class GameingPanel;
 class GameInProgress {
 public:
     static SavedGame Capture(const GameingPanel& play);
+    // The same into `game`, whose list of chips keeps its room from one save to the next.
+    static void CaptureInto(SavedGame& game, const GameingPanel& play);
     // Saves the play panel's game, with one line that names it by its chips and score.
     static void Keep(const GameingPanel& play);
     // The run's numbers of a saved game (score, goal chip, last merge), before the HUD shows

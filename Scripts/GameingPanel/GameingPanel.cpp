@@ -307,8 +307,13 @@ void GameingPanel::ForEachContainerChip(Visit visit) const {
 
 std::vector<const GameObjectItem*> GameingPanel::ContainerChips() const {
     std::vector<const GameObjectItem*> chips;
-    ForEachContainerChip([&](const GameObjectItem& item) { chips.push_back(&item); });
+    ContainerChips(chips);
     return chips;
+}
+
+void GameingPanel::ContainerChips(std::vector<const GameObjectItem*>& chips) const {
+    chips.clear();
+    ForEachContainerChip([&](const GameObjectItem& item) { chips.push_back(&item); });
 }
 
 bool GameingPanel::AllContainerChips(bool (*test)(const GameObjectItem&)) const {

@@ -58,6 +58,8 @@ public:
     bool AllContainerChips(bool (*test)(const GameObjectItem&)) const;
     // The chips in the container, the held hit chip left out.
     std::vector<const GameObjectItem*> ContainerChips() const;
+    // The same into `chips`, which keeps its room from one call to the next.
+    void ContainerChips(std::vector<const GameObjectItem*>& chips) const;
     // The values of those chips.
     std::vector<std::int32_t> ChipValues() const;
     // Where those chips are in the container, in layout units, in the same order.

@@ -109,11 +109,15 @@ Value KeyValueStore::Read(std::string_view key, Value fallback) const {
     return std::get<Value>(std::move(value));
 }
 
+std::string KeyValueStore::Action::Text() const {
+    return ofKey ? std::string(verb) + " " + Quoted(key) : std::string(verb);
+}
+
 template <typename Value>
 void KeyValueStore::Save(std::string_view key, Value value) {
-    const StoredValue stored = std::move(value);
+    const StoredView stored = value;
     Modify(
-        "save " + Quoted(key), [&](KeyValueTable& table) { return table.Write(key, stored); },
+        {"save", key}, [&](KeyValueTable& table) { return table.Write(key, stored); },
         [&] { pending_->Note(key, PendingChanges::Change::Replaced); });
 }
 
@@ -122,11 +126,10 @@ void KeyValueStore::Save(std::string_view key, Value value) {
 // failed one. Each later change tries the file again, without waiting for a lock so as not to
 // stall a frame.
 template <typename Change>
-void KeyValueStore::Modify(const std::string& action, Change change,
-                           const std::function<void()>& note) {
+void KeyValueStore::Modify(Action action, Change change, const std::function<void()>& note) {
     std::optional<SqliteError> failure = change(*table_);
     if (failure && persistent_) {
-        ReportFailure(CouldNot(action + " in " + Quoted(path_), failure->message) +
+        ReportFailure(CouldNot(action.Text() + " in " + Quoted(path_), failure->message) +
                       "; keeping values in memory until the file can be written again");
         std::unique_ptr<KeyValueTable> copy = table_->CopyToMemory();
         file_ = std::exchange(table_, std::move(copy));
@@ -136,7 +139,7 @@ void KeyValueStore::Modify(const std::string& action, Change change,
         failure = change(*table_);
         if (!failure) return note();
     }
-    if (failure) return ReportFailure(CouldNot(action, failure->message));
+    if (failure) return ReportFailure(CouldNot(action.Text(), failure->message));
     if (persistent_) return SyncStoreFile();
     if (!file_) return;
     note();
@@ -176,12 +179,12 @@ void KeyValueStore::SetFloat(std::string_view key, float value) {
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Save(key, std::string(value));
+    Save(key, value);
 }
 
 std::int32_t KeyValueStore::RaiseInt(std::string_view key, std::int32_t value) {
     Modify(
-        "save " + Quoted(key), [&](KeyValueTable& table) { return table.Raise(key, value); },
+        {"save", key}, [&](KeyValueTable& table) { return table.Raise(key, value); },
         [&] { pending_->Note(key, PendingChanges::Change::Raised); });
     return GetInt(key, value);
 }
@@ -195,13 +198,13 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     Modify(
-        "delete " + Quoted(key), [&](KeyValueTable& table) { return table.Erase(key); },
+        {"delete", key}, [&](KeyValueTable& table) { return table.Erase(key); },
         [&] { pending_->Note(key, PendingChanges::Change::Replaced); });
 }
 
 void KeyValueStore::DeleteAll() {
     Modify(
-        "delete all keys", [](KeyValueTable& table) { return table.EraseAll(); },
+        {"delete all keys", {}, false}, [](KeyValueTable& table) { return table.EraseAll(); },
         [&] { pending_->NoteEraseAll(); });
 }
 

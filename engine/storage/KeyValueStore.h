@@ -73,12 +73,19 @@ private:
     // The stored value of Value's kind, or `fallback`.
     template <typename Value>
     Value Read(std::string_view key, Value fallback) const;
+    // What a change does, for the line that reports its failure: "save 'key'".
+    struct Action {
+        std::string_view verb;
+        std::string_view key;
+        bool ofKey = true;
+        std::string Text() const;
+    };
     // Writes the value under the key, replacing whatever it held.
     template <typename Value>
     void Save(std::string_view key, Value value);
     // Applies a change to the table; on a failure to write the file, goes on in memory.
     template <typename Change>
-    void Modify(const std::string& action, Change change, const std::function<void()>& note);
+    void Modify(Action action, Change change, const std::function<void()>& note);
     // Writes back to the file what changed while it failed, and uses the file again if it can.
     void TryWriteBack();
     // Logs the message unless a failure was logged since the file was last in use.

@@ -40,18 +40,19 @@ constexpr std::string_view kEraseAll = "DELETE FROM entries";
 // The numbers are in files already written: never renumber.
 enum class Kind : std::int64_t { Int = 1, Float = 2, Text = 3 };
 
-std::int64_t KindOf(const StoredValue& value) {
+template <class Value>
+std::int64_t KindOf(const Value& value) {
     constexpr std::array kKindOfAlternative{Kind::Int, Kind::Float, Kind::Text};
-    static_assert(kKindOfAlternative.size() == std::variant_size_v<StoredValue>);
+    static_assert(kKindOfAlternative.size() == std::variant_size_v<Value>);
     return static_cast<std::int64_t>(kKindOfAlternative[value.index()]);
 }
 
-void BindValue(SqliteStatement& statement, int index, const StoredValue& value) {
+void BindValue(SqliteStatement& statement, int index, const StoredView& value) {
     std::visit(
         [&](const auto& held) {
             using Held = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<Held, std::string>)
-                statement.Bind(index, std::string_view(held));
+            if constexpr (std::is_same_v<Held, std::string_view>)
+                statement.Bind(index, held);
             else if constexpr (std::is_same_v<Held, float>)
                 statement.Bind(index, static_cast<double>(held));
             else
@@ -193,7 +194,7 @@ std::optional<SqliteError> KeyValueTable::Contains(std::string_view key, bool& f
     return FailureOf(result, *connection_);
 }
 
-std::optional<SqliteError> KeyValueTable::Write(std::string_view key, const StoredValue& value) {
+std::optional<SqliteError> KeyValueTable::Write(std::string_view key, const StoredView& value) {
     SqliteStatement statement(*connection_, kWrite);
     statement.Bind(1, key).Bind(2, KindOf(value));
     BindValue(statement, 3, value);

@@ -14,6 +14,8 @@ namespace engine {
 
 // A value as the store keeps it; the alternative is its kind.
 using StoredValue = std::variant<std::int32_t, float, std::string>;
+// A value to write, its text not copied; the alternatives in the same order.
+using StoredView = std::variant<std::int32_t, float, std::string_view>;
 
 // The table of a key-value store: (key TEXT PRIMARY KEY, kind INTEGER, value). Internal to the
 // engine. Keys and values only ever travel as bound parameters. Each operation returns its
@@ -36,7 +38,7 @@ public:
                                     std::optional<std::string>& unreadable) const;
     std::optional<SqliteError> Contains(std::string_view key, bool& found) const;
     // Each change is committed on its own before it returns.
-    std::optional<SqliteError> Write(std::string_view key, const StoredValue& value);
+    std::optional<SqliteError> Write(std::string_view key, const StoredView& value);
     // Stores the integer unless the key holds a higher one or one that cannot be read; one
     // statement, so two processes raising the same key end with the higher value.
     std::optional<SqliteError> Raise(std::string_view key, std::int32_t value);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -53,6 +54,18 @@ TEST_F(SavedGameStoreTest, AGameComesBackAsItWasSaved) {
     SavedGameStore::Clear();
     EXPECT_FALSE(SavedGameStore::Exists());
     EXPECT_EQ(SavedGameStore::Load(), std::nullopt);
+}
+
+TEST_F(SavedGameStoreTest, ANumberJsonCannotHoldIsWrittenAsNullInTextThatStaysJson) {
+    SavedGame game = AGame();
+    game.chips[0].vx = std::numeric_limits<float>::quiet_NaN();
+    game.chips[1].spin = std::numeric_limits<float>::infinity();
+    const std::string text = SavedGameStore::Encode(game, Table());
+    ASSERT_TRUE(Json::accept(text)) << text;
+    const Json json = Json::parse(text);
+    EXPECT_TRUE(json["chips"][0]["vx"].is_null());
+    EXPECT_TRUE(json["chips"][1]["spin"].is_null());
+    EXPECT_EQ(json["chips"][2]["y"].get<float>(), 320.7f);
 }
 
 TEST_F(SavedGameStoreTest, AGameSavedBeforeItsRaceWasKeptReadsAsNoBannerShown) {
