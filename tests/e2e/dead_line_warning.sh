@@ -18,7 +18,7 @@ shot() { # FRAMES MOD-FOLDER -> $work/FRAMES.png
     --script "$work/script" --resources "$2" --screenshot "$work/$1.png"
 }
 # How red the strip just above the line is (red minus blue), away from the lingering chip.
-redness() { python3 "$here/png_regions.py" "$work/$1.png" 60 1018 460 1024 | awk '{print $1 - $3}'; }
+redness() { python3 "$here/png_regions.py" "$work/$1.png" 60 1020 460 1026 | awk '{print $1 - $3}'; }
 
 shot 470 "$work/mod"
 grep -q "^\[error\]" "$err" && fail "no error while a chip lingers"

@@ -24,6 +24,14 @@ Rect PlaceInBox(TextAnchor alignment, Rect box, Vec2 size) {
     return {x, y, size.x, size.y};
 }
 
+// SDL's software renderer cuts a copy's place and its size down to whole pixels, each on its
+// own, so two copies that meet within a pixel (the parts of a sliced image) could leave a
+// column of background between them; edges rounded to the nearest pixel meet exactly.
+SDL_FRect OnWholePixels(SDL_FRect rect) {
+    const float left = std::round(rect.x), top = std::round(rect.y);
+    return {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
+}
+
 }  // namespace
 
 void SdlPainter::BeginFrame(RenderTarget& target, Color clearColor) {
@@ -97,6 +105,8 @@ DrawCommand SdlPainter::Upright(const OwnedTexture& texture, const SDL_Rect* sou
     if (std::lround(target.w) == width && std::lround(target.h) == height)
         target = {std::round(target.x), std::round(target.y), static_cast<float>(width),
                   static_cast<float>(height)};
+    else if (target_->DrawsOnCpu())
+        target = OnWholePixels(target);
     return DrawCommand(texture, source, target, {});
 }
 

@@ -193,4 +193,26 @@ TEST_F(LargeScreenDrawingTest, ImagesScaleWithTheCanvas) {
     EXPECT_GT(ShareOf(*frame, {542, 740, 296, 100}, kBackground), 0.99);
 }
 
+// A phone's screen that is not a whole multiple of the layout: a unit is 0.625 pixels.
+class SmallScreenDrawingTest : public ImageDrawingTest {
+protected:
+    void SetUp() override { Open(450, 800); }
+};
+
+TEST_F(SmallScreenDrawingTest, SlicedImageLeavesNoSeamWhereItsPartsMeet) {
+    // One colour in all nine parts: a seam would show the background between two of them.
+    const engine::SpriteBorder border{10, 10, 10, 10};
+    const Vec2 size{200.3f, 90.7f};
+    const Vec2 centres[] = {{-100.3f, 200.7f}, {101.9f, 33.1f}, {-57.45f, -211.3f}};
+    for (const Vec2 centre : centres)
+        AddImage(*canvas, centre, size,
+                 PaintedSprite(
+                     30, 30, [](int, int) { return kBlue; }, border))
+            ->SetType(ImageType::Sliced);
+    auto frame = DrawFrame();
+    for (const Vec2 centre : centres)
+        EXPECT_EQ(ShareOf(*frame, ScreenBox(centre, size), kBlue), 1.0)
+            << "at " << centre.x << ", " << centre.y;
+}
+
 }  // namespace
