@@ -59,10 +59,10 @@ void PhysicsWorldState::WriteBack() {
 void PhysicsWorldState::HoldStill() {
     // Box2D works out the contacts of a pair only while one of the two is awake: a body put to
     // sleep at once would never learn what it rests on.
-    restingGravity_.clear();
+    resting_.clear();
     for (BodyLink* link : toRest_) {
         b2Body& body = link->Body();
-        restingGravity_.push_back(body.GetGravityScale());
+        resting_.push_back({body.GetGravityScale(), body.GetTransform()});
         body.SetGravityScale(0);
         body.SetLinearVelocity({0, 0});
         body.SetAngularVelocity(0);
@@ -71,9 +71,13 @@ void PhysicsWorldState::HoldStill() {
 }
 
 void PhysicsWorldState::PutToSleep() {
+    // A pile rests a little inside itself under its weight; without gravity for the step Box2D
+    // would push it apart by as much, so the bodies go back where they were put.
     for (std::size_t i = 0; i < toRest_.size(); ++i) {
-        toRest_[i]->Body().SetGravityScale(restingGravity_[i]);
-        toRest_[i]->Body().SetAwake(false);
+        b2Body& body = toRest_[i]->Body();
+        body.SetGravityScale(resting_[i].gravityScale);
+        body.SetTransform(resting_[i].placement.p, resting_[i].placement.q.GetAngle());
+        body.SetAwake(false);
     }
     toRest_.clear();
 }

@@ -49,16 +49,21 @@ private:
     void FollowObjects();
     // Moves the objects whose bodies the step moved.
     void WriteBack();
-    // The bodies to rest, awake without speed or gravity for the step, their gravity scales
-    // kept in restingGravity_.
+    // The bodies to rest, awake without speed or gravity for the step, their gravity scales and
+    // placements kept in resting_.
     void HoldStill();
+    // Back where they were before the step, asleep.
     void PutToSleep();
 
     b2World world_;
     // In order of creation, which keeps every step repeatable.
     std::vector<SteppedBody> stepped_;
     std::vector<BodyLink*> toRest_;
-    std::vector<float> restingGravity_;
+    struct Resting {
+        float gravityScale;
+        b2Transform placement;
+    };
+    std::vector<Resting> resting_;
     std::uint64_t bodiesMade_ = 0;
     std::size_t bodies_ = 0;
     // Transform::WorldVersionOfAll when the bodies last followed their objects.

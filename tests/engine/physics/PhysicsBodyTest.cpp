@@ -49,6 +49,21 @@ TEST_F(PhysicsTest, ABodyPutToSleepStaysWhereItWasPlacedUntilWoken) {
     EXPECT_NEAR(Height(upper), 150, 1.0f) << "falls onto the other once woken";
 }
 
+TEST_F(PhysicsTest, ABodyPutToSleepSunkIntoAnotherStaysSunk) {
+    // A pile saved under its own weight: each body a little inside the one below, the lowest
+    // inside the floor. Held for the step that finds their contacts, nothing may push them apart.
+    Floor(0);
+    SceneObject* lower = Circle("lower", {0, 49, 0}, 50, true);
+    SceneObject* upper = Circle("upper", {3, 146, 0}, 50, true);
+    lower->GetComponent<PhysicsBody>()->Sleep();
+    upper->GetComponent<PhysicsBody>()->Sleep();
+    RunSteps(30);
+    EXPECT_EQ(Height(lower), 49);
+    EXPECT_EQ(Height(upper), 146);
+    EXPECT_EQ(upper->GetTransform().Position().x, 3);
+    EXPECT_TRUE(upper->GetComponent<PhysicsBody>()->IsSleeping());
+}
+
 struct ForceCase {
     float mass;
     Vec3 force;
