@@ -207,8 +207,9 @@ engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name) {
     engine::SceneObject* effect = Pool::GetObject(name);
     if (!effect) effect = ResourcesService::GetInstance()->LoadEffect(name);
     if (!effect) return nullptr;
-    // Drawn with the chips, over them.
+    // Drawn with the chips, over them and over older effects.
     effect->SetParent(Owner().Parent(), false);
+    effect->SetAsLastSibling();
     const float z = effect->GetTransform().Position().z;
     effect->GetTransform().SetPosition({betweenPos.x, betweenPos.y, z});
     return effect;

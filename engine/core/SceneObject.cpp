@@ -81,6 +81,16 @@ std::size_t SceneObject::SiblingIndex() const {
     return 0;
 }
 
+void SceneObject::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& child) { return child.get() == this; });
+    if (it == siblings.end() || it + 1 == siblings.end()) return;
+    std::rotate(it, it + 1, siblings.end());
+    SceneVersion::Advance();
+}
+
 SceneObject* SceneObject::FindChild(std::string_view nameOrPath) const {
     const SceneObject* current = this;
     while (current) {

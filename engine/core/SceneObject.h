@@ -48,6 +48,8 @@ public:
     std::size_t ChildCount() const { return children_.size(); }
     SceneObject* Child(std::size_t index) const { return children_[index].get(); }
     std::size_t SiblingIndex() const;
+    // Moves the object after its siblings, drawn over them; a root stays where it is.
+    void SetAsLastSibling();
     // A direct child by name, or a descendant by a slash-separated path of names.
     SceneObject* FindChild(std::string_view nameOrPath) const;
     bool IsDescendantOf(const SceneObject& ancestor) const;

@@ -171,8 +171,12 @@ TEST_F(GameObjectItemTest, MergeEffectsGoBackToTheirPoolsAndStartOverAtTheNextMe
     RunFrames(60);
     for (SceneObject* effect : first) EXPECT_FALSE(effect->ActiveSelf()) << "back in its pool";
     const std::int32_t scoreBefore = GameData::GetInstance()->CurrentScore();
+    SceneObject::Create("made since", content);
     GameObjectItem* hit = merge(200);
     ASSERT_EQ(effects(), first) << "the same two, no new ones";
+    const std::size_t count = content->ChildCount();
+    EXPECT_EQ(content->Child(count - 2), first[0]) << "drawn over what came since";
+    EXPECT_EQ(content->Child(count - 1), first[1]);
     for (SceneObject* effect : first) {
         EXPECT_TRUE(effect->ActiveSelf());
         EXPECT_NEAR(effect->GetTransform().Position().x, hit->betweenPos.x, 0.01f);
