@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "Scripts/Data/GameData.h"
+#include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Destroy.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Time.h"
@@ -31,18 +31,39 @@ engine::UiImage* BurstEffect::AddPiece(const std::shared_ptr<engine::Sprite>& sp
 
 void BurstEffect::OnCreated() {
     ring_ = AddPiece(ringSprite, ringSize);
-    ring_->Owner().GetTransform().SetLocalScale({0.2f, 0.2f, 1});
+    for (int i = 0; i < sparks; ++i) sparks_.push_back({AddPiece(sparkSprite, kSparkSize), {}});
+    if (!sparks_.empty())
+        sparkHome_ = sparks_.front().image->Owner().GetTransform().LocalPosition();
+}
+
+void BurstEffect::OnEnable() {
+    age_ = 0;
+    enabledFrame_ = engine::Time::FrameCount();
+    if (engine::UiImage* ring = ring_.Get()) {
+        ring->Owner().GetTransform().SetLocalScale({0.2f, 0.2f, 1});
+        ring->SetColor(tint);
+    }
     // With reduced motion the ring alone marks the merge.
-    const int flying = GameData::MotionIsReduced() ? 0 : sparks;
-    for (int i = 0; i < flying; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * (i + engine::Random::Value()) / flying;
+    const bool flying = !GameData::MotionIsReduced();
+    const int count = static_cast<int>(sparks_.size());
+    for (int i = 0; i < count; ++i) {
+        Spark& spark = sparks_[i];
+        engine::UiImage* image = spark.image.Get();
+        if (image) image->Owner().SetActive(flying);
+        if (!flying) continue;
+        const float angle = 2 * std::numbers::pi_v<float> * (i + engine::Random::Value()) / count;
         const float speed = engine::Random::Range(260.0f, 520.0f);
-        sparks_.push_back({AddPiece(sparkSprite, kSparkSize),
-                           {std::cos(angle) * speed, std::sin(angle) * speed}});
+        spark.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+        if (!image) continue;
+        engine::Transform& place = image->Owner().GetTransform();
+        place.SetLocalPosition(sparkHome_);
+        place.SetLocalScale({1, 1, 1});
+        image->SetColor(tint);
     }
 }
 
 void BurstEffect::OnFrame() {
+    if (engine::Time::FrameCount() == enabledFrame_) return;
     const float dt = engine::Time::DeltaTime();
     age_ += dt;
     const float t = std::min(age_ / lifetime, 1.0f);
@@ -54,7 +75,7 @@ void BurstEffect::OnFrame() {
     }
     for (Spark& spark : sparks_) {
         engine::UiImage* image = spark.image.Get();
-        if (!image) continue;
+        if (!image || !image->Owner().ActiveSelf()) continue;
         spark.velocity.y -= kFall * dt;
         engine::Transform& place = image->Owner().GetTransform();
         place.SetLocalPosition(place.LocalPosition() + engine::Vec3(spark.velocity * dt, 0));
@@ -62,7 +83,7 @@ void BurstEffect::OnFrame() {
         place.SetLocalScale({scale, scale, 1});
         image->SetColor({1, 1, 1, fade});
     }
-    if (age_ >= lifetime) engine::Destroy(&Owner());
+    if (age_ >= lifetime) Pool::RecycleOrDestroy(&Owner());
 }
 
 // Registers BurstEffect with its template fields when the registry is first used.

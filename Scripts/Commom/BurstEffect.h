@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,12 +14,14 @@ class Sprite;
 }
 
 // The burst of a merge: a ring that swells and fades and sparks that fly out and fall, then
-// the effect removes its own object.
+// the effect gives its object back to its pool, or removes it without one. It starts over
+// each time its object is activated.
 class BurstEffect : public engine::Component {
     friend struct BurstEffectFields;
 
 public:
     void OnCreated() override;
+    void OnEnable() override;
     void OnFrame() override;
 
 private:
@@ -38,5 +41,10 @@ private:
     float ringSize = 260;
     engine::Ref<engine::UiImage> ring_;
     std::vector<Spark> sparks_;
+    // Where a spark sets out from, in the effect.
+    engine::Vec3 sparkHome_{};
     float age_ = 0;
+    // A copy from the pool is in the frame's list at once; it waits for the next frame, as a
+    // new copy does.
+    std::uint64_t enabledFrame_ = 0;
 };

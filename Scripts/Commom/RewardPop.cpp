@@ -3,19 +3,30 @@
 #include <algorithm>
 #include <string>
 
+#include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Destroy.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 
 void RewardPop::Show(std::int32_t reward) {
-    if (engine::Text* text = _text.Get()) text->SetText("+" + std::to_string(reward));
+    if (engine::Text* text = _text.Get()) {
+        text->SetText("+" + std::to_string(reward));
+        // A pooled copy faded out when it last ended.
+        engine::Color color = text->GetColor();
+        color.a = 1;
+        text->SetColor(color);
+    }
     startY_ = GetTransform().LocalPosition().y;
     age_ = 0;
 }
 
+void RewardPop::OnEnable() {
+    enabledFrame_ = engine::Time::FrameCount();
+}
+
 void RewardPop::OnFrame() {
+    if (engine::Time::FrameCount() == enabledFrame_) return;
     age_ += engine::Time::DeltaTime();
     const float t = std::min(age_ / lifetime, 1.0f);
     engine::Transform& place = GetTransform();
@@ -29,7 +40,7 @@ void RewardPop::OnFrame() {
         color.a = std::clamp(2 - 2 * t, 0.0f, 1.0f);
         text->SetColor(color);
     }
-    if (age_ >= lifetime) engine::Destroy(&Owner());
+    if (age_ >= lifetime) Pool::RecycleOrDestroy(&Owner());
 }
 
 // Registers RewardPop with its template fields when the registry is first used.

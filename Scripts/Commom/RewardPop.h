@@ -7,12 +7,13 @@
 #include "engine/ui/Text.h"
 
 // The reward of a merge as "+N" over the merge point: it rises and fades, then the effect
-// removes its own object.
+// gives its object back to its pool, or removes it without one.
 class RewardPop : public engine::Component {
     friend struct RewardPopFields;
 
 public:
     void Show(std::int32_t reward);
+    void OnEnable() override;
     void OnFrame() override;
 
     engine::Ref<engine::Text> _text;
@@ -24,4 +25,7 @@ private:
     float lifetime = 0.9f;
     float age_ = 0;
     float startY_ = 0;
+    // A copy from the pool is in the frame's list at once; it waits for the next frame, as a
+    // new copy does.
+    std::uint64_t enabledFrame_ = 0;
 };

@@ -11,9 +11,10 @@ engine::KeyValueStore& Store() {
     return engine::Preferences::Store();
 }
 
-// Switches are texts compared exactly: only `on` reads as set.
+// Switches are texts compared exactly: only `on` reads as set. They are read often (a merge
+// asks for vibration) and only this game changes them, so the store keeps them in memory.
 bool ReadSwitch(const std::string& key, const char* fallback, const char* on) {
-    return Store().GetString(key, fallback) == on;
+    return Store().GetKeptString(key, fallback) == on;
 }
 
 void WriteSwitch(const std::string& key, bool value, const char* on = "on",

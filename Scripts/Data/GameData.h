@@ -34,7 +34,8 @@ public:
     std::int32_t TotalChipValue() const { return totalChipValue; }
     void TotalChipValue(std::int32_t value);
 
-    // Switches are read from and written to the store on every use, without a field.
+    // Switches are written through to the store at once and read from it, which keeps them in
+    // memory after the first read (another copy of the game changing them is not followed).
     bool AudioValue() const;
     void AudioValue(bool value);
     bool VibrationValue() const;

@@ -10,6 +10,7 @@
 #include "Scripts/Data/SavedGameStore.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -90,6 +91,10 @@ void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
         game.held->vx = game.held->vy = game.held->spin = 0;
     }
     thread_local std::vector<const GameObjectItem*> items;
+    // Room for every chip the pool holds at once, rather than growing save after save.
+    const std::size_t room = play.gameObjectItemPool ? play.gameObjectItemPool->objPool.size() : 0;
+    items.reserve(room);
+    game.chips.reserve(room);
     play.ContainerChips(items);
     for (const GameObjectItem* item : items) game.chips.push_back(CaptureChip(*item));
 }

@@ -11,6 +11,7 @@
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
@@ -26,7 +27,6 @@ constexpr std::int64_t kSprayFinishMs = 500;
 constexpr std::int64_t kRestingAfterMs = 1500;
 constexpr float kGameOverTime = 50;
 constexpr std::int32_t kMergeVibrationMs = 300;
-const std::string kRewardEffect = "RewardPop";
 // A contact counts as landing when the other body lies at most about 60 degrees off below.
 constexpr float kLandingNormal = 0.5f;
 constexpr float kLandVolume = 0.7f;
@@ -193,7 +193,7 @@ void GameObjectItem::Absorb(engine::SceneObject& other) {
     const engine::Vec3 otherPosition = other.GetTransform().Position();
     EventCenter::SendEvent(UIEvent::EventType::RecycleObject, absorbed);
     betweenPos = (GetTransform().Position() + otherPosition) * 0.5f;
-    PlaceEffect("FX_Boom");
+    PlaceEffect(BurstEffectName);
     AudioService::PlayMusic_Clip(DefaultConst::pop, 1);
     Util& util = *Util::GetInstance();
     const std::int32_t scoreBefore = Data().CurrentScore();
@@ -204,7 +204,8 @@ void GameObjectItem::Absorb(engine::SceneObject& other) {
 }
 
 engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name) {
-    engine::SceneObject* effect = ResourcesService::GetInstance()->LoadEffect(name);
+    engine::SceneObject* effect = Pool::GetObject(name);
+    if (!effect) effect = ResourcesService::GetInstance()->LoadEffect(name);
     if (!effect) return nullptr;
     // Drawn with the chips, over them.
     effect->SetParent(Owner().Parent(), false);
@@ -215,7 +216,7 @@ engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name) {
 
 void GameObjectItem::ShowReward(std::int32_t reward) {
     if (reward <= 0) return;
-    if (engine::SceneObject* effect = PlaceEffect(kRewardEffect))
+    if (engine::SceneObject* effect = PlaceEffect(RewardEffectName))
         if (auto* pop = effect->GetComponent<RewardPop>()) pop->Show(reward);
 }
 

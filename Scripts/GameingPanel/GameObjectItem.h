@@ -57,6 +57,11 @@ public:
     engine::Ref<engine::PhysicsBody> _rigidbody;
     float positionX = 0;  // the last x written by SetPosition
     std::int32_t chipValue = 0;
+    // The effects of a merge, by template name; each is kept in a pool of that name when the
+    // container registers one.
+    static inline const std::string BurstEffectName = "FX_Boom";
+    static inline const std::string RewardEffectName = "RewardPop";
+
     // Midpoint of the two chips of the last merge.
     engine::Vec3 betweenPos{0, 0, 0};
     // Time on the dead line, accumulated at `speed` per second; 50 ends the game.
@@ -70,7 +75,8 @@ private:
     // A seeded stray of a fraction of a layout unit, so that no drop is perfectly aligned.
     void Nudge();
     void Absorb(engine::SceneObject& other);
-    // A copy of the effect at the merge point, with the chips; nullptr without the effect.
+    // The effect at the merge point, with the chips, from its pool (a new copy without one);
+    // nullptr without the effect.
     engine::SceneObject* PlaceEffect(const std::string& name);
     // A merge's reward rising from the merge point; nothing for no reward.
     void ShowReward(std::int32_t reward);

@@ -11,6 +11,7 @@
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
+#include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/ComponentType.h"
@@ -75,9 +76,18 @@ void GameingPanel::Init() {
         return;
     }
     gameObjectItemPool = util.GetObjectPool(PoolName);
+    RegisterEffectPools();
     if (!resumed) return InceptionGameObj();
     GameInProgress::PutBack(*this, *resumed);
     played_ = true;
+}
+
+// A merge's effects go back to their pools when they end, so that merges make no new objects.
+void GameingPanel::RegisterEffectPools() {
+    ResourcesService& resources = *ResourcesService::GetInstance();
+    for (const std::string* name :
+         {&GameObjectItem::BurstEffectName, &GameObjectItem::RewardEffectName})
+        Pool::RegisterPool(*name, resources.LoadEffectTemplate(*name), 0, _content.Get());
 }
 
 template <class Apply>

@@ -86,6 +86,7 @@ private:
     friend class GameInProgress;
 
     void Init();
+    void RegisterEffectPools();
     void AddEventListener();
     void RemoveAllEventListener();
     template <class Apply>

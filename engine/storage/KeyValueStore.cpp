@@ -100,11 +100,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::MemoryStandIn(const std::string& p
 }
 
 template <typename Value>
-Value KeyValueStore::Read(std::string_view key, Value fallback) const {
+Value KeyValueStore::Read(std::string_view key, Value fallback, bool* failed) const {
     StoredValue value = std::move(fallback);
     std::optional<std::string> unreadable;
-    if (auto failure = table_->Read(key, value, unreadable))
-        ReportFailure(CouldNot("read " + Quoted(key), failure->message));
+    const std::optional<SqliteError> failure = table_->Read(key, value, unreadable);
+    if (failed) *failed = failure.has_value();
+    if (failure) ReportFailure(CouldNot("read " + Quoted(key), failure->message));
     if (unreadable) WarnUnreadable(key, *unreadable);
     return std::get<Value>(std::move(value));
 }
@@ -115,6 +116,7 @@ std::string KeyValueStore::Action::Text() const {
 
 template <typename Value>
 void KeyValueStore::Save(std::string_view key, Value value) {
+    Unkeep(key);
     const StoredView stored = value;
     Modify(
         {"save", key}, [&](KeyValueTable& table) { return table.Write(key, stored); },
@@ -170,6 +172,24 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
     return Read(key, std::string(fallback));
 }
 
+std::string KeyValueStore::GetKeptString(std::string_view key, std::string_view fallback) const {
+    auto kept = kept_.find(key);
+    if (kept != kept_.end() && kept->second.fallback == fallback) return kept->second.text;
+    bool failed = false;
+    std::string text = Read(key, std::string(fallback), &failed);
+    // A read that failed is tried again next time.
+    if (failed) return text;
+    if (kept == kept_.end())
+        kept = kept_.emplace(std::string(key), KeptText{std::string(fallback), {}}).first;
+    kept->second.fallback = fallback;
+    kept->second.text = std::move(text);
+    return kept->second.text;
+}
+
+void KeyValueStore::Unkeep(std::string_view key) {
+    if (auto kept = kept_.find(key); kept != kept_.end()) kept_.erase(kept);
+}
+
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
     Save(key, value);
 }
@@ -183,6 +203,7 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 std::int32_t KeyValueStore::RaiseInt(std::string_view key, std::int32_t value) {
+    Unkeep(key);
     Modify(
         {"save", key}, [&](KeyValueTable& table) { return table.Raise(key, value); },
         [&] { pending_->Note(key, PendingChanges::Change::Raised); });
@@ -197,12 +218,14 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
+    Unkeep(key);
     Modify(
         {"delete", key}, [&](KeyValueTable& table) { return table.Erase(key); },
         [&] { pending_->Note(key, PendingChanges::Change::Replaced); });
 }
 
 void KeyValueStore::DeleteAll() {
+    kept_.clear();
     Modify(
         {"delete all keys", {}, false}, [](KeyValueTable& table) { return table.EraseAll(); },
         [&] { pending_->NoteEraseAll(); });

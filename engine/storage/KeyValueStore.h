@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,6 +40,10 @@ public:
     // NaN cannot be stored: a key set to NaN reads as `fallback`.
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // GetString kept in memory after its first read, for settings read often: later reads of
+    // the key come from memory, and this store's own changes to it are seen at once; changes
+    // another process makes to it meanwhile are not. Not for values processes race on.
+    std::string GetKeptString(std::string_view key, std::string_view fallback = {}) const;
 
     // Sets replace whatever the key held, of any kind. Texts may hold any bytes.
     void SetInt(std::string_view key, std::int32_t value);
@@ -70,9 +75,9 @@ private:
                                                                const std::string& damage);
     // An empty store in memory, keeping `path` for Path().
     static std::unique_ptr<KeyValueStore> MemoryStandIn(const std::string& path);
-    // The stored value of Value's kind, or `fallback`.
+    // The stored value of Value's kind, or `fallback`; `failed` tells whether the file failed.
     template <typename Value>
-    Value Read(std::string_view key, Value fallback) const;
+    Value Read(std::string_view key, Value fallback, bool* failed = nullptr) const;
     // What a change does, for the line that reports its failure: "save 'key'".
     struct Action {
         std::string_view verb;
@@ -91,6 +96,8 @@ private:
     // Logs the message unless a failure was logged since the file was last in use.
     void ReportFailure(const std::string& message) const;
     void WarnUnreadable(std::string_view key, const std::string& stored) const;
+    // Forgets the kept read of the key, which a change of it outdates.
+    void Unkeep(std::string_view key);
 
     std::string path_;                      // as given to Open
     std::unique_ptr<KeyValueTable> table_;  // owned; replaced by a memory copy on a failed write
@@ -100,6 +107,12 @@ private:
     std::unique_ptr<PendingChanges> pending_;
     mutable bool failureReported_ = false;  // one failure line for each time the file fails
     mutable std::set<std::string, std::less<>> unreadableKeys_;  // warned about
+    // GetKeptString's reads: the fallback each was read with, and what it gave.
+    struct KeptText {
+        std::string fallback;
+        std::string text;
+    };
+    mutable std::map<std::string, KeptText, std::less<>> kept_;
 };
 
 }  // namespace engine

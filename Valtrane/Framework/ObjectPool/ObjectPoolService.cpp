@@ -1,6 +1,7 @@
 #include "Valtrane/Framework/ObjectPool/ObjectPoolService.h"
 
 #include "Valtrane/Framework/Define/DefaultConst.h"
+#include "engine/core/Destroy.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/Template.h"
@@ -26,8 +27,19 @@ bool ObjectPoolService::RegisterPool(const std::string& poolName, const std::str
         engine::Log::Error("object pool " + poolName + " has no template " + path);
         return false;
     }
+    return RegisterPool(poolName, std::move(loaded), poolCount, trans);
+}
+
+bool ObjectPoolService::RegisterPool(const std::string& poolName,
+                                     std::shared_ptr<const engine::Template> templ,
+                                     std::int32_t poolCount, engine::SceneObject* trans) {
+    if (!templ) {
+        engine::Log::Error("object pool " + poolName + " has no template");
+        return false;
+    }
+    const engine::SceneObject* root = templ->Root();
     return Register(
-        poolName, std::make_shared<ObjectPool>(poolName, loaded->Root(), poolCount, trans, loaded));
+        poolName, std::make_shared<ObjectPool>(poolName, root, poolCount, trans, std::move(templ)));
 }
 
 bool ObjectPoolService::AddPool(const std::string& poolName, std::shared_ptr<ObjectPool> pool) {
@@ -61,6 +73,13 @@ void ObjectPoolService::SetPoolState(const engine::SceneObject* go, bool locked)
 
 void ObjectPoolService::RecycleObject(engine::SceneObject* go) {
     if (ObjectPool* pool = GetObjectPool(go)) pool->RecycleObject(go);
+}
+
+void ObjectPoolService::RecycleOrDestroy(engine::SceneObject* go) {
+    if (ObjectPool* pool = GetObjectPool(go))
+        pool->RecycleObject(go);
+    else if (go)
+        engine::Destroy(go);
 }
 
 void ObjectPoolService::RecyclePoolObjs(const std::string& poolName) {

@@ -8,6 +8,10 @@
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/Singleton/Singleton.h"
 
+namespace engine {
+class Template;
+}
+
 // Object pools kept under unique names; reached through the Pool facade.
 class ObjectPoolService : public Singleton<ObjectPoolService> {
 public:
@@ -21,6 +25,9 @@ public:
     // (one error line naming it) when the template cannot be loaded.
     bool RegisterPool(const std::string& poolName, const std::string& objName,
                       std::int32_t poolCount, engine::SceneObject* trans);
+    // The same with a loaded template, which the pool keeps alive; false for none.
+    bool RegisterPool(const std::string& poolName, std::shared_ptr<const engine::Template> templ,
+                      std::int32_t poolCount, engine::SceneObject* trans);
     bool AddPool(const std::string& poolName, std::shared_ptr<ObjectPool> pool);
 
     engine::SceneObject* GetObject(const std::string& poolName);
@@ -29,6 +36,8 @@ public:
     void SetPoolState(const std::string& poolName, bool locked);
     void SetPoolState(const engine::SceneObject* go, bool locked);
     void RecycleObject(engine::SceneObject* go);
+    // Gives a pool's copy back to its pool; destroys any other object.
+    void RecycleOrDestroy(engine::SceneObject* go);
     void RecyclePoolObjs(const std::string& poolName);
     void UnRegisterPool(const std::string& poolName);
     void UnRegisterAllPool();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Valtrane/Framework/ObjectPool/ObjectPoolService.h"
@@ -15,6 +16,11 @@ public:
     static bool RegisterPool(const std::string& poolName, const std::string& objName,
                              std::int32_t poolCount, engine::SceneObject* trans) {
         return Service().RegisterPool(poolName, objName, poolCount, trans);
+    }
+    static bool RegisterPool(const std::string& poolName,
+                             std::shared_ptr<const engine::Template> templ, std::int32_t poolCount,
+                             engine::SceneObject* trans) {
+        return Service().RegisterPool(poolName, std::move(templ), poolCount, trans);
     }
     static engine::SceneObject* GetObject(const std::string& poolName) {
         return Service().GetObject(poolName);
@@ -32,6 +38,7 @@ public:
         Service().SetPoolState(go, locked);
     }
     static void RecycleObject(engine::SceneObject* go) { Service().RecycleObject(go); }
+    static void RecycleOrDestroy(engine::SceneObject* go) { Service().RecycleOrDestroy(go); }
     static void RecyclePoolObjs(const std::string& poolName) {
         Service().RecyclePoolObjs(poolName);
     }

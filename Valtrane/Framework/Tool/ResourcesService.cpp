@@ -26,12 +26,17 @@ Value ResourcesService::Cached(std::map<std::string, Value>& cache, const std::s
 }
 
 engine::SceneObject* ResourcesService::LoadEffect(const std::string& name) {
-    std::shared_ptr<const engine::Template> effect = Cached(mEffects, name, [&] {
+    std::shared_ptr<const engine::Template> effect = LoadEffectTemplate(name);
+    return effect ? engine::Instantiate(*effect->Root()) : nullptr;
+}
+
+std::shared_ptr<const engine::Template> ResourcesService::LoadEffectTemplate(
+    const std::string& name) {
+    return Cached(mEffects, name, [&] {
         std::optional<engine::Asset> asset =
             mAssetFactory->LoadAsset(DefaultConst::EffectPath + name);
         return asset ? asset->AsTemplate() : nullptr;
     });
-    return effect ? engine::Instantiate(*effect->Root()) : nullptr;
 }
 
 std::shared_ptr<engine::SoundClip> ResourcesService::LoadAudioClip(const std::string& name) {

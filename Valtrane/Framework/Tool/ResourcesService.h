@@ -17,6 +17,8 @@ public:
 
     // A new copy of the effect template "Effects/" + name, owned by the caller; nullptr if none.
     engine::SceneObject* LoadEffect(const std::string& name);
+    // The effect template "Effects/" + name itself; nullptr if none.
+    std::shared_ptr<const engine::Template> LoadEffectTemplate(const std::string& name);
     std::shared_ptr<engine::SoundClip> LoadAudioClip(const std::string& name);
     std::shared_ptr<engine::Sprite> LoadSprite(const std::string& name);
     // The template at exactly this path (not a copy).

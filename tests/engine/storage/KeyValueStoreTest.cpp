@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -261,6 +263,35 @@ TEST_F(KeyValueStoreTest, EachSetIsInTheFileAtOnceForOtherReadersAndAfterReopeni
     EXPECT_TRUE(reopened->IsPersistent());
     EXPECT_EQ(reopened->GetInt("gold"), 120);
     EXPECT_EQ(reopened->GetString("music"), "off");
+    ExpectNoErrorLine();
+}
+
+TEST_F(KeyValueStoreTest, AKeptReadFollowsEveryChangeThisStoreMakes) {
+    struct Case {
+        const char* change;
+        std::function<void(KeyValueStore&)> apply;
+        const char* read;
+    };
+    const std::vector<Case> cases = {
+        {"set text", [](KeyValueStore& s) { s.SetString("music", "off"); }, "off"},
+        {"set integer", [](KeyValueStore& s) { s.SetInt("music", 3); }, "none"},
+        {"set float", [](KeyValueStore& s) { s.SetFloat("music", 0.5f); }, "none"},
+        {"raise", [](KeyValueStore& s) { s.RaiseInt("music", 3); }, "none"},
+        {"delete key", [](KeyValueStore& s) { s.DeleteKey("music"); }, "none"},
+        {"delete all", [](KeyValueStore& s) { s.DeleteAll(); }, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto store = KeyValueStore::Open(FilePath(std::string(c.change) + ".db"));
+        store->SetString("music", "on");
+        EXPECT_EQ(store->GetKeptString("music", "none"), "on");
+        c.apply(*store);
+        EXPECT_EQ(store->GetKeptString("music", "none"), c.read);
+        EXPECT_EQ(store->GetKeptString("music", "other"),
+                  std::string(c.read) == "none" ? "other" : c.read)
+            << "another fallback is its own read";
+        EXPECT_EQ(store->GetString("music", "none"), c.read);
+    }
     ExpectNoErrorLine();
 }
 

@@ -145,6 +145,54 @@ TEST_F(GameObjectItemTest, AMergeShowsItsRewardRisingFromTheMergePointThenGone) 
     EXPECT_TRUE(pops().empty()) << "then it is gone";
 }
 
+TEST_F(GameObjectItemTest, MergeEffectsGoBackToTheirPoolsAndStartOverAtTheNextMerge) {
+    for (const std::string* name :
+         {&GameObjectItem::BurstEffectName, &GameObjectItem::RewardEffectName})
+        ASSERT_TRUE(Pool::RegisterPool(
+            *name, ResourcesService::GetInstance()->LoadEffectTemplate(*name), 0, content));
+    const auto effects = [this] {
+        std::vector<SceneObject*> found;
+        for (std::size_t i = 0; i < content->ChildCount(); ++i)
+            if (content->Child(i)->GetComponent<RewardPop>() ||
+                content->Child(i)->Name() == GameObjectItem::BurstEffectName)
+                found.push_back(content->Child(i));
+        return found;
+    };
+    const auto merge = [this](float x) {
+        Resting(k8, x);
+        GameObjectItem* hit = Chip(k8, x, kFloorTop + 45 + 95, true);
+        hit->SprayItem(-350);
+        for (int frame = 0; frame < 30 && hit->chipValue == 8; ++frame) RunFrames(1);
+        return hit;
+    };
+    merge(-200);
+    const std::vector<SceneObject*> first = effects();
+    ASSERT_EQ(first.size(), 2u) << "a burst and a reward";
+    RunFrames(60);
+    for (SceneObject* effect : first) EXPECT_FALSE(effect->ActiveSelf()) << "back in its pool";
+    const std::int32_t scoreBefore = GameData::GetInstance()->CurrentScore();
+    GameObjectItem* hit = merge(200);
+    ASSERT_EQ(effects(), first) << "the same two, no new ones";
+    for (SceneObject* effect : first) {
+        EXPECT_TRUE(effect->ActiveSelf());
+        EXPECT_NEAR(effect->GetTransform().Position().x, hit->betweenPos.x, 0.01f);
+    }
+    RewardPop* pop = first[0]->GetComponent<RewardPop>();
+    if (!pop) pop = first[1]->GetComponent<RewardPop>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->_text->GetText(),
+              "+" + std::to_string(GameData::GetInstance()->CurrentScore() - scoreBefore));
+    EXPECT_EQ(pop->_text->GetColor().a, 1.0f) << "shown again in full";
+    SceneObject* burst = first[0] == &pop->Owner() ? first[1] : first[0];
+    ASSERT_EQ(burst->ChildCount(), 15u);
+    EXPECT_LT(burst->Child(0)->GetTransform().LocalScale().x, 0.6f) << "the ring grows again";
+    for (std::size_t i = 1; i < burst->ChildCount(); ++i) {
+        EXPECT_TRUE(burst->Child(i)->ActiveSelf());
+        EXPECT_LT(glm::length(burst->Child(i)->GetTransform().LocalPosition()), 30.0f)
+            << "each spark sets out from the middle again";
+    }
+}
+
 TEST_F(GameObjectItemTest, ADroppedChipSoundsOnceWhenItFirstLands) {
     Resting(k16, 0);
     GameObjectItem* hit = Chip(k8, 0, kFloorTop + 95 + 200, true);

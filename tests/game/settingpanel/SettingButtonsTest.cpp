@@ -166,10 +166,12 @@ TEST_F(SettingButtonsTest, TheOtherModeHidesTheFourBottomButtons) {
 
 class ReducedMotionTest : public SettingButtonsTest {
 protected:
-    // The pieces of one merge burst: its ring and its sparks.
+    // The pieces of one merge burst that show: its ring and its sparks.
     std::size_t BurstPieces() {
         engine::SceneObject* burst = ResourcesService::GetInstance()->LoadEffect("FX_Boom");
-        const std::size_t pieces = burst->ChildCount();
+        std::size_t pieces = 0;
+        for (std::size_t i = 0; i < burst->ChildCount(); ++i)
+            pieces += burst->Child(i)->ActiveSelf() ? 1 : 0;
         engine::DestroyImmediate(burst);
         return pieces;
     }
