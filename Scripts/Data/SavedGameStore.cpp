@@ -22,6 +22,8 @@ using Json = nlohmann::ordered_json;
 
 // Far beyond anything a container holds, and small enough for the physics.
 constexpr double kMostChips = 1000;
+// Bytes of a saved game's text: a chip takes under 300.
+constexpr std::size_t kSavedTextRoom = 32 * 1024;
 constexpr double kFarthest = 1e5;
 constexpr double kLongest = 1e7;
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
@@ -304,6 +306,8 @@ std::string SavedGameStore::GoalTableHash(const InstanceData& table) {
 
 void SavedGameStore::Save(const SavedGame& game) {
     thread_local std::string text;
+    // Room for a container of about a hundred chips at once, not grown step by step.
+    text.reserve(kSavedTextRoom);
     char goalTable[17];
     WriteGoalTableHash(ConfigData::GetInstance()->instanceData(), goalTable);
     EncodeInto(text, game, std::string_view(goalTable, 16));

@@ -23,6 +23,7 @@ public:
         if (free_.empty()) {
             slot = static_cast<std::uint32_t>(slots_.size());
             slots_.emplace_back();
+            KeepRoomForEverySlot();
         } else {
             slot = free_.back();
             free_.pop_back();
@@ -71,6 +72,14 @@ private:
         std::uint32_t generation = 0;
         State state = State::Free;
     };
+
+    // The free and removed lists never hold more slots than there are: grown with the slots,
+    // they take no allocation in the frames that only reuse slots.
+    void KeepRoomForEverySlot() {
+        if (free_.capacity() >= slots_.size()) return;
+        free_.reserve(2 * slots_.size());
+        removed_.reserve(2 * slots_.size());
+    }
 
     void Release(std::uint32_t slot) {
         Slot& entry = slots_[slot];
