@@ -47,6 +47,7 @@ void ContinuePanel::RemoveAllEventListener() {
 }
 
 void ContinuePanel::Init() {
+    shownScore_.reset();
     AudioService::PlayMusic_Clip(DefaultConst::loss, 1.0f);
     const auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
     offersContinue_ = !play || play->CanContinue();
@@ -59,19 +60,28 @@ void ContinuePanel::Init() {
 }
 
 void ContinuePanel::ShowOffer() {
-    const GameData& data = *GameData::GetInstance();
     SetText(_titleText, kOfferTitle);
-    SetText(_scoreText, std::to_string(data.CurrentScore()));
-    SetText(_bestText, std::to_string(data.BestScore()));
+    ShowScores();
     SetText(_descText, DefaultConst::continueCountTime);
     CountDown(countDownTime);
 }
 
 void ContinuePanel::ShowFinalScore() {
-    const GameData& data = *GameData::GetInstance();
     SetText(_titleText, kFinalTitle);
-    SetText(_finalScoreText, std::to_string(data.CurrentScore()));
-    SetText(_finalBestText, "BEST " + std::to_string(data.BestScore()));
+    ShowScores();
+}
+
+void ContinuePanel::ShowScores() {
+    const GameData& data = *GameData::GetInstance();
+    // The best score can only have moved with the score.
+    if (shownScore_ == data.CurrentScore()) return;
+    shownScore_ = data.CurrentScore();
+    const std::string score = std::to_string(data.CurrentScore());
+    const std::string best = std::to_string(data.BestScore());
+    SetText(_scoreText, score);
+    SetText(_bestText, best);
+    SetText(_finalScoreText, score);
+    SetText(_finalBestText, "BEST " + best);
 }
 
 void ContinuePanel::CountDown(std::int32_t second) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Valtrane/Framework/UI/UIBase.h"
 #include "engine/core/Ref.h"
@@ -26,6 +27,8 @@ public:
     void ResumeState() override {}
     // Back declines, as no does: a new game starts.
     bool OnBack() override;
+    // Chips that merge behind the panel still score: the numbers it shows follow.
+    void OnFrame() override { ShowScores(); }
 
     // Whether the panel offers a continue (else it shows the final score).
     bool OffersContinue() const { return offersContinue_; }
@@ -50,6 +53,8 @@ private:
     void Init();
     void ShowOffer();
     void ShowFinalScore();
+    // The score and best score in both forms of the panel, when the score has changed.
+    void ShowScores();
     void CountDown(std::int32_t second);
     engine::StepRoutine StartCountDown(std::int32_t second);
     void Show(std::int32_t t);
@@ -62,4 +67,5 @@ private:
     engine::Wait seconds{1};
     engine::RoutineHandle countDown_;
     bool offersContinue_ = true;
+    std::optional<std::int32_t> shownScore_;
 };

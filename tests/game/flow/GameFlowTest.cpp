@@ -93,7 +93,13 @@ TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
     EXPECT_EQ(Text(panel->_unitText), "0");
     EXPECT_EQ(Text(panel->_descText),
               "REWARDS WILL BE RESET \n\n WHETHER THEY ARE COLLECTED \n\n OR NOT");
-    RunFrames(60);
+    // A chain still merging behind the panel scores on.
+    GameData::GetInstance()->CurrentScore(90);
+    GameData::GetInstance()->BestScore(90);
+    RunFrames(1);
+    EXPECT_EQ(Text(panel->_scoreText), "90");
+    EXPECT_EQ(Text(panel->_bestText), "90");
+    RunFrames(59);
     EXPECT_EQ(Text(panel->_decadeText), "0");
     EXPECT_EQ(Text(panel->_unitText), "9");
     EXPECT_EQ(engine::Audio::OneShotCount(), ticksBefore) << "no tick above five";
@@ -139,6 +145,11 @@ TEST_F(GameFlowTest, YesContinuesOnceThenTheFinalScoreStartsANewGame) {
     EXPECT_EQ(Text(panel->_titleText), "GAME OVER");
     EXPECT_EQ(Text(panel->_finalScoreText), "52");
     EXPECT_EQ(Text(panel->_finalBestText), "BEST 60");
+    GameData::GetInstance()->CurrentScore(64);
+    GameData::GetInstance()->BestScore(64);
+    RunFrames(1);
+    EXPECT_EQ(Text(panel->_finalScoreText), "64");
+    EXPECT_EQ(Text(panel->_finalBestText), "BEST 64");
     RunFrames(60 * 12);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}))
         << "the final score waits for its button";
