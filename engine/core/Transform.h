@@ -36,7 +36,14 @@ public:
     void SetPosition(Vec3 position);
     Quat Rotation() const { return Known().rotation; }
     void SetRotation(Quat rotation);
+    // Both at once, as a body written back every step sets them: the parent and the layout
+    // rectangle are looked at once each.
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
     Vec3 LossyScale() const;
+    // Whether the world turn is the object's own local turn whatever its parents turn to: the
+    // number on a rolling chip stays readable. Position and scale still follow the parents.
+    bool StaysUpright() const { return staysUpright_; }
+    void SetStaysUpright(bool upright);
     // Moves on whenever the world placement changes after it was read: while it reads the
     // same, so does the placement.
     std::uint64_t WorldVersion() const { return worldVersion_; }
@@ -48,7 +55,7 @@ public:
     void CopyLocalFrom(const Transform& other);
 
     glm::mat4 LocalToWorld() const { return KnownMatrix(); }
-    glm::mat4 WorldToLocal() const;
+    glm::mat4 WorldToLocal() const { return KnownInverse(); }
 
 private:
     friend class SceneObject;
@@ -67,13 +74,20 @@ private:
         glm::mat4 inverse;
         bool inverseKnown = false;
     };
-    const World& Known() const { return worldKnown_ ? world_ : WorkOutWorld(); }
-    const World& WorkOutWorld() const;
+    const World& Known() const { return worldKnown_ ? world_ : WorkOutWorld(LocalPosition()); }
+    const World& WorkOutWorld(Vec3 localPosition) const;
     const glm::mat4& KnownMatrix() const;
+    const glm::mat4& KnownInverse() const;
+    // Where the layout rectangle measures the anchored position from (the origin without one).
+    Vec2 AnchorReference() const;
+    Vec3 LocalPositionFrom(Vec2 anchorReference) const;
+    void SetLocalPosition(Vec3 position, Vec2 anchorReference);
     // Something this placement is made of changed (a local value, the parent, the layout
     // rectangle): the world placement of this object and of everything under it is unknown.
     void PlacementChanged();
-    glm::mat4 LocalMatrix(Vec3 localPosition) const;
+    // The local turn as the parent's placement applies it.
+    Quat TurnUnderParent(const Transform* parent) const;
+    glm::mat4 LocalMatrix(Vec3 localPosition, Quat turn) const;
 
     SceneObject& owner_;
     Vec3 localPosition_{0, 0, 0};
@@ -82,6 +96,7 @@ private:
     mutable World world_;
     // Unknown here means unknown for every object under this one too.
     mutable bool worldKnown_ = false;
+    bool staysUpright_ = false;
     std::uint64_t worldVersion_ = 0;
     static inline std::uint64_t worldVersionOfAll_ = 0;
 };

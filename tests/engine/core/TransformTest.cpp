@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/LayoutRect.h"
@@ -63,6 +65,10 @@ struct Tree {
     }
 };
 
+Quat TurnAboutZ(float radians) {
+    return glm::angleAxis(radians, Vec3(0, 0, 1));
+}
+
 struct Change {
     const char* what;
     std::function<void(Tree&)> apply;
@@ -103,10 +109,15 @@ const Change kChanges[] = {
      [](Tree& t) {
          t.item->GetTransform().SetPosition({50, 60, 0});
      }},
+    {"item placed and turned in the world",
+     [](Tree& t) {
+         t.item->GetTransform().SetPositionAndRotation({50, 60, 0}, TurnAboutZ(0.7f));
+     }},
     {"leaf moved",
      [](Tree& t) {
          t.leaf->GetTransform().SetLocalPosition({-3, 4, 0});
      }},
+    {"leaf kept upright", [](Tree& t) { t.leaf->GetTransform().SetStaysUpright(true); }},
     {"leaf moved under the panel", [](Tree& t) { t.leaf->SetParent(t.panel, false); }},
     {"leaf moved to the root keeping its place", [](Tree& t) { t.leaf->SetParent(nullptr); }},
     {"item lost its rectangle", [](Tree& t) { DestroyImmediate(t.item->Layout()); }},
@@ -148,6 +159,69 @@ TEST_F(TransformTest, TheWorldVersionMovesWithEveryChangeOfThePlacementOnly) {
     tree.root->Layout()->SetSizeDelta({700, 1280});
     EXPECT_NE(leaf.WorldVersion(), version) << "a parent's parent resized";
     EXPECT_NE(Transform::WorldVersionOfAll(), all);
+}
+
+void ExpectNear(Vec3 seen, Vec3 expected, const char* what) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(seen[i], expected[i], 1e-4f) << what << ", axis " << i;
+}
+
+TEST_F(TransformTest, AnUprightObjectMovesAndScalesWithItsParentButKeepsItsOwnTurn) {
+    SceneObject* wheel = SceneObject::Create("wheel");
+    SceneObject* label = SceneObject::Create("label", wheel);
+    Transform& parent = wheel->GetTransform();
+    Transform& place = label->GetTransform();
+    parent.SetLocalPosition({100, 50, 0});
+    parent.SetLocalScale({2, 2, 2});
+    place.SetLocalPosition({10, 0, 0});
+    place.SetLocalRotation(TurnAboutZ(0.1f));
+    place.SetStaysUpright(true);
+
+    for (const float parentTurn : {0.8f, -2.0f, 0.0f}) {
+        parent.SetLocalRotation(TurnAboutZ(parentTurn));
+        EXPECT_NEAR(glm::roll(place.Rotation()), 0.1f, 1e-5f) << "parent at " << parentTurn;
+        const Vec3 offset = TurnAboutZ(parentTurn) * Vec3(20, 0, 0);
+        ExpectNear(place.Position(), Vec3(100, 50, 0) + offset, "position");
+        // As drawn: its own turn, the parent's scale.
+        ExpectNear(Vec3(place.LocalToWorld() * glm::vec4(1, 0, 0, 0)),
+                   2.0f * (TurnAboutZ(0.1f) * Vec3(1, 0, 0)), "drawn x axis");
+    }
+
+    parent.SetLocalRotation(TurnAboutZ(0.8f));
+    place.SetRotation(TurnAboutZ(-0.4f));
+    EXPECT_NEAR(glm::roll(place.LocalRotation()), -0.4f, 1e-5f) << "a world turn is its own";
+    place.SetStaysUpright(false);
+    EXPECT_NEAR(glm::roll(place.Rotation()), 0.4f, 1e-5f) << "turning with the parent again";
+}
+
+TEST_F(TransformTest, PlacingAndTurningAtOnceEqualsDoingOneAfterTheOther) {
+    for (const bool upright : {false, true}) {
+        for (SceneObject* Tree::*part : {&Tree::item, &Tree::leaf}) {
+            Tree oneByOne;
+            (oneByOne.*part)->GetTransform().SetStaysUpright(upright);
+            oneByOne.Read();
+            Transform& first = (oneByOne.*part)->GetTransform();
+            first.SetPosition({50, 60, 3});
+            first.SetRotation(TurnAboutZ(0.7f));
+            const Tree::Reading expected{
+                first.Position(), first.Rotation(), first.LocalToWorld(), {}};
+            const Vec2 anchored =
+                first.Owner().Layout() ? first.Owner().Layout()->AnchoredPosition() : Vec2(0, 0);
+            ResetEngine();
+
+            Tree atOnce;
+            (atOnce.*part)->GetTransform().SetStaysUpright(upright);
+            atOnce.Read();
+            Transform& second = (atOnce.*part)->GetTransform();
+            second.SetPositionAndRotation({50, 60, 3}, TurnAboutZ(0.7f));
+            EXPECT_EQ(second.Position(), expected.position) << upright;
+            EXPECT_EQ(second.Rotation(), expected.rotation) << upright;
+            EXPECT_EQ(second.LocalToWorld(), expected.matrix) << upright;
+            if (second.Owner().Layout()) {
+                EXPECT_EQ(second.Owner().Layout()->AnchoredPosition(), anchored);
+            }
+            ResetEngine();
+        }
+    }
 }
 
 }  // namespace
