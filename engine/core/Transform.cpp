@@ -42,6 +42,12 @@ void Transform::SetLocalScale(Vec3 scale) {
     PlacementChanged();
 }
 
+void Transform::SetStaysUpright(bool upright) {
+    if (upright == staysUpright_) return;
+    staysUpright_ = upright;
+    PlacementChanged();
+}
+
 void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
@@ -62,7 +68,8 @@ const Transform::World& Transform::WorkOutWorld() const {
     const Vec3 local = LocalPosition();
     if (const Transform* parent = Parent()) {
         world_.position = Vec3(parent->KnownMatrix() * glm::vec4(local, 1));
-        world_.rotation = parent->Known().rotation * localRotation_;
+        world_.rotation =
+            staysUpright_ ? localRotation_ : parent->Known().rotation * localRotation_;
     } else {
         world_.position = local;
         world_.rotation = localRotation_;
@@ -77,17 +84,23 @@ const glm::mat4& Transform::KnownMatrix() const {
     const World& world = Known();
     if (world.matrixKnown) return world.matrix;
     // The parent's placement is known while this one is, and reads as it did then.
-    const glm::mat4 local = LocalMatrix(LocalPosition());
     const Transform* parent = Parent();
+    const glm::mat4 local = LocalMatrix(LocalPosition(), TurnUnderParent(parent));
     world_.matrix = parent ? parent->KnownMatrix() * local : local;
     world_.matrixKnown = true;
     return world_.matrix;
 }
 
-glm::mat4 Transform::LocalMatrix(Vec3 localPosition) const {
+Quat Transform::TurnUnderParent(const Transform* parent) const {
+    // Undoing the parent's turn before applying it leaves the object's own.
+    return staysUpright_ && parent ? glm::inverse(parent->Known().rotation) * localRotation_
+                                   : localRotation_;
+}
+
+glm::mat4 Transform::LocalMatrix(Vec3 localPosition, Quat rotation) const {
     // Translation, turn and scale written out: the product of the three matrices, without
     // multiplying by their zeros and ones.
-    const glm::mat3 turn = glm::mat3_cast(localRotation_);
+    const glm::mat3 turn = glm::mat3_cast(rotation);
     return {glm::vec4(turn[0] * localScale_.x, 0), glm::vec4(turn[1] * localScale_.y, 0),
             glm::vec4(turn[2] * localScale_.z, 0), glm::vec4(localPosition, 1)};
 }
@@ -108,7 +121,8 @@ void Transform::SetPosition(Vec3 position) {
 
 void Transform::SetRotation(Quat rotation) {
     const Transform* parent = Parent();
-    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(parent && !staysUpright_ ? glm::inverse(parent->Rotation()) * rotation
+                                              : rotation);
 }
 
 Vec3 Transform::LossyScale() const {

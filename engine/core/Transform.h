@@ -37,6 +37,10 @@ public:
     Quat Rotation() const { return Known().rotation; }
     void SetRotation(Quat rotation);
     Vec3 LossyScale() const;
+    // Whether the world turn is the object's own local turn whatever its parents turn to: the
+    // number on a rolling chip stays readable. Position and scale still follow the parents.
+    bool StaysUpright() const { return staysUpright_; }
+    void SetStaysUpright(bool upright);
     // Moves on whenever the world placement changes after it was read: while it reads the
     // same, so does the placement.
     std::uint64_t WorldVersion() const { return worldVersion_; }
@@ -73,7 +77,9 @@ private:
     // Something this placement is made of changed (a local value, the parent, the layout
     // rectangle): the world placement of this object and of everything under it is unknown.
     void PlacementChanged();
-    glm::mat4 LocalMatrix(Vec3 localPosition) const;
+    // The local turn as the parent's placement applies it.
+    Quat TurnUnderParent(const Transform* parent) const;
+    glm::mat4 LocalMatrix(Vec3 localPosition, Quat turn) const;
 
     SceneObject& owner_;
     Vec3 localPosition_{0, 0, 0};
@@ -82,6 +88,7 @@ private:
     mutable World world_;
     // Unknown here means unknown for every object under this one too.
     mutable bool worldKnown_ = false;
+    bool staysUpright_ = false;
     std::uint64_t worldVersion_ = 0;
     static inline std::uint64_t worldVersionOfAll_ = 0;
 };

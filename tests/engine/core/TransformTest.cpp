@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/LayoutRect.h"
@@ -107,6 +109,7 @@ const Change kChanges[] = {
      [](Tree& t) {
          t.leaf->GetTransform().SetLocalPosition({-3, 4, 0});
      }},
+    {"leaf kept upright", [](Tree& t) { t.leaf->GetTransform().SetStaysUpright(true); }},
     {"leaf moved under the panel", [](Tree& t) { t.leaf->SetParent(t.panel, false); }},
     {"leaf moved to the root keeping its place", [](Tree& t) { t.leaf->SetParent(nullptr); }},
     {"item lost its rectangle", [](Tree& t) { DestroyImmediate(t.item->Layout()); }},
@@ -148,6 +151,42 @@ TEST_F(TransformTest, TheWorldVersionMovesWithEveryChangeOfThePlacementOnly) {
     tree.root->Layout()->SetSizeDelta({700, 1280});
     EXPECT_NE(leaf.WorldVersion(), version) << "a parent's parent resized";
     EXPECT_NE(Transform::WorldVersionOfAll(), all);
+}
+
+Quat TurnAboutZ(float radians) {
+    return glm::angleAxis(radians, Vec3(0, 0, 1));
+}
+
+void ExpectNear(Vec3 seen, Vec3 expected, const char* what) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(seen[i], expected[i], 1e-4f) << what << ", axis " << i;
+}
+
+TEST_F(TransformTest, AnUprightObjectMovesAndScalesWithItsParentButKeepsItsOwnTurn) {
+    SceneObject* wheel = SceneObject::Create("wheel");
+    SceneObject* label = SceneObject::Create("label", wheel);
+    Transform& parent = wheel->GetTransform();
+    Transform& place = label->GetTransform();
+    parent.SetLocalPosition({100, 50, 0});
+    parent.SetLocalScale({2, 2, 2});
+    place.SetLocalPosition({10, 0, 0});
+    place.SetLocalRotation(TurnAboutZ(0.1f));
+    place.SetStaysUpright(true);
+
+    for (const float parentTurn : {0.8f, -2.0f, 0.0f}) {
+        parent.SetLocalRotation(TurnAboutZ(parentTurn));
+        EXPECT_NEAR(glm::roll(place.Rotation()), 0.1f, 1e-5f) << "parent at " << parentTurn;
+        const Vec3 offset = TurnAboutZ(parentTurn) * Vec3(20, 0, 0);
+        ExpectNear(place.Position(), Vec3(100, 50, 0) + offset, "position");
+        // As drawn: its own turn, the parent's scale.
+        ExpectNear(Vec3(place.LocalToWorld() * glm::vec4(1, 0, 0, 0)),
+                   2.0f * (TurnAboutZ(0.1f) * Vec3(1, 0, 0)), "drawn x axis");
+    }
+
+    parent.SetLocalRotation(TurnAboutZ(0.8f));
+    place.SetRotation(TurnAboutZ(-0.4f));
+    EXPECT_NEAR(glm::roll(place.LocalRotation()), -0.4f, 1e-5f) << "a world turn is its own";
+    place.SetStaysUpright(false);
+    EXPECT_NEAR(glm::roll(place.Rotation()), 0.4f, 1e-5f) << "turning with the parent again";
 }
 
 }  // namespace
