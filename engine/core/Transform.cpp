@@ -15,18 +15,31 @@ Transform* Transform::Parent() const {
 }
 
 Vec3 Transform::LocalPosition() const {
+    return LocalPositionFrom(AnchorReference());
+}
+
+Vec2 Transform::AnchorReference() const {
+    const LayoutRect* rect = owner_.Layout();
+    return rect ? rect->AnchorReference() : Vec2(0, 0);
+}
+
+Vec3 Transform::LocalPositionFrom(Vec2 anchorReference) const {
     if (const LayoutRect* rect = owner_.Layout()) {
-        Vec2 xy = rect->AnchorReference() + rect->AnchoredPosition();
+        Vec2 xy = anchorReference + rect->AnchoredPosition();
         return {xy.x, xy.y, localPosition_.z};
     }
     return localPosition_;
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
+    SetLocalPosition(position, AnchorReference());
+}
+
+void Transform::SetLocalPosition(Vec3 position, Vec2 anchorReference) {
     LayoutRect* rect = owner_.Layout();
     if (!rect && SameBits(position, localPosition_)) return;
     localPosition_ = position;
-    if (rect) rect->SetAnchoredPosition(Vec2(position) - rect->AnchorReference());
+    if (rect) rect->SetAnchoredPosition(Vec2(position) - anchorReference);
     PlacementChanged();
 }
 
@@ -64,8 +77,7 @@ void Transform::PlacementChanged() {
         owner_.Child(i)->GetTransform().PlacementChanged();
 }
 
-const Transform::World& Transform::WorkOutWorld() const {
-    const Vec3 local = LocalPosition();
+const Transform::World& Transform::WorkOutWorld(Vec3 local) const {
     if (const Transform* parent = Parent()) {
         world_.position = Vec3(parent->KnownMatrix() * glm::vec4(local, 1));
         world_.rotation =
@@ -105,7 +117,7 @@ glm::mat4 Transform::LocalMatrix(Vec3 localPosition, Quat rotation) const {
             glm::vec4(turn[2] * localScale_.z, 0), glm::vec4(localPosition, 1)};
 }
 
-glm::mat4 Transform::WorldToLocal() const {
+const glm::mat4& Transform::KnownInverse() const {
     const glm::mat4& matrix = KnownMatrix();
     if (!world_.inverseKnown) {
         world_.inverse = glm::inverse(matrix);
@@ -116,7 +128,20 @@ glm::mat4 Transform::WorldToLocal() const {
 
 void Transform::SetPosition(Vec3 position) {
     const Transform* parent = Parent();
-    SetLocalPosition(parent ? Vec3(parent->WorldToLocal() * glm::vec4(position, 1)) : position);
+    SetLocalPosition(parent ? Vec3(parent->KnownInverse() * glm::vec4(position, 1)) : position);
+}
+
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    const Transform* parent = Parent();
+    if (parent) {
+        position = Vec3(parent->KnownInverse() * glm::vec4(position, 1));
+        if (!staysUpright_) rotation = glm::inverse(parent->Rotation()) * rotation;
+    }
+    const Vec2 anchorReference = AnchorReference();
+    SetLocalPosition(position, anchorReference);
+    SetLocalRotation(rotation);
+    // Worked out at once, from the anchors just used: the mover reads it back at once.
+    if (!worldKnown_) WorkOutWorld(LocalPositionFrom(anchorReference));
 }
 
 void Transform::SetRotation(Quat rotation) {

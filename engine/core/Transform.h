@@ -36,6 +36,9 @@ public:
     void SetPosition(Vec3 position);
     Quat Rotation() const { return Known().rotation; }
     void SetRotation(Quat rotation);
+    // Both at once, as a body written back every step sets them: the parent and the layout
+    // rectangle are looked at once each.
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
     Vec3 LossyScale() const;
     // Whether the world turn is the object's own local turn whatever its parents turn to: the
     // number on a rolling chip stays readable. Position and scale still follow the parents.
@@ -52,7 +55,7 @@ public:
     void CopyLocalFrom(const Transform& other);
 
     glm::mat4 LocalToWorld() const { return KnownMatrix(); }
-    glm::mat4 WorldToLocal() const;
+    glm::mat4 WorldToLocal() const { return KnownInverse(); }
 
 private:
     friend class SceneObject;
@@ -71,9 +74,14 @@ private:
         glm::mat4 inverse;
         bool inverseKnown = false;
     };
-    const World& Known() const { return worldKnown_ ? world_ : WorkOutWorld(); }
-    const World& WorkOutWorld() const;
+    const World& Known() const { return worldKnown_ ? world_ : WorkOutWorld(LocalPosition()); }
+    const World& WorkOutWorld(Vec3 localPosition) const;
     const glm::mat4& KnownMatrix() const;
+    const glm::mat4& KnownInverse() const;
+    // Where the layout rectangle measures the anchored position from (the origin without one).
+    Vec2 AnchorReference() const;
+    Vec3 LocalPositionFrom(Vec2 anchorReference) const;
+    void SetLocalPosition(Vec3 position, Vec2 anchorReference);
     // Something this placement is made of changed (a local value, the parent, the layout
     // rectangle): the world placement of this object and of everything under it is unknown.
     void PlacementChanged();

@@ -67,8 +67,11 @@ void BodyLink::WriteBackMovedBody() {
     const bool turned = body_->GetAngle() != bodyAngle_;
     RememberBody();
     Transform& transform = object_.GetTransform();
-    transform.SetPosition(ToLayout(bodyPosition_, objectPosition_.z));
-    if (turned) transform.SetRotation(RotationAboutZ(bodyAngle_));
+    const Vec3 position = ToLayout(bodyPosition_, objectPosition_.z);
+    if (turned)
+        transform.SetPositionAndRotation(position, RotationAboutZ(bodyAngle_));
+    else
+        transform.SetPosition(position);
     // Read back, so that rounding in the object's parents is not taken for a move by code.
     objectPosition_ = transform.Position();
     if (turned) objectRotation_ = transform.Rotation();

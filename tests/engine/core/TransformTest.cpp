@@ -65,6 +65,10 @@ struct Tree {
     }
 };
 
+Quat TurnAboutZ(float radians) {
+    return glm::angleAxis(radians, Vec3(0, 0, 1));
+}
+
 struct Change {
     const char* what;
     std::function<void(Tree&)> apply;
@@ -104,6 +108,10 @@ const Change kChanges[] = {
     {"item placed in the world",
      [](Tree& t) {
          t.item->GetTransform().SetPosition({50, 60, 0});
+     }},
+    {"item placed and turned in the world",
+     [](Tree& t) {
+         t.item->GetTransform().SetPositionAndRotation({50, 60, 0}, TurnAboutZ(0.7f));
      }},
     {"leaf moved",
      [](Tree& t) {
@@ -153,10 +161,6 @@ TEST_F(TransformTest, TheWorldVersionMovesWithEveryChangeOfThePlacementOnly) {
     EXPECT_NE(Transform::WorldVersionOfAll(), all);
 }
 
-Quat TurnAboutZ(float radians) {
-    return glm::angleAxis(radians, Vec3(0, 0, 1));
-}
-
 void ExpectNear(Vec3 seen, Vec3 expected, const char* what) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(seen[i], expected[i], 1e-4f) << what << ", axis " << i;
 }
@@ -187,6 +191,37 @@ TEST_F(TransformTest, AnUprightObjectMovesAndScalesWithItsParentButKeepsItsOwnTu
     EXPECT_NEAR(glm::roll(place.LocalRotation()), -0.4f, 1e-5f) << "a world turn is its own";
     place.SetStaysUpright(false);
     EXPECT_NEAR(glm::roll(place.Rotation()), 0.4f, 1e-5f) << "turning with the parent again";
+}
+
+TEST_F(TransformTest, PlacingAndTurningAtOnceEqualsDoingOneAfterTheOther) {
+    for (const bool upright : {false, true}) {
+        for (SceneObject* Tree::*part : {&Tree::item, &Tree::leaf}) {
+            Tree oneByOne;
+            (oneByOne.*part)->GetTransform().SetStaysUpright(upright);
+            oneByOne.Read();
+            Transform& first = (oneByOne.*part)->GetTransform();
+            first.SetPosition({50, 60, 3});
+            first.SetRotation(TurnAboutZ(0.7f));
+            const Tree::Reading expected{
+                first.Position(), first.Rotation(), first.LocalToWorld(), {}};
+            const Vec2 anchored =
+                first.Owner().Layout() ? first.Owner().Layout()->AnchoredPosition() : Vec2(0, 0);
+            ResetEngine();
+
+            Tree atOnce;
+            (atOnce.*part)->GetTransform().SetStaysUpright(upright);
+            atOnce.Read();
+            Transform& second = (atOnce.*part)->GetTransform();
+            second.SetPositionAndRotation({50, 60, 3}, TurnAboutZ(0.7f));
+            EXPECT_EQ(second.Position(), expected.position) << upright;
+            EXPECT_EQ(second.Rotation(), expected.rotation) << upright;
+            EXPECT_EQ(second.LocalToWorld(), expected.matrix) << upright;
+            if (second.Owner().Layout()) {
+                EXPECT_EQ(second.Owner().Layout()->AnchoredPosition(), anchored);
+            }
+            ResetEngine();
+        }
+    }
 }
 
 }  // namespace
