@@ -11,12 +11,18 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 
 namespace {
 
 // Layout units per second under which a chip counts as at rest: a tenth of a unit a frame.
 constexpr float kRestingSpeed = 6;
+// How deep a slow chip may be in another and count as at rest. One sunk deeper is still being
+// pushed out, with no speed to show for it, and a pile saved so would move once taken up again.
+// The steps leave touching chips one slop deep, and a full container resting under its own
+// weight up to four: 2 units, beside chips 85 and more across.
+constexpr float kSunkAtRest = 4 * engine::PhysicsWorld::ContactSlop;
 
 GameData& Data() {
     return *GameData::GetInstance();
@@ -169,6 +175,7 @@ bool GameInProgress::HasSettled(const GameingPanel& play) {
     return play.AllContainerChips([](const GameObjectItem& item) {
         const engine::PhysicsBody* body = item._rigidbody.Get();
         return !body || body->IsSleeping() ||
-               std::hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
+               (std::hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed &&
+                body->DeepestOverlap() <= kSunkAtRest);
     });
 }

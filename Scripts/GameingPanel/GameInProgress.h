@@ -22,6 +22,7 @@ public:
     // The chips of a saved game into the empty container of a play panel, each where it was
     // with its turn, speeds and clocks, and the held chip at the top; play goes on from there.
     static void PutBack(GameingPanel& play, const SavedGame& game);
-    // Whether every chip in the container has come to rest.
+    // Whether every chip in the container has come to rest: asleep, or slow and no deeper in
+    // another chip than a pile resting under its own weight holds them.
     static bool HasSettled(const GameingPanel& play);
 };

@@ -2,7 +2,11 @@
 
 #include "engine/physics/PhysicsLimits.h"
 
+#include <algorithm>
 #include <vector>
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +17,29 @@
 namespace engine {
 
 using namespace physics_units;
+
+namespace {
+
+// How deep the contact's solid shapes are inside each other, in metres, where their bodies are
+// now rather than where the step found them.
+float ContactDepth(b2Contact& contact) {
+    const b2Fixture& a = *contact.GetFixtureA();
+    const b2Fixture& b = *contact.GetFixtureB();
+    if (a.IsSensor() || b.IsSensor()) return 0;
+    const b2Transform& placeA = a.GetBody()->GetTransform();
+    const b2Transform& placeB = b.GetBody()->GetTransform();
+    b2Manifold manifold;
+    contact.Evaluate(&manifold, placeA, placeB);
+    b2WorldManifold points;
+    points.Initialize(&manifold, placeA, a.GetShape()->m_radius, placeB, b.GetShape()->m_radius);
+    float depth = 0;
+    for (int i = 0; i < manifold.pointCount; ++i) depth = std::max(depth, -points.separations[i]);
+    return depth;
+}
+
+}  // namespace
+
+static_assert(PhysicsWorld::ContactSlop == ToLayout(b2_linearSlop));
 
 PhysicsBody::PhysicsBody() = default;
 
@@ -79,6 +106,15 @@ void PhysicsBody::WakeUp() {
 
 void PhysicsBody::Sleep() {
     if (link_ && link_->Body().IsEnabled()) link_->RestBeforeNextStep();
+}
+
+float PhysicsBody::DeepestOverlap() const {
+    if (!link_) return 0;
+    float deepest = 0;
+    for (const b2ContactEdge* edge = link_->Body().GetContactList(); edge; edge = edge->next)
+        if (edge->other->GetType() != b2_staticBody)
+            deepest = std::max(deepest, ContactDepth(*edge->contact));
+    return ToLayout(deepest);
 }
 
 void PhysicsBody::OnEnable() {

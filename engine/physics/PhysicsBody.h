@@ -54,6 +54,10 @@ public:
     // it), and from then on it sleeps until something touches or moves it. A placement set by
     // code before that step is taken first.
     void Sleep();
+    // How deep, in layout units, the body's solid shapes are inside those of the other moving
+    // bodies they touch, where all are now; 0 when none are. The steps push sunk bodies apart
+    // without giving them speed, so a body can be still and yet on its way out of another.
+    float DeepestOverlap() const;
 
     void OnEnable() override;
     void OnDisable() override;

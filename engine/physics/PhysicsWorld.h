@@ -31,6 +31,9 @@ public:
     static constexpr Vec3 DefaultGravity{0, -981, 0};
     static constexpr int DefaultVelocityIterations = 8;
     static constexpr int DefaultPositionIterations = 3;
+    // How deep, in layout units, the steps leave touching shapes inside each other: pushing
+    // them apart stops there, so that a pile resting under its weight does not jitter.
+    static constexpr float ContactSlop = 0.5f;
     static constexpr const char* PartName = "the physics world";
 
     // The running engine's world, empty and with the default settings when the engine starts.

@@ -16,6 +16,10 @@ inline float ToMetres(float layoutUnits) {
     return layoutUnits / PhysicsWorld::LayoutUnitsPerMetre;
 }
 
+constexpr float ToLayout(float metres) {
+    return metres * PhysicsWorld::LayoutUnitsPerMetre;
+}
+
 inline b2Vec2 ToMetres(Vec3 layoutUnits) {
     return {ToMetres(layoutUnits.x), ToMetres(layoutUnits.y)};
 }

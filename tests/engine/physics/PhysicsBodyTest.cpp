@@ -64,6 +64,49 @@ TEST_F(PhysicsTest, ABodyPutToSleepSunkIntoAnotherStaysSunk) {
     EXPECT_TRUE(upper->GetComponent<PhysicsBody>()->IsSleeping());
 }
 
+// What a body is sunk into, and how deep it reads: only other moving bodies' solid shapes count.
+struct SunkCase {
+    const char* name;
+    float depth;  // how far the two shapes reach into each other; below 0, the gap between them
+    bool otherMoves;
+    bool otherIsTrigger;
+    float reads;
+};
+
+TEST_F(PhysicsTest, DeepestOverlapReadsHowFarABodyIsSunkIntoAnother) {
+    const SunkCase cases[] = {{"apart", -10, true, false, 0},
+                              {"sunk", 11, true, false, 11},
+                              {"into a static collider", 11, false, false, 0},
+                              {"into a trigger", 11, true, true, 0}};
+    for (const SunkCase& c : cases) {
+        SceneObject* chip = Circle("chip", {0, 0, 0}, 50);
+        SceneObject* other = c.otherMoves
+                                 ? Circle("other", {100 - c.depth, 0, 0}, 50)
+                                 : StaticBox("other", {150 - c.depth, 0, 0}, {200, 200, 20});
+        if (c.otherIsTrigger) other->GetComponent<Collider>()->SetIsTrigger(true);
+        auto* body = chip->GetComponent<PhysicsBody>();
+        body->Sleep();
+        if (auto* otherBody = other->GetComponent<PhysicsBody>()) otherBody->Sleep();
+        RunSteps(1);
+        EXPECT_NEAR(body->DeepestOverlap(), c.reads, 1e-3f) << c.name;
+        DestroyImmediate(chip);
+        DestroyImmediate(other);
+    }
+}
+
+TEST_F(PhysicsTest, TheStepsPushSunkBodiesApartWithoutSpeedDownToTheSlop) {
+    SceneObject* left = Circle("left", {0, 0, 0}, 50);
+    SceneObject* right = Circle("right", {89, 0, 0}, 50);
+    auto* body = left->GetComponent<PhysicsBody>();
+    RunSteps(2);
+    EXPECT_GT(body->DeepestOverlap(), 2 * PhysicsWorld::ContactSlop) << "still on its way out";
+    EXPECT_LT(std::hypot(body->Velocity().x, body->Velocity().y), 1) << "yet still";
+    RunSteps(60);
+    EXPECT_NEAR(body->DeepestOverlap(), PhysicsWorld::ContactSlop, 0.05f);
+    EXPECT_NEAR(right->GetComponent<PhysicsBody>()->DeepestOverlap(), body->DeepestOverlap(),
+                1e-4f);
+}
+
 struct ForceCase {
     float mass;
     Vec3 force;

@@ -247,6 +247,35 @@ TEST_F(GameInProgressTest, ADropIsSavedOnceTheContainerRestsAndGameOverForgetsIt
     EXPECT_FALSE(SavedGameStore::Exists());
 }
 
+TEST_F(GameInProgressTest, AStillChipSunkIntoAnotherHasNotComeToRestUntilPushedOut) {
+    // Side by side on the floor, 11 units into each other, and barely moving: the physics pushes
+    // them apart over the next steps without giving them speed.
+    SavedGame game = AGame();
+    game.chips = {{2, -200, -418, 0, 0, -7, 0, std::nullopt, 0},
+                  {4, -126, -418, 0, 0, -7, 0, std::nullopt, 0}};
+    LaunchWith(game)->_resume->onClick.Invoke();
+    GameingPanel* play = Find<GameingPanel>();
+    ASSERT_NE(play, nullptr);
+    RunFrames(1);
+    const std::vector<const GameObjectItem*> chips = play->ContainerChips();
+    ASSERT_EQ(chips.size(), 2u);
+    for (const GameObjectItem* chip : chips) {
+        EXPECT_LT(glm::length(chip->_rigidbody->Velocity()), 1);
+        EXPECT_GT(chip->_rigidbody->DeepestOverlap(), 5);
+    }
+    EXPECT_FALSE(GameInProgress::HasSettled(*play));
+    int frames = 0;
+    while (!GameInProgress::HasSettled(*play) && frames < 60) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(GameInProgress::HasSettled(*play));
+    EXPECT_NEAR(chips[1]->_rectTransform->AnchoredPosition().x -
+                    chips[0]->_rectTransform->AnchoredPosition().x,
+                85, 2)
+        << "one chip's width apart";
+}
+
 TEST_F(GameInProgressTest, APanelInFrontAndTheAppLeavingSaveTheGame) {
     ASSERT_TRUE(engine::Platform::Start(true));
     GameingPanel* play = Play();
