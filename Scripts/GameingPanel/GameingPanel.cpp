@@ -108,11 +108,14 @@ void GameingPanel::KeepRoomForPool() {
 }
 
 // A merge's effects go back to their pools when they end, so that merges make no new objects.
+// A drop's chain of merges makes one of each per step of the chip table at most, in less time
+// than an effect lasts: the pools start with as many.
 void GameingPanel::RegisterEffectPools() {
     ResourcesService& resources = *ResourcesService::GetInstance();
+    const auto chain = static_cast<std::int32_t>(Data().itemRadii.size());
     for (const std::string* name :
          {&GameObjectItem::BurstEffectName, &GameObjectItem::RewardEffectName})
-        Pool::RegisterPool(*name, resources.LoadEffectTemplate(*name), 0, _content.Get());
+        Pool::RegisterPool(*name, resources.LoadEffectTemplate(*name), chain, _content.Get());
 }
 
 template <class Apply>
