@@ -50,15 +50,21 @@ void BurstEffect::OnEnable() {
         Spark& spark = sparks_[i];
         engine::UiImage* image = spark.image.Get();
         if (image) image->Owner().SetActive(flying);
-        if (!flying) continue;
-        const float angle = 2 * std::numbers::pi_v<float> * (i + engine::Random::Value()) / count;
-        const float speed = engine::Random::Range(260.0f, 520.0f);
-        spark.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-        if (!image) continue;
+        if (!flying || !image) continue;
         engine::Transform& place = image->Owner().GetTransform();
         place.SetLocalPosition(sparkHome_);
         place.SetLocalScale({1, 1, 1});
         image->SetColor(tint);
+    }
+}
+
+void BurstEffect::Launch() {
+    if (GameData::MotionIsReduced()) return;
+    const int count = static_cast<int>(sparks_.size());
+    for (int i = 0; i < count; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * (i + engine::Random::Value()) / count;
+        const float speed = engine::Random::Range(260.0f, 520.0f);
+        sparks_[i].velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
     }
 }
 

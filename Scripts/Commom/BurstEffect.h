@@ -15,7 +15,7 @@ class Sprite;
 
 // The burst of a merge: a ring that swells and fades and sparks that fly out and fall, then
 // the effect gives its object back to its pool, or removes it without one. It starts over
-// each time its object is activated.
+// each time its object is activated; its sparks fly once it is launched.
 class BurstEffect : public engine::Component {
     friend struct BurstEffectFields;
 
@@ -23,6 +23,9 @@ public:
     void OnCreated() override;
     void OnEnable() override;
     void OnFrame() override;
+    // Sends the sparks out, each its own way. Called by whoever places the effect, not on
+    // activation: a pool makes its copies ahead without drawing from the game's random draws.
+    void Launch();
 
 private:
     struct Spark {

@@ -22,8 +22,9 @@ using Json = nlohmann::ordered_json;
 
 // Far beyond anything a container holds, and small enough for the physics.
 constexpr double kMostChips = 1000;
-// Bytes of a saved game's text: a chip takes under 300.
-constexpr std::size_t kSavedTextRoom = 32 * 1024;
+// Bytes of a chip's text at its longest: 74 of names and marks, a value of at most 11 and
+// eight numbers of at most 24 each. The game's own fields take less than one chip.
+constexpr std::size_t kMostChipText = 300;
 constexpr double kFarthest = 1e5;
 constexpr double kLongest = 1e7;
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
@@ -226,6 +227,12 @@ void WriteGoalTableHash(const InstanceData& table, char (&text)[17]) {
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
 }
 
+// The text of the saves of play, which keeps its room from one save to the next.
+std::string& SavedText() {
+    thread_local std::string text;
+    return text;
+}
+
 std::string CurrentGoalTable() {
     return SavedGameStore::GoalTableHash(ConfigData::GetInstance()->instanceData());
 }
@@ -304,10 +311,13 @@ std::string SavedGameStore::GoalTableHash(const InstanceData& table) {
     return text;
 }
 
+void SavedGameStore::KeepRoomFor(std::size_t chips) {
+    // The held chip, and the game's own fields.
+    SavedText().reserve((chips + 2) * kMostChipText);
+}
+
 void SavedGameStore::Save(const SavedGame& game) {
-    thread_local std::string text;
-    // Room for a container of about a hundred chips at once, not grown step by step.
-    text.reserve(kSavedTextRoom);
+    std::string& text = SavedText();
     char goalTable[17];
     WriteGoalTableHash(ConfigData::GetInstance()->instanceData(), goalTable);
     EncodeInto(text, game, std::string_view(goalTable, 16));

@@ -68,7 +68,25 @@ void Place(GameObjectItem& item, const SavedChip& chip) {
     body->SetAngularVelocity({0, 0, chip.spin});
 }
 
+// The lists of the saves of play, which keep their room from one save to the next.
+struct SaveLists {
+    std::vector<const GameObjectItem*> items;
+    SavedGame game;
+};
+
+SaveLists& Kept() {
+    thread_local SaveLists lists;
+    return lists;
+}
+
 }  // namespace
+
+void GameInProgress::KeepRoomFor(std::size_t chips) {
+    SaveLists& kept = Kept();
+    kept.items.reserve(chips);
+    kept.game.chips.reserve(chips);
+    SavedGameStore::KeepRoomFor(chips);
+}
 
 SavedGame GameInProgress::Capture(const GameingPanel& play) {
     SavedGame game;
@@ -96,7 +114,7 @@ void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
         game.held = CaptureChip(*held);
         game.held->vx = game.held->vy = game.held->spin = 0;
     }
-    thread_local std::vector<const GameObjectItem*> items;
+    std::vector<const GameObjectItem*>& items = Kept().items;
     // Room for every chip the pool holds at once, rather than growing save after save.
     const std::size_t room = play.gameObjectItemPool ? play.gameObjectItemPool->objPool.size() : 0;
     items.reserve(room);
@@ -106,7 +124,7 @@ void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
 }
 
 void GameInProgress::Keep(const GameingPanel& play) {
-    thread_local SavedGame game;
+    SavedGame& game = Kept().game;
     CaptureInto(game, play);
     long long worth = 0;
     for (const SavedChip& chip : game.chips) worth += chip.value;

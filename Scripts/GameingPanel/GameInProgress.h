@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "Scripts/Data/SavedGame.h"
 
 class GameingPanel;
@@ -12,6 +14,8 @@ public:
     static void CaptureInto(SavedGame& game, const GameingPanel& play);
     // Saves the play panel's game, with one line that names it by its chips and score.
     static void Keep(const GameingPanel& play);
+    // Room for saving a game of that many chips without allocating.
+    static void KeepRoomFor(std::size_t chips);
     // The run's numbers of a saved game (score, goal chip, last merge), before the HUD shows
     // them.
     static void PutBackScore(const SavedGame& game);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Scripts/Commom/BurstEffect.h"
 #include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/RewardPop.h"
 #include "Scripts/Commom/Util.h"
@@ -207,6 +208,7 @@ engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name) {
     engine::SceneObject* effect = Pool::GetObject(name);
     if (!effect) effect = ResourcesService::GetInstance()->LoadEffect(name);
     if (!effect) return nullptr;
+    if (auto* burst = effect->GetComponent<BurstEffect>()) burst->Launch();
     // Drawn with the chips, over them and over older effects.
     effect->SetParent(Owner().Parent(), false);
     effect->SetAsLastSibling();

@@ -12,12 +12,14 @@
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/ObjectPool/Pool.h"
+#include "Valtrane/Framework/TimerSystem/Timer.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -40,6 +42,16 @@ void LoadPlaySounds() {
     for (const std::string* name : {&DefaultConst::pop, &DefaultConst::land, &DefaultConst::_new,
                                     &DefaultConst::loss, &DefaultConst::count})
         resources.LoadAudioClip(*name);
+}
+
+// The colliders of an object's tree, each joining the world when the object is handed out.
+std::size_t CollidersIn(const engine::SceneObject& object) {
+    std::size_t colliders = 0;
+    for (const auto& component : object.Components())
+        colliders += dynamic_cast<const engine::Collider*>(component.get()) != nullptr;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        colliders += CollidersIn(*object.Child(i));
+    return colliders;
 }
 
 }  // namespace
@@ -76,18 +88,34 @@ void GameingPanel::Init() {
         return;
     }
     gameObjectItemPool = util.GetObjectPool(PoolName);
+    KeepRoomForPool();
     RegisterEffectPools();
     if (!resumed) return InceptionGameObj();
     GameInProgress::PutBack(*this, *resumed);
     played_ = true;
 }
 
+// What a game of as many chips as the pool holds needs is made room for as the pool is made,
+// so that play takes no allocation when a list first reaches a size it never had.
+void GameingPanel::KeepRoomForPool() {
+    const std::vector<engine::Ref<engine::SceneObject>>& copies = gameObjectItemPool->objPool;
+    const std::size_t chips = copies.size();
+    // A chip waits on at most one rest task, and a drop on the next chip.
+    Timer::KeepRoomForTimeTasks(chips + 1);
+    if (!copies.empty() && copies.front().Get())
+        engine::Collider::KeepRoomFor(chips * CollidersIn(*copies.front().Get()));
+    GameInProgress::KeepRoomFor(chips);
+}
+
 // A merge's effects go back to their pools when they end, so that merges make no new objects.
+// A drop's chain of merges makes one of each per step of the chip table at most, in less time
+// than an effect lasts: the pools start with as many.
 void GameingPanel::RegisterEffectPools() {
     ResourcesService& resources = *ResourcesService::GetInstance();
+    const auto chain = static_cast<std::int32_t>(Data().itemRadii.size());
     for (const std::string* name :
          {&GameObjectItem::BurstEffectName, &GameObjectItem::RewardEffectName})
-        Pool::RegisterPool(*name, resources.LoadEffectTemplate(*name), 0, _content.Get());
+        Pool::RegisterPool(*name, resources.LoadEffectTemplate(*name), chain, _content.Get());
 }
 
 template <class Apply>

@@ -86,6 +86,7 @@ private:
     friend class GameInProgress;
 
     void Init();
+    void KeepRoomForPool();
     void RegisterEffectPools();
     void AddEventListener();
     void RemoveAllEventListener();

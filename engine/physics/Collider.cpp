@@ -48,6 +48,10 @@ void Collider::Rebuild() {
     if (link_) Attach();
 }
 
+void Collider::KeepRoomFor(std::size_t colliders) {
+    FixtureLink::KeepRoomFor(colliders);
+}
+
 void Collider::Attach() {
     // The old fixture goes first, so that the body's mass never counts both.
     link_.reset();

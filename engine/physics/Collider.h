@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // Room for that many colliders to join the world later without allocating.
+    static void KeepRoomFor(std::size_t colliders);
 
 protected:
     Collider();

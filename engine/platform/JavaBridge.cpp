@@ -1,6 +1,9 @@
 #include "engine/platform/JavaBridge.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -13,9 +16,40 @@
 namespace engine {
 namespace {
 
+// Room kept for each recorded call's arguments: the game's calls take one at most, longer
+// lists take what they need.
+constexpr std::size_t kArgumentsRoom = 4;
+
 struct Desktop {
-    std::vector<JavaCall> calls;
-    std::map<std::pair<std::string, std::string>, JavaBridge::StandIn> standIns;
+    // Every name a call or a stand-in used, kept for the run: records and stand-ins point at
+    // them.
+    std::set<std::string, std::less<>> names;
+    // The latest calls, a ring whose records keep their room.
+    std::array<JavaCall, JavaBridge::kRecordedCallsKept> calls;
+    std::size_t callCount = 0;
+    std::size_t nextCall = 0;
+    std::map<std::pair<std::string_view, std::string_view>, JavaBridge::StandIn> standIns;
+
+    Desktop() {
+        for (JavaCall& call : calls) call.arguments.reserve(kArgumentsRoom);
+    }
+
+    std::string_view Name(std::string_view name) {
+        auto it = names.find(name);
+        if (it == names.end()) it = names.emplace(name).first;
+        return *it;
+    }
+
+    JavaCall& Record(std::string_view className, std::string_view method,
+                     std::initializer_list<std::int32_t> arguments) {
+        JavaCall& call = calls[nextCall];
+        call.className = Name(className);
+        call.method = Name(method);
+        call.arguments.assign(arguments);
+        nextCall = (nextCall + 1) % calls.size();
+        callCount = std::min(callCount + 1, calls.size());
+        return call;
+    }
 };
 
 Desktop& TheDesktop() {
@@ -64,41 +98,54 @@ void CallThroughJni(const std::string& className, const std::string& method,
 }
 #endif
 
-std::string Describe(const JavaCall& call) {
-    std::string text = call.className + "." + call.method + "(";
-    for (std::size_t i = 0; i < call.arguments.size(); ++i)
-        text += (i ? ", " : "") + std::to_string(call.arguments[i]);
-    return text + ")";
+// The log line of a call, put together in the log's line buffer.
+std::string_view Described(const JavaCall& call) {
+    std::string& line = Log::LineBuffer();
+    line.assign("java call ").append(call.className).append(".").append(call.method).append("(");
+    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+        if (i > 0) line += ", ";
+        Log::AppendPart(line, call.arguments[i]);
+    }
+    line += ')';
+    return line;
 }
 
 }  // namespace
 
-void JavaClass::CallStatic(const std::string& method, std::vector<std::int32_t> arguments) const {
+void JavaClass::CallStatic(std::string_view method,
+                           std::initializer_list<std::int32_t> arguments) const {
 #ifdef __ANDROID__
-    CallThroughJni(className_, method, arguments);
+    CallThroughJni(className_, std::string(method), std::vector<std::int32_t>(arguments));
 #else
     Desktop& desktop = TheDesktop();
-    JavaCall call{className_, method, std::move(arguments)};
-    Log::Info("java call " + Describe(call));
-    if (auto it = desktop.standIns.find({className_, method}); it != desktop.standIns.end())
+    const JavaCall& call = desktop.Record(className_, method, arguments);
+    Log::Info(Described(call));
+    if (auto it = desktop.standIns.find({call.className, call.method});
+        it != desktop.standIns.end())
         it->second(call.arguments);
-    if (desktop.calls.size() == JavaBridge::kRecordedCallsKept)
-        desktop.calls.erase(desktop.calls.begin());
-    desktop.calls.push_back(std::move(call));
 #endif
 }
 
 void JavaBridge::SetDesktopStandIn(const std::string& className, const std::string& method,
                                    StandIn standIn) {
-    TheDesktop().standIns[{className, method}] = std::move(standIn);
+    Desktop& desktop = TheDesktop();
+    desktop.standIns[{desktop.Name(className), desktop.Name(method)}] = std::move(standIn);
 }
 
-const std::vector<JavaCall>& JavaBridge::RecordedCalls() {
-    return TheDesktop().calls;
+std::vector<JavaCall> JavaBridge::RecordedCalls() {
+    const Desktop& desktop = TheDesktop();
+    const std::size_t kept = desktop.calls.size();
+    std::vector<JavaCall> calls;
+    calls.reserve(desktop.callCount);
+    for (std::size_t i = kept - desktop.callCount; i < kept; ++i)
+        calls.push_back(desktop.calls[(desktop.nextCall + i) % kept]);
+    return calls;
 }
 
 void JavaBridge::ClearRecordedCalls() {
-    TheDesktop().calls.clear();
+    Desktop& desktop = TheDesktop();
+    desktop.callCount = 0;
+    desktop.nextCall = 0;
 }
 
 }  // namespace engine

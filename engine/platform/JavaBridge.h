@@ -3,15 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
-// A static call made on a Java class, as the desktop records it.
+// A static call made on a Java class, as the desktop records it. The names are kept by the
+// bridge for the whole run.
 struct JavaCall {
-    std::string className;
-    std::string method;
+    std::string_view className;
+    std::string_view method;
     std::vector<std::int32_t> arguments;
 };
 
@@ -27,8 +30,10 @@ public:
     const std::string& Name() const { return className_; }
     bool IsSet() const { return !className_.empty(); }
 
-    // Methods returning void, taking nothing or 32-bit integers.
-    void CallStatic(const std::string& method, std::vector<std::int32_t> arguments = {}) const;
+    // Methods returning void, taking nothing or 32-bit integers. On the desktop a call takes no
+    // allocation once a call of its names has been made.
+    void CallStatic(std::string_view method,
+                    std::initializer_list<std::int32_t> arguments = {}) const;
 
 private:
     std::string className_;
@@ -45,7 +50,7 @@ public:
     static constexpr std::size_t kRecordedCallsKept = 256;
 
     // The latest calls recorded on the desktop, oldest first.
-    static const std::vector<JavaCall>& RecordedCalls();
+    static std::vector<JavaCall> RecordedCalls();
     static void ClearRecordedCalls();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Valtrane/Framework/TimerSystem/TimerCenter.h"
@@ -16,5 +17,8 @@ public:
     }
     static bool RemoveTimerTask(std::int32_t id) {
         return TimerCenter::GetInstance()->RemoveTimerTask(id);
+    }
+    static void KeepRoomForTimeTasks(std::size_t tasks) {
+        TimerCenter::GetInstance()->KeepRoomForTimeTasks(tasks);
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     std::int32_t AddFrameTask(std::int32_t interval, CallBack<> handler, std::int32_t times = 1);
     // Cancels the task with that id, of either kind; true when a record with it was found.
     bool RemoveTimerTask(std::int32_t id);
+    // Room for that many time tasks at once, so that adding them takes no allocation.
+    void KeepRoomForTimeTasks(std::size_t tasks) { mTimeTasks.reserve(tasks); }
 
     bool Initialize() override { return true; }
     void UnInitialize() override;

@@ -54,4 +54,11 @@ void RecycledBlocks::GiveBack(void* block, std::size_t size) noexcept {
     first = new (block) FreeBlock{first};
 }
 
+void RecycledBlocks::KeepFree(std::size_t size, std::size_t count) {
+    if (!kRecycles || size == 0 || size > kLargestKept) return;
+    std::size_t kept = 0;
+    for (FreeBlock* block = TheShelves().first[ShelfOf(size)]; block; block = block->next) ++kept;
+    for (; kept < count; ++kept) GiveBack(::operator new((ShelfOf(size) + 1) * kGrain), size);
+}
+
 }  // namespace engine

@@ -35,6 +35,10 @@ void FixtureLink::operator delete(void* link, std::size_t size) noexcept {
     RecycledBlocks::GiveBack(link, size);
 }
 
+void FixtureLink::KeepRoomFor(std::size_t links) {
+    RecycledBlocks::KeepFree(sizeof(FixtureLink), links);
+}
+
 PhysicsBody* FixtureLink::FindHost(SceneObject& object) {
     for (SceneObject* at = &object; at; at = at->Parent())
         if (auto* body = at->GetComponent<PhysicsBody>(); body && body->HasBody()) return body;

@@ -28,6 +28,14 @@ public:
     Ref<SceneObject> link;
     bool realTime = false;
     std::uint64_t madeInFrame = 0;
+
+    // As a new record, with the room of its list of steps kept for the next sequence.
+    void Clear() {
+        std::vector<SequenceStep> room = std::move(steps);
+        room.clear();
+        *this = SequenceRecord{};
+        steps = std::move(room);
+    }
 };
 
 }  // namespace engine

@@ -19,6 +19,13 @@ public:
     };
 
     Key Add(Record record) {
+        const Key key = Add();
+        slots_[key.slot].record = std::move(record);
+        return key;
+    }
+
+    // A live slot whose record is as a new one (records that can be cleared keep their room).
+    Key Add() {
         std::uint32_t slot;
         if (free_.empty()) {
             slot = static_cast<std::uint32_t>(slots_.size());
@@ -29,7 +36,6 @@ public:
             free_.pop_back();
         }
         Slot& entry = slots_[slot];
-        entry.record = std::move(record);
         entry.state = State::Live;
         entry.generation = ++lastGeneration;
         return {slot, entry.generation};
@@ -83,7 +89,10 @@ private:
 
     void Release(std::uint32_t slot) {
         Slot& entry = slots_[slot];
-        entry.record = Record{};
+        if constexpr (requires { entry.record.Clear(); })
+            entry.record.Clear();
+        else
+            entry.record = Record{};
         entry.state = State::Free;
     }
 

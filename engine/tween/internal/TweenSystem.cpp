@@ -46,9 +46,8 @@ void TweenSystem::Kill(const TweenHandle& handle) {
 }
 
 Sequence TweenSystem::NewSequence() {
-    SequenceRecord record;
-    record.madeInFrame = Time::FrameCount();
-    const auto key = sequences_.Add(std::move(record));
+    const auto key = sequences_.Add();
+    sequences_.FindLive(key.slot)->madeInFrame = Time::FrameCount();
     players_.push_back({true, key.slot});
     return Sequence(key.slot, key.generation);
 }
