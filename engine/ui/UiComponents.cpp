@@ -28,7 +28,8 @@ struct UiFields {
             .Field("sprite", &UiImage::sprite_)
             .Field("imageType", &UiImage::type_)
             .Field("fillAmount", &UiImage::fillAmount_)
-            .Field("preserveAspect", &UiImage::preserveAspect_);
+            .Field("preserveAspect", &UiImage::preserveAspect_)
+            .Field("cropToFill", &UiImage::cropToFill_);
         GraphicFields(ComponentRegistry::Register<Text>("Text"))
             .Field("text", &Text::text_)
             .Field("fontSize", &Text::fontSize_)

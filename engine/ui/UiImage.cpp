@@ -20,6 +20,20 @@ Rect FitAspect(Rect area, const PixelRect& source) {
     return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
 }
 
+// The middle of the source with the area's proportions.
+PixelRect CropToAspect(const PixelRect& source, Rect area) {
+    if (area.width <= 0 || area.height <= 0) return source;
+    PixelRect part = source;
+    const float wide = area.width / area.height;
+    if (source.w > source.h * wide)
+        part.w = std::max(1, static_cast<int>(std::lround(source.h * wide)));
+    else
+        part.h = std::max(1, static_cast<int>(std::lround(source.w / wide)));
+    part.x += (source.w - part.w) / 2;
+    part.y += (source.h - part.h) / 2;
+    return part;
+}
+
 // One axis of a 9-slice: three spans of the area (from its low end) and of the sprite.
 struct SliceAxis {
     std::array<float, 4> area;  // edges, low to high
@@ -74,6 +88,8 @@ void UiImage::Draw(Painter& painter, const GraphicPass& pass) const {
                                      {shown.x, shown.y, shown.width * amount, shown.height}, color);
         }
         default:
+            if (cropToFill_)
+                return painter.DrawImage(image, CropToAspect(source, area), area, color);
             return painter.DrawImage(image, source,
                                      preserveAspect_ ? FitAspect(area, source) : area, color);
     }

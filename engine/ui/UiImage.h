@@ -15,7 +15,8 @@ enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
 // the pixels of a picture). One sprite pixel is one layout unit, so sliced borders keep
 // their size at the canvas scale. Without a sprite the rectangle is filled with the colour.
 //  - Simple: the sprite stretched over the rectangle, or with preserveAspect as large as
-//    fits it, centred.
+//    fits it, centred; with cropToFill its middle cut to the rectangle's proportions fills it
+//    (a backdrop keeps its shape on any screen).
 //  - Sliced: the sprite's 9-slice border keeps its size (shrunk only when the rectangle is
 //    smaller than the borders); the middle stretches.
 //  - Filled: the left part of the sprite, fillAmount (0..1) of its width.
@@ -29,6 +30,8 @@ public:
     void SetFillAmount(float amount);
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    bool CropToFill() const { return cropToFill_; }
+    void SetCropToFill(bool crop) { cropToFill_ = crop; }
 
     // Makes the rectangle as large as the sprite's pixels (anchors together at the lower
     // anchor). Needs a sprite and a LayoutRect.
@@ -44,6 +47,7 @@ private:
     ImageType type_ = ImageType::Simple;
     float fillAmount_ = 1;
     bool preserveAspect_ = false;
+    bool cropToFill_ = false;
 };
 
 }  // namespace engine

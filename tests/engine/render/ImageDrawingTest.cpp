@@ -131,6 +131,26 @@ TEST_F(ImageDrawingTest, PreserveAspectFitsTheSpriteCentred) {
     EXPECT_GT(ShareOf(*frame, ScreenBox({-110, 0}, {70, 100}), kBackground), 0.99);
 }
 
+TEST_F(ImageDrawingTest, CropToFillShowsTheSpritesMiddleUnstretched) {
+    // Red, blue and green thirds across, then stripes down: a square rectangle shows the
+    // middle third only, a wide one the middle band of rows only.
+    auto across = PaintedSprite(30, 10, [](int x, int) {
+        return x < 10 ? kRed : x < 20 ? kBlue : kGreen;
+    });
+    UiImage* square = AddImage(*canvas, {-200, 300}, {200, 200}, across);
+    square->SetCropToFill(true);
+    auto down = PaintedSprite(10, 30, [](int, int y) {
+        return y < 10 ? kRed : y < 20 ? kBlue : kGreen;
+    });
+    UiImage* wide = AddImage(*canvas, {0, -200}, {600, 200}, down);
+    wide->SetCropToFill(true);
+    auto frame = DrawFrame();
+    EXPECT_GT(ShareOf(*frame, ScreenBox({-200, 300}, {200, 200}), kBlue), 0.99);
+    EXPECT_GT(ShareOf(*frame, ScreenBox({0, -200}, {600, 200}), kBlue), 0.99);
+    EXPECT_GT(ShareOf(*frame, ScreenBox({-200, 300}, {220, 220}, 0), kBackground), 0.05)
+        << "nothing drawn past the rectangle";
+}
+
 TEST_F(ImageDrawingTest, SetNativeSizeTakesTheSpritePixels) {
     UiImage* image = AddImage(*canvas, {0, 0}, {10, 10}, SolidSprite(kRed, 64, 32));
     image->SetNativeSize();
