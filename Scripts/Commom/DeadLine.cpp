@@ -17,29 +17,37 @@ constexpr double kGoneAfter = 0.06;
 // Pulses per second at the start of a lingering and as its time runs out.
 constexpr float kSlowPulse = 1.5f;
 constexpr float kFastPulse = 7.0f;
-// The tint of a chip whose time has run out; white is none.
-constexpr engine::Color kDoomed{1, 0.45f, 0.45f, 1};
+// How strongly the red covers a chip whose time has run out.
+constexpr float kDoomedRed = 0.85f;
 // The glow's height over the line's at its fullest.
 constexpr float kGlowSwell = 4.0f;
 
-engine::Color Tint(float spent) {
-    const auto mix = [spent](float doomed) { return 1 + (doomed - 1) * spent; };
-    return {mix(kDoomed.r), mix(kDoomed.g), mix(kDoomed.b), 1};
+void ShowWarning(engine::UiImage& warning, float spent) {
+    engine::Color red = warning.GetColor();
+    red.a = kDoomedRed * spent;
+    warning.SetColor(red);
+    warning.Owner().SetActive(true);
+}
+
+// The chip under the warning has left the play (back in the pool, or destroyed).
+bool ChipIsGone(const engine::UiImage& warning) {
+    const engine::SceneObject* chip = warning.Owner().Parent();
+    return !(chip ? chip : &warning.Owner())->ActiveInHierarchy();
 }
 
 }  // namespace
 
-void DeadLine::Linger(engine::UiImage& chipIcon, float spent) {
+void DeadLine::Linger(engine::UiImage& warning, float spent) {
     spent = std::clamp(spent, 0.0f, 1.0f);
     auto it = std::find_if(lingering_.begin(), lingering_.end(),
-                           [&](const Lingering& each) { return each.icon.Get() == &chipIcon; });
+                           [&](const Lingering& each) { return each.warning.Get() == &warning; });
     if (it == lingering_.end())
-        it = lingering_.insert(it, {engine::Ref<engine::UiImage>(&chipIcon), spent, 0, false});
+        it = lingering_.insert(it, {engine::Ref<engine::UiImage>(&warning), spent, 0, false});
     // A clock that went back began a new lingering.
     if (spent < it->spent) it->warned = false;
     it->spent = spent;
     it->seenAt = engine::Time::GameTime();
-    chipIcon.SetColor(Tint(spent));
+    ShowWarning(warning, spent);
     if (!it->warned && spent >= WarnAt) {
         it->warned = true;
         AudioService::PlayMusic_Clip(WarningSound, 1);
@@ -50,10 +58,9 @@ void DeadLine::OnFrame() {
     const double now = engine::Time::GameTime();
     float spent = 0;
     std::erase_if(lingering_, [&](const Lingering& each) {
-        engine::UiImage* icon = each.icon.Get();
-        const bool gone =
-            !icon || !icon->Owner().ActiveInHierarchy() || now - each.seenAt > kGoneAfter;
-        if (gone && icon) icon->SetColor({1, 1, 1, 1});
+        engine::UiImage* warning = each.warning.Get();
+        const bool gone = !warning || ChipIsGone(*warning) || now - each.seenAt > kGoneAfter;
+        if (gone && warning) warning->Owner().SetActive(false);
         if (!gone) spent = std::max(spent, each.spent);
         return gone;
     });

@@ -10,7 +10,7 @@
 // The dead line's trigger and its warning. The chips time themselves (through the trigger's
 // tag) and tell the line, on every physics step they linger on it, how much of their time is
 // gone; while any does, the line pulses brighter and faster as the time runs out, each lingering
-// chip is tinted, and each lingering sounds "warn" once.
+// chip turns red under its number, and each lingering sounds "warn" once.
 class DeadLine : public engine::Component {
     friend struct DeadLineFields;
 
@@ -19,8 +19,9 @@ public:
     // The share of a lingering chip's time at which its warning sounds.
     static constexpr float WarnAt = 0.2f;
 
-    // `chipIcon` is the lingering chip's image; `spent` goes from 0 to 1 as its time runs out.
-    void Linger(engine::UiImage& chipIcon, float spent);
+    // `warning` is the lingering chip's red disc over its body, shown while it lingers;
+    // `spent` goes from 0 to 1 as its time runs out.
+    void Linger(engine::UiImage& warning, float spent);
     void OnFrame() override;
 
     // Drawn over the line while it warns; hidden otherwise.
@@ -28,7 +29,7 @@ public:
 
 private:
     struct Lingering {
-        engine::Ref<engine::UiImage> icon;
+        engine::Ref<engine::UiImage> warning;
         float spent;
         double seenAt;  // game time
         bool warned;

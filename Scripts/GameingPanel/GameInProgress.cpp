@@ -172,10 +172,13 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
 }
 
 bool GameInProgress::HasSettled(const GameingPanel& play) {
+    // Speeds first, being cheap: contacts are looked at only once every chip is slow.
     return play.AllContainerChips([](const GameObjectItem& item) {
         const engine::PhysicsBody* body = item._rigidbody.Get();
         return !body || body->IsSleeping() ||
-               (std::hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed &&
-                body->DeepestOverlap() <= kSunkAtRest);
+               std::hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
+    }) && play.AllContainerChips([](const GameObjectItem& item) {
+        const engine::PhysicsBody* body = item._rigidbody.Get();
+        return !body || body->IsSleeping() || body->DeepestOverlap() <= kSunkAtRest;
     });
 }

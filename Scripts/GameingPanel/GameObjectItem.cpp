@@ -73,7 +73,7 @@ void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::s
     // A chip from the pool starts a new life: nothing of its old time on the line counts.
     deadTime = 0;
     GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
-    if (engine::UiImage* icon = _icon.Get()) icon->SetColor({1, 1, 1, 1});
+    if (engine::UiImage* warning = _warning.Get()) warning->Owner().SetActive(false);
     if (engine::PhysicsBody* body = _rigidbody.Get()) {
         // A chip without gravity is the held one: only the aim moves it, nothing pushes it.
         body->SetIsKinematic(!useGravity);
@@ -257,8 +257,8 @@ void GameObjectItem::OnTriggerStay(engine::Collider& other) {
     if (!IsOnDeadLine(other)) return;
     deadTime += engine::Time::FixedDeltaTime * speed;
     DeadLine* line = other.Owner().GetComponent<DeadLine>();
-    if (engine::UiImage* icon = _icon.Get(); line && icon)
-        line->Linger(*icon, deadTime / kGameOverTime);
+    if (engine::UiImage* warning = _warning.Get(); line && warning)
+        line->Linger(*warning, deadTime / kGameOverTime);
     if (deadTime >= kGameOverTime) EventCenter::SendEvent(UIEvent::EventType::GameOver);
 }
 
@@ -270,6 +270,7 @@ struct GameObjectItemFields {
             .Field("_icon", &GameObjectItem::_icon)
             .Field("_sphereCollider", &GameObjectItem::_sphereCollider)
             .Field("_valueText", &GameObjectItem::_valueText)
+            .Field("_warning", &GameObjectItem::_warning)
             .Field("chipValue", &GameObjectItem::chipValue);
     }
 };

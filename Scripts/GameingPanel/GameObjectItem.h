@@ -54,6 +54,9 @@ public:
     engine::Ref<engine::UiImage> _icon;
     // The chip's value, kept upright over the body.
     engine::Ref<engine::Text> _valueText;
+    // Over the body and under the value: the red that shows while the chip lingers on the
+    // dead line; hidden otherwise.
+    engine::Ref<engine::UiImage> _warning;
     engine::Ref<engine::PhysicsBody> _rigidbody;
     float positionX = 0;  // the last x written by SetPosition
     std::int32_t chipValue = 0;

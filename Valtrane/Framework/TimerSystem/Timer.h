@@ -19,6 +19,6 @@ public:
         return TimerCenter::GetInstance()->RemoveTimerTask(id);
     }
     static void KeepRoomForTimeTasks(std::size_t tasks) {
-        TimerCenter::GetInstance()->KeepRoomForTimeTasks(tasks);
+        TimerCenter::KeepRoomForTimeTasks(tasks);
     }
 };

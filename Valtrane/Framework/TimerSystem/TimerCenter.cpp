@@ -16,6 +16,17 @@ std::string Formatted(const char* pattern, std::string_view name) {
 
 }  // namespace
 
+void TimerCenter::KeepRoomForTimeTasks(std::size_t tasks) {
+    sTimeTaskRoom = std::max(sTimeTaskRoom, tasks);
+    if (IsVaildate())
+        if (TimerCenter* center = GetInstance()) center->mTimeTasks.reserve(sTimeTaskRoom);
+}
+
+bool TimerCenter::Initialize() {
+    mTimeTasks.reserve(sTimeTaskRoom);
+    return true;
+}
+
 std::int32_t TimerCenter::GetTaskID() {
     std::lock_guard lock(obj);
     return ++mCurrentTaskID;

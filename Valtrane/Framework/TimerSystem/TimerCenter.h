@@ -18,10 +18,12 @@ public:
     std::int32_t AddFrameTask(std::int32_t interval, CallBack<> handler, std::int32_t times = 1);
     // Cancels the task with that id, of either kind; true when a record with it was found.
     bool RemoveTimerTask(std::int32_t id);
-    // Room for that many time tasks at once, so that adding them takes no allocation.
-    void KeepRoomForTimeTasks(std::size_t tasks) { mTimeTasks.reserve(tasks); }
+    // Room for that many time tasks at once, in the center and in one made later, so that
+    // adding them takes no allocation. It does not make the center: when the center is made
+    // decides where its frame call comes among the others.
+    static void KeepRoomForTimeTasks(std::size_t tasks);
 
-    bool Initialize() override { return true; }
+    bool Initialize() override;
     void UnInitialize() override;
     void OnFrame() override;
 
@@ -40,4 +42,5 @@ private:
     std::mutex obj;
     std::vector<TimerData> mTimeTasks;
     std::vector<TimerData> mFrameTasks;
+    static inline std::size_t sTimeTaskRoom = 0;
 };

@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr int kOpeningSize = 32;
+// Large enough that rounding the line skip up to whole pixels loses nothing that shows: exact
+// for faces of 2048 units to the em (DejaVu's), under 1/2048 of the size for others.
+constexpr int kMetricsSize = 2048;
 
 TTF_Font* OpenStyle(FontStyle style) {
     const FontFile file = FindFontFile(style);
@@ -16,6 +19,13 @@ TTF_Font* OpenStyle(FontStyle style) {
     TTF_Font* font = TTF_OpenFont(file.path.c_str(), kOpeningSize);
     if (font) TTF_SetFontStyle(font, file.syntheticStyle);
     return font;
+}
+
+float LineSkipPerPixel(TTF_Font& font) {
+    if (TTF_SetFontSize(&font, kMetricsSize) != 0) return 0;
+    const float skip = static_cast<float>(TTF_FontLineSkip(&font)) / kMetricsSize;
+    TTF_SetFontSize(&font, kOpeningSize);
+    return skip;
 }
 
 }  // namespace
@@ -32,23 +42,35 @@ void FontLibrary::Load() {
         return;
     }
     for (std::size_t index = 0; index < faces_.size(); ++index) {
-        faces_[index].font = OpenStyle(static_cast<FontStyle>(index));
-        faces_[index].pixelSize = kOpeningSize;
+        Face& face = faces_[index];
+        face.font = OpenStyle(static_cast<FontStyle>(index));
+        face.pixelSize = kOpeningSize;
+        if (face.font) face.lineSkipPerPixel = LineSkipPerPixel(*face.font);
     }
     if (!faces_[0].font)
         Log::Error(std::string("no text can be drawn: the font ") + kFontFamily +
                    " was not found (fonts-dejavu-core)");
 }
 
-TTF_Font* FontLibrary::Font(FontStyle style, int pixelSize) {
+FontLibrary::Face* FontLibrary::FaceOf(FontStyle style) {
     if (!loaded_) Load();
     const auto index = static_cast<std::size_t>(style);
     // A style that failed to open falls back to the regular face.
     Face& face = faces_[index < faces_.size() && faces_[index].font ? index : 0];
-    if (!face.font) return nullptr;
-    if (face.pixelSize != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0)
-        face.pixelSize = pixelSize;
-    return face.font;
+    return face.font ? &face : nullptr;
+}
+
+TTF_Font* FontLibrary::Font(FontStyle style, int pixelSize) {
+    Face* face = FaceOf(style);
+    if (!face) return nullptr;
+    if (face->pixelSize != pixelSize && TTF_SetFontSize(face->font, pixelSize) == 0)
+        face->pixelSize = pixelSize;
+    return face->font;
+}
+
+float FontLibrary::LineSkip(FontStyle style, float pixelSize) {
+    const Face* face = FaceOf(style);
+    return face ? face->lineSkipPerPixel * pixelSize : 0;
 }
 
 }  // namespace engine

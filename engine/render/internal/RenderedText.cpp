@@ -28,22 +28,30 @@ std::vector<std::string> SplitLines(std::string_view text) {
 // The lines at one font size: how wide each is and where each begins downwards.
 struct Block {
     std::vector<int> widths;
-    int lineAdvance = 0;
+    float lineAdvance = 0;
     int width = 0;
     int height = 0;
+
+    int LineTop(std::size_t line) const {
+        return static_cast<int>(std::lround(static_cast<float>(line) * lineAdvance));
+    }
 };
 
-Block Measure(TTF_Font& font, const std::vector<std::string>& lines, float lineSpacing) {
+// The lines drawn at `size` and spaced for `spacedFor` pixels, so that a size rounded up to
+// whole pixels does not push the lines apart by more than the scale asks.
+Block Measure(FontStyle style, int size, float spacedFor, const std::vector<std::string>& lines,
+              float lineSpacing) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    TTF_Font& font = *fonts.Font(style, size);
     Block block;
-    block.lineAdvance =
-        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(&font) * lineSpacing)));
+    block.lineAdvance = std::max(1.0f, fonts.LineSkip(style, spacedFor) * lineSpacing);
     for (const std::string& line : lines) {
         int width = 0, height = 0;
         if (!line.empty()) TTF_SizeUTF8(&font, line.c_str(), &width, &height);
         block.widths.push_back(width);
         block.width = std::max(block.width, width);
     }
-    block.height = TTF_FontHeight(&font) + block.lineAdvance * static_cast<int>(lines.size() - 1);
+    block.height = TTF_FontHeight(&font) + block.LineTop(lines.size() - 1);
     return block;
 }
 
@@ -53,7 +61,7 @@ int FittingSize(FontStyle style, const std::vector<std::string>& lines, const Pi
     while (low < high) {
         const int middle = (low + high + 1) / 2;
         const Block block =
-            Measure(*FontLibrary::Shared().Font(style, middle), lines, look.lineSpacing);
+            Measure(style, middle, static_cast<float>(middle), lines, look.lineSpacing);
         if (block.width <= look.boxWidth && block.height <= look.boxHeight)
             low = middle;
         else
@@ -103,7 +111,7 @@ SDL_Surface* Compose(TTF_Font& font, const std::vector<std::string>& lines, cons
         SDL_FreeSurface(line);
         if (!argb) continue;
         MergeCoverage(*argb, *surface, LineOffset(alignment, block.width, block.widths[i]),
-                      static_cast<int>(i) * block.lineAdvance);
+                      block.LineTop(i));
         SDL_FreeSurface(argb);
     }
     return surface;
@@ -113,6 +121,7 @@ SDL_Surface* Compose(TTF_Font& font, const std::vector<std::string>& lines, cons
 
 PixelLook PixelLook::Of(const TextLook& look, float canvasScale, Vec2 box) {
     PixelLook pixels;
+    pixels.unroundedSize = static_cast<float>(look.fontSize) * canvasScale;
     pixels.fontSize = ToPixels(static_cast<float>(look.fontSize), canvasScale);
     pixels.style = look.style;
     pixels.alignment = look.alignment;
@@ -149,8 +158,9 @@ void RenderedText::Make(const RenderTarget& target) {
     const std::vector<std::string> lines = SplitLines(text_);
     const int size =
         pixels_.bestFit ? FittingSize(pixels_.style, lines, pixels_) : pixels_.fontSize;
+    const float spacedFor = pixels_.bestFit ? static_cast<float>(size) : pixels_.unroundedSize;
+    const Block block = Measure(pixels_.style, size, spacedFor, lines, pixels_.lineSpacing);
     TTF_Font& font = *FontLibrary::Shared().Font(pixels_.style, size);
-    const Block block = Measure(font, lines, pixels_.lineSpacing);
     if (block.width <= 0 || block.height <= 0) return;
     SDL_Surface* surface = Compose(font, lines, block, pixels_.alignment);
     if (!surface) return;

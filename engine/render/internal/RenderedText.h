@@ -14,6 +14,7 @@ namespace engine {
 // A text's look in the pixels of one canvas scale: what its texture depends on.
 struct PixelLook {
     int fontSize = 0;
+    float unroundedSize = 0;  // fontSize before rounding: what the lines are spaced for
     int minSize = 0;
     int maxSize = 0;
     int boxWidth = 0;  // only for best fit

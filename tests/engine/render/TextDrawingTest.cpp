@@ -81,6 +81,38 @@ TEST_F(TextDrawingTest, LinesAreSeparatedByNewlinesAndSpacedByLineSpacing) {
     EXPECT_GT(spaced, threeLines + oneLine);
 }
 
+// A paragraph of the licence notices' kind: 36 lines of 16 units in a box 19 units a line.
+struct ScreenSize {
+    int width, height;
+    std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+    friend void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.Name(); }
+};
+
+class ParagraphFitTest : public TextDrawingTest, public testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override { Open(GetParam().width, GetParam().height); }
+};
+
+TEST_P(ParagraphFitTest, EveryLineOfAParagraphEndsInsideItsBox) {
+    constexpr int kLines = 36;
+    const Vec2 box{520, kLines * 19};
+    std::string paragraph = "Copyright: 1997-2023 Sam Lantinga, joy of typography";
+    for (int line = 1; line < kLines; ++line) paragraph += "\nlegal grey-quality typography";
+    AddText({0, 0}, box, paragraph, 16);
+    const PixelBox ink = InkBounds(*DrawFrame());
+    const PixelBox rect = ScreenBox({0, 0}, box, 0);
+    EXPECT_GE(ink.y, rect.y);
+    EXPECT_LE(ink.y + ink.h, rect.y + rect.h) << "the last line's descenders stay in the box";
+    EXPECT_GT(ink.h, rect.h * 0.9) << "the lines keep their spacing";
+}
+
+// Phone screens from the smallest up, and sizes whose font size rounds up to whole pixels.
+INSTANTIATE_TEST_SUITE_P(Screens, ParagraphFitTest,
+                         testing::Values(ScreenSize{360, 640}, ScreenSize{405, 720},
+                                         ScreenSize{432, 768}, ScreenSize{540, 960},
+                                         ScreenSize{720, 1280}, ScreenSize{1080, 1920}),
+                         [](const auto& info) { return info.param.Name(); });
+
 struct AlignmentCase {
     const char* name;
     TextAnchor alignment;

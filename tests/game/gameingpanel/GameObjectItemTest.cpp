@@ -30,7 +30,7 @@ using testing_support::RunFrames;
 using UIEvent::EventType;
 
 // Chip-table indexes.
-constexpr int k8 = 2, k16 = 3, k1024 = 9;
+constexpr int k2 = 0, k8 = 2, k16 = 3, k1024 = 9;
 constexpr float kFloorTop = -400;
 
 // A walled floor and the chip pool, as the play panel sets them up, with the panel's answer
@@ -342,17 +342,25 @@ TEST_F(GameObjectItemTest, ADroppedChipCountsOnTheLineFromItsFirstMomentAtRest) 
     EXPECT_GE(gameOvers, 1);
 }
 
-TEST_F(GameObjectItemTest, ALingeringChipIsTintedTheLinePulsesAndTheWarningSoundsOnce) {
+TEST_F(GameObjectItemTest, ALingeringChipTurnsRedTheLinePulsesAndTheWarningSoundsOnce) {
     SceneObject* line = Static("deadline", {0, 0, 0}, {600, 20, 100}, true, "DeadLine");
     auto* deadLine = line->AddComponent<DeadLine>();
     SceneObject* glowObject = SceneObject::Create("glow");
     glowObject->SetParent(line, false);
     deadLine->_glow = glowObject->AddComponent<engine::UiImage>();
-    GameObjectItem* chip = OnTheLine(Chip(k8, 0, 0));
+    // A teal chip: a tint alone would only have darkened it.
+    GameObjectItem* chip = OnTheLine(Chip(k2, 0, 0));
+    engine::UiImage* warning = chip->_warning.Get();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->Owner().ActiveSelf()) << "no red off the line";
     const std::size_t sounds = engine::Audio::OneShotCount();
     RunFrames(6);  // 0.1 s
-    const engine::Color early = chip->_icon->GetColor();
-    EXPECT_LT(early.g, 1.0f) << "tinted from the start";
+    ASSERT_TRUE(warning->Owner().ActiveInHierarchy()) << "red from the start";
+    const engine::Color early = warning->GetColor();
+    EXPECT_GT(early.r, 2 * early.g);
+    EXPECT_GT(early.r, 2 * early.b);
+    EXPECT_GT(early.a, 0);
+    EXPECT_EQ(chip->_icon->GetColor(), (engine::Color{1, 1, 1, 1})) << "the body as it is";
     EXPECT_TRUE(glowObject->ActiveSelf());
     EXPECT_EQ(engine::Audio::OneShotCount(), sounds) << "not yet: it may only be passing";
     float brightest = 0;
@@ -366,14 +374,14 @@ TEST_F(GameObjectItemTest, ALingeringChipIsTintedTheLinePulsesAndTheWarningSound
         last = glow;
     }
     EXPECT_EQ(gameOvers, 0);
-    EXPECT_LT(chip->_icon->GetColor().g, early.g) << "redder as its time runs out";
+    EXPECT_GT(warning->GetColor().a, early.a) << "redder as its time runs out";
     EXPECT_GT(brightest, 0.6f) << "the line glows";
     EXPECT_GT(pulsesRising, 0u);
     EXPECT_EQ(engine::Audio::OneShotCount(), sounds + 1) << "one warning for one lingering";
 
     chip->Owner().GetTransform().SetPosition({0, 200, 0});
     RunFrames(6);
-    EXPECT_EQ(chip->_icon->GetColor(), (engine::Color{1, 1, 1, 1})) << "off the line, untinted";
+    EXPECT_FALSE(warning->Owner().ActiveSelf()) << "off the line, its own colour again";
     EXPECT_FALSE(glowObject->ActiveSelf());
     chip->Owner().GetTransform().SetPosition({0, 0, 0});
     RunFrames(30);

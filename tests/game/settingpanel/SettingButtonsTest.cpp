@@ -207,10 +207,10 @@ TEST_F(ReducedMotionTest, TheDeadLineGlowsSteadilyInsteadOfFlashing) {
     play = Play();
     DeadLine* line = play->_deadLine->GetComponent<DeadLine>();
     ASSERT_NE(line, nullptr);
-    engine::UiImage* chipIcon = play->_hitItem->_icon.Get();
+    engine::UiImage* warning = play->_hitItem->_warning.Get();
     float last = 0;
     for (int i = 0; i < 40; ++i) {
-        line->Linger(*chipIcon, 0.2f + 0.02f * static_cast<float>(i));
+        line->Linger(*warning, 0.2f + 0.02f * static_cast<float>(i));
         RunFrames(1);
         const float glow = line->_glow->GetColor().a;
         EXPECT_GE(glow, last) << "frame " << i << ": it only brightens";

@@ -68,6 +68,18 @@ Canvas ChipPainter::paintBody(int value, int size) const {
     return canvas;
 }
 
+Canvas ChipPainter::paintWarning(int size) {
+    Canvas canvas(size, size);
+    const Geometry g = geometryOf(canvas);
+    // Strongest on the face, where the number is read, and a little less out to the rim.
+    canvas.fill(shape::circle(g.center, g.disc),
+                paint::radial(Gradient({{0.0f, Rgba::white(1.0f)},
+                                        {kFaceRadius / kDiscRadius, Rgba::white(0.95f)},
+                                        {1.0f, Rgba::white(0.8f)}}),
+                              g.center, g.disc));
+    return canvas;
+}
+
 void ChipPainter::paintDisc(Canvas& canvas, const Palette& palette) const {
     const Geometry g = geometryOf(canvas);
     const int n = canvas.width();

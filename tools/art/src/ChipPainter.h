@@ -16,6 +16,9 @@ public:
     Canvas paint(int value, int size) const;
     // The same disc without its number, for a chip that rolls while its number stays upright.
     Canvas paintBody(int value, int size) const;
+    // The chip's disc in white, laid over a chip and tinted when it lingers on the dead line:
+    // a tint alone only darkens, and would turn a teal chip black rather than red.
+    static Canvas paintWarning(int size);
 
 private:
     void paintDisc(Canvas& canvas, const Palette& palette) const;

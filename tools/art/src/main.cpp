@@ -21,6 +21,7 @@ Atlas themeAtlas(const ChipPainter& chips) {
         atlas.add(std::to_string(value), chips.paint(value, 256));
     for (int value : ChipPainter::kValues)
         atlas.add("body_" + std::to_string(value), chips.paintBody(value, 256));
+    atlas.add("warning", ChipPainter::paintWarning(256));
     return atlas;
 }
 
