@@ -9,6 +9,7 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/LayoutRect.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
@@ -17,6 +18,20 @@ namespace {
 
 using testing_support::RunFrames;
 using UIEvent::EventType;
+
+// An upright object's rectangle in world units.
+engine::Rect WorldRect(const engine::SceneObject& object) {
+    const engine::Rect local = object.Layout()->LocalRect();
+    const glm::mat4 world = object.GetTransform().LocalToWorld();
+    const glm::vec4 low = world * glm::vec4(local.x, local.y, 0, 1);
+    const glm::vec4 high = world * glm::vec4(local.x + local.width, local.y + local.height, 0, 1);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
 
 class HudTest : public testing_support::PlayTest {
 protected:
@@ -90,6 +105,24 @@ TEST_F(HudTest, TheGoalIconEndsWithTheSpriteOfTheLastGoal) {
     RunFrames(40);
     EXPECT_EQ(Top()._goalIcon->GetSprite()->Name(), "64");
     EXPECT_FLOAT_EQ(Top()._goalIconRect->Owner().GetTransform().LocalScale().x, 1.0f);
+}
+
+// The reward reads as the goal's: centred under its ring, within the bar's rim and clear of
+// every other element of the bar.
+TEST_F(HudTest, TheGoalRewardSitsUnderTheGoalRingInsideTheBar) {
+    constexpr float kBarRim = 8;
+    play = Play();
+    const engine::SceneObject& top = Top().Owner();
+    const engine::Rect reward = WorldRect(Top()._goalText->Owner());
+    const engine::Rect ring = WorldRect(*top.FindChild("GoalSlot"));
+    const engine::Rect bar = WorldRect(*top.FindChild("Bar"));
+    EXPECT_NEAR(reward.x + reward.width / 2, ring.x + ring.width / 2, 0.5f);
+    EXPECT_LE(reward.y + reward.height, ring.y) << "under the ring";
+    EXPECT_GE(reward.y, bar.y + kBarRim) << "above the bar's lower rim";
+    EXPECT_GE(reward.height, static_cast<float>(Top()._goalText->FontSize())) << "readable";
+    for (const char* other : {"Natrue/ScoreLabel", "Natrue/Score", "Natrue/BestLabel",
+                              "Natrue/Best", "GoalIcon", "Next", "Setting"})
+        EXPECT_FALSE(Overlap(reward, WorldRect(*top.FindChild(other)))) << other;
 }
 
 TEST_F(HudTest, OutsideNatureModeScoresAreNotListenedTo) {
