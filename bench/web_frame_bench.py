@@ -5,8 +5,15 @@ its last 600 frames are printed as one JSON line: those of the container left to
 under "play" those of the last 600 frames of dropping (merges, saves and their copies to
 IndexedDB).
 
-Usage: bench/web_frame_bench.py [PAGE_FOLDER]   (default build/web, made by tools/web.sh)
+With --trace a DevTools trace is recorded too, and "trace" gives for each window the animation
+frames' time in the browser's own account: `wallMs`, and `threadMs`, the time the page's thread
+ran on a CPU; `waited` counts the frames over 2 ms that ran for less than half their time
+(their thread was descheduled by a busy machine, or waited for the GPU process).
+
+Usage: bench/web_frame_bench.py [PAGE_FOLDER] [--trace]   (default build/web, by tools/web.sh)
 """
+import argparse
+import collections
 import json
 import os
 import sys
@@ -22,9 +29,40 @@ MOST_DROPS = 60
 WANTED_CHIPS = 30
 
 
+TRACE_CATEGORIES = ["devtools.timeline", "blink.user_timing"]
+WINDOW = 600
+WAITED_FROM_MS = 2
+
+
+def figures(values):
+    values = sorted(values)
+    return {"median": values[len(values) // 2], "p99": values[min(len(values) - 1, len(values) * 99 // 100)]}
+
+
+def trace_figures(events, marks):
+    """Wall and thread time of the WINDOW animation frames before each named mark."""
+    frames_by_thread = collections.defaultdict(list)
+    for event in events:
+        if event.get("name") == "FireAnimationFrame" and event.get("ph") == "X":
+            frames_by_thread[(event["pid"], event["tid"])].append(event)
+    frames = sorted(max(frames_by_thread.values(), key=len), key=lambda event: event["ts"])
+    at = {event["name"]: event["ts"] for event in events if event.get("name") in marks}
+    result = {}
+    for mark in marks:
+        window = [frame for frame in frames if frame["ts"] < at[mark]][-WINDOW:]
+        wall = [frame["dur"] / 1000 for frame in window]
+        thread = [frame.get("tdur", 0) / 1000 for frame in window]
+        result[mark] = {"wallMs": figures(wall), "threadMs": figures(thread),
+                        "waited": sum(w > WAITED_FROM_MS and t < w / 2 for w, t in zip(wall, thread))}
+    return result
+
+
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "web")
-    server, address = page_test.start_server(folder)
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder", nargs="?", default=os.path.join(root, "build", "web"))
+    parser.add_argument("--trace", action="store_true")
+    options = parser.parse_args()
+    server, address = page_test.start_server(options.folder)
     browser = Browser(width=page_test.WIDTH, height=page_test.HEIGHT)
     try:
         page = browser.open_page()
@@ -34,6 +72,8 @@ def main():
         page.goto(f"{address}index.html?seed=5")
         page_test.wait_for_panels(page, ["NatureInfoPanel"])
         page.pause(1)
+        if options.trace:
+            browser.start_tracing(TRACE_CATEGORIES)
         page.click(*page_test.target_point(page, "NatureInfoPanel._btn"))
         page_test.wait_for_panels(page, ["GameingPanel"], 20)
         page.pause(1)
@@ -46,14 +86,19 @@ def main():
             if len(state["chips"]) >= WANTED_CHIPS or state["panels"] != ["GameingPanel"]:
                 break
         play = page_test.report(page)
+        page.evaluate("performance.mark('play')")
         page.pause(1)
         start = page_test.report(page)["frames"]
-        while page_test.report(page)["frames"] < start + 600:
+        while page_test.report(page)["frames"] < start + WINDOW:
             time.sleep(1)
         state = page_test.report(page)
-        print(json.dumps({"chips": len(state["chips"]), "panels": state["panels"],
-                          "frameMs": state["frameMs"], "intervalMs": state["intervalMs"],
-                          "play": {"frameMs": play["frameMs"], "intervalMs": play["intervalMs"]}}))
+        page.evaluate("performance.mark('idle')")
+        figures_line = {"chips": len(state["chips"]), "panels": state["panels"],
+                        "frameMs": state["frameMs"], "intervalMs": state["intervalMs"],
+                        "play": {"frameMs": play["frameMs"], "intervalMs": play["intervalMs"]}}
+        if options.trace:
+            figures_line["trace"] = trace_figures(browser.stop_tracing(), ["play", "idle"])
+        print(json.dumps(figures_line))
     finally:
         browser.close()
         server.shutdown()

@@ -58,6 +58,8 @@ class Browser:
         self._waiting = {}
         self._lock = threading.Lock()
         self.events = queue.Queue()
+        self._trace = []
+        self._trace_done = threading.Event()
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
@@ -75,7 +77,12 @@ class Browser:
                 box.put({"error": {"message": "the browser closed"}})
 
     def _dispatch(self, message):
-        if "id" in message:
+        method = message.get("method")
+        if method == "Tracing.dataCollected":
+            self._trace.extend(message["params"]["value"])
+        elif method == "Tracing.tracingComplete":
+            self._trace_done.set()
+        elif "id" in message:
             with self._lock:
                 box = self._waiting.pop(message["id"], None)
             if box:
@@ -100,6 +107,20 @@ class Browser:
         if "error" in reply:
             raise DevToolsError(f"{method}: {reply['error'].get('message')}")
         return reply.get("result", {})
+
+    def start_tracing(self, categories):
+        """Records trace events of every process until stop_tracing."""
+        self._trace = []
+        self._trace_done.clear()
+        self.call("Tracing.start", {"transferMode": "ReportEvents",
+                                    "traceConfig": {"includedCategories": categories}})
+
+    def stop_tracing(self, timeout=120):
+        """The events recorded since start_tracing, as the trace format's dictionaries."""
+        self.call("Tracing.end")
+        if not self._trace_done.wait(timeout):
+            raise DevToolsError(f"the trace did not end in {timeout} s")
+        return self._trace
 
     def open_page(self):
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
