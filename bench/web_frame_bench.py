@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Frame times of the page in headless Chromium with a busy container: the game is started,
 chips are dropped across the container until it holds about 30, then the page's figures over
-its last 600 frames are printed as one JSON line.
+its last 600 frames are printed as one JSON line: those of the container left to itself, and
+under "play" those of the last 600 frames of dropping (merges, saves and their copies to
+IndexedDB).
 
 Usage: bench/web_frame_bench.py [PAGE_FOLDER]   (default build/web, made by tools/web.sh)
 """
@@ -43,13 +45,15 @@ def main():
             state = page_test.report(page)
             if len(state["chips"]) >= WANTED_CHIPS or state["panels"] != ["GameingPanel"]:
                 break
+        play = page_test.report(page)
         page.pause(1)
         start = page_test.report(page)["frames"]
         while page_test.report(page)["frames"] < start + 600:
             time.sleep(1)
         state = page_test.report(page)
         print(json.dumps({"chips": len(state["chips"]), "panels": state["panels"],
-                          "frameMs": state["frameMs"], "intervalMs": state["intervalMs"]}))
+                          "frameMs": state["frameMs"], "intervalMs": state["intervalMs"],
+                          "play": {"frameMs": play["frameMs"], "intervalMs": play["intervalMs"]}}))
     finally:
         browser.close()
         server.shutdown()

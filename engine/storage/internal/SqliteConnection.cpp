@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/storage/internal/SqliteStatement.h"
+#include "engine/storage/internal/StoreSync.h"
 
 namespace engine {
 namespace {
@@ -128,8 +129,7 @@ SqliteError SqliteConnection::LastError() const {
     return {sqlite3_errcode(handle_), sqlite3_errmsg(handle_)};
 }
 
-// WAL lets other readers (the sqlite3 command line) see each commit at once, and a committed
-// transaction is in the -wal file before the call returns, so it outlives a killed process.
+// The journal mode is the platform's (see StoreJournalMode).
 // synchronous=NORMAL skips the fsync of every commit: only an operating system crash or power
 // loss can drop the last few commits (never corrupt the file), which we accept for player state
 // rather than stall the main thread on each Set.
@@ -137,7 +137,9 @@ std::optional<SqliteError> SqliteConnection::PrepareFileForStore() {
     if (sqlite3_db_readonly(handle_, "main") == 1)
         return SqliteError{SQLITE_READONLY, "the file is read-only"};
     WaitForLocks(true);
-    if (auto problem = Require("PRAGMA journal_mode = WAL", "wal", SQLITE_CANTOPEN)) return problem;
+    const std::string mode = StoreJournalMode();
+    if (auto problem = Require(("PRAGMA journal_mode = " + mode).c_str(), mode, SQLITE_CANTOPEN))
+        return problem;
     if (auto problem = Execute("PRAGMA synchronous = NORMAL")) return problem;
     // Damage found now can still be set aside; found later it would only fail writes.
     return Require("PRAGMA quick_check(1)", "ok", SQLITE_CORRUPT);

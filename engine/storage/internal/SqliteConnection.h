@@ -27,8 +27,9 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    // A file opened for writing, in WAL mode and checked for damage; nullptr and `failure` set
-    // when it cannot be used. Waits a short while for another process's lock before failing.
+    // A file opened for writing, in the platform's journal mode (WAL on desktops) and checked
+    // for damage; nullptr and `failure` set when it cannot be used. Waits a short while for
+    // another process's lock before failing.
     static std::unique_ptr<SqliteConnection> OpenFile(const std::string& path,
                                                       SqliteError& failure);
     // A private database in memory; fails only when memory runs out.

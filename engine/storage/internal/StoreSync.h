@@ -7,4 +7,7 @@ namespace engine {
 // A failure to do so is one error line and the store goes on.
 void SyncStoreFile();
 
+// SQLite's journal mode for a store's file, as PRAGMA journal_mode names it.
+const char* StoreJournalMode();
+
 }  // namespace engine
