@@ -1,11 +1,12 @@
 // Frames of the game's screen (background, container, 60 turned chips, score texts), each
 // drawn off-screen as a window's would be, against the same screen drawn with plain SDL calls
 // as a straightforward SDL game draws it: every frame the full-screen background, the nine
-// parts of the container, the two texts and the 60 chips turned and scaled from their
+// parts of the container, the three texts and the 60 chips turned and scaled from their
 // 256-pixel sprites. Both draw with SDL's software renderer into a picture of 720 x 1280, one
 // frame each in turn. Also reports the heap allocations per game frame, which should be 0
-// once every text has its pixels.
+// once every text has its pixels, unless a text changes.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -25,7 +26,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/internal/FontLibrary.h"
+#include "engine/render/internal/FontFiles.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -63,8 +64,20 @@ std::string ChipSprite(int i) {
 }
 constexpr Placed kBackgroundPlace{{0, 0}, {720, 1280}};
 constexpr Placed kContainerPlace{{0, -100}, {640, 900}};
-constexpr std::array<Placed, 2> kTexts{{{{-150, 560}, {300, 60}}, {{150, 560}, {300, 60}}}};
-constexpr std::array<const char*, 2> kTextValues{"Score 1024", "Best 4096"};
+constexpr std::array<Placed, 3> kTexts{
+    {{{-150, 560}, {300, 60}}, {{150, 560}, {300, 60}}, {{0, 460}, {160, 70}}}};
+constexpr std::array<const char*, 3> kTextValues{"Score 1024", "Best 4096", "+64"};
+// The reward's text takes the largest size its box holds, as the chips' numbers do.
+constexpr std::size_t kReward = 2;
+constexpr int kRewardMinSize = 8;
+constexpr int kRewardMaxSize = 60;
+constexpr int kPlainRewardSize = 48;
+
+// The texts that change when the score counts up: the score and the reward.
+std::string CountedText(std::size_t text, int frame) {
+    return text == 0 ? "Score " + std::to_string(1024 + 2 * frame) : "+" + std::to_string(frame);
+}
+constexpr std::array<std::size_t, 2> kCountedTexts{0, kReward};
 
 // The game's screen, as objects of the engine.
 class GameScreen {
@@ -75,9 +88,11 @@ public:
         canvas.AddComponent<engine::Canvas>();
         AddImage(canvas, kBackgroundPlace, kBackground);
         AddImage(canvas, kContainerPlace, kContainer, engine::ImageType::Sliced);
-        for (std::size_t i = 0; i < kTexts.size(); ++i) AddText(canvas, kTexts[i], kTextValues[i]);
         for (int i = 0; i < kChips; ++i)
             chips_.push_back(&AddImage(canvas, ChipPlace(i), ChipSprite(i)));
+        // Over the chips, as the play panel's texts are.
+        for (std::size_t i = 0; i < kTexts.size(); ++i)
+            texts_.push_back(&AddText(canvas, kTexts[i], kTextValues[i], i == kReward));
         Roll(0);
     }
 
@@ -86,6 +101,11 @@ public:
         for (int i = 0; i < kChips; ++i)
             chips_[i]->GetTransform().SetLocalRotation(
                 glm::angleAxis(ChipTurn(i, frame), engine::Vec3(0, 0, 1)));
+    }
+
+    // The score and the reward of that frame.
+    void Count(int frame) {
+        for (std::size_t text : kCountedTexts) texts_[text]->SetText(CountedText(text, frame));
     }
 
 private:
@@ -105,13 +125,19 @@ private:
         image->SetType(type);
         return object;
     }
-    static void AddText(engine::SceneObject& parent, Placed place, const char* text) {
+    static engine::Text& AddText(engine::SceneObject& parent, Placed place, const char* text,
+                                 bool bestFit) {
         auto* label = AddRect(parent, place).AddComponent<engine::Text>();
         label->SetText(text);
         label->SetFontSize(kFontSize);
+        label->SetBestFit(bestFit);
+        label->SetMinSize(kRewardMinSize);
+        label->SetMaxSize(kRewardMaxSize);
+        return *label;
     }
 
     std::vector<engine::SceneObject*> chips_;
+    std::vector<engine::Text*> texts_;
 };
 
 SDL_FRect ScreenRect(Placed place) {
@@ -129,17 +155,17 @@ public:
         container_ = Upload(kContainer, containerRect_);
         for (int i = 0; i < kChips; ++i)
             chips_.push_back(Upload(ChipSprite(i), chipRects_.emplace_back()));
-        TTF_Font* font = engine::FontLibrary::Shared().Font(engine::FontStyle::Normal, kFontSize);
-        for (const char* text : kTextValues) {
-            SDL_Surface* pixels = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
-            texts_.push_back(SDL_CreateTextureFromSurface(renderer_, pixels));
-            textSizes_.push_back({pixels->w, pixels->h});
-            SDL_FreeSurface(pixels);
-        }
+        for (std::size_t i = 0; i < kTextValues.size(); ++i) MakeText(i, kTextValues[i]);
     }
     ~PlainSdlScreen() {
         SDL_DestroyRenderer(renderer_);  // and its textures
         SDL_FreeSurface(surface_);
+        for (TTF_Font* font : fonts_) TTF_CloseFont(font);
+    }
+
+    // The score and the reward of that frame, made anew.
+    void Count(int frame) {
+        for (std::size_t text : kCountedTexts) MakeText(text, CountedText(text, frame));
     }
 
     void Draw(int frame) {
@@ -148,21 +174,39 @@ public:
         const SDL_FRect screen = ScreenRect(kBackgroundPlace);
         SDL_RenderCopyF(renderer_, background_, &backgroundRect_, &screen);
         DrawSliced(ScreenRect(kContainerPlace));
+        for (int i = 0; i < kChips; ++i) {
+            const SDL_FRect chip = ScreenRect(ChipPlace(i));
+            SDL_RenderCopyExF(renderer_, chips_[i], &chipRects_[i], &chip,
+                              -glm::degrees(ChipTurn(i, frame)), nullptr, SDL_FLIP_NONE);
+        }
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             const SDL_FRect box = ScreenRect(kTexts[i]);
             const SDL_FRect text{box.x, box.y, static_cast<float>(textSizes_[i].x),
                                  static_cast<float>(textSizes_[i].y)};
             SDL_RenderCopyF(renderer_, texts_[i], nullptr, &text);
         }
-        for (int i = 0; i < kChips; ++i) {
-            const SDL_FRect chip = ScreenRect(ChipPlace(i));
-            SDL_RenderCopyExF(renderer_, chips_[i], &chipRects_[i], &chip,
-                              -glm::degrees(ChipTurn(i, frame)), nullptr, SDL_FLIP_NONE);
-        }
         SDL_RenderPresent(renderer_);
     }
 
 private:
+    // A font for each size of text, opened once, as a straightforward SDL game keeps them.
+    static std::array<TTF_Font*, 2> OpenFonts() {
+        bench::Require(TTF_WasInit() != 0 || TTF_Init() == 0, "SDL_ttf");
+        const std::string path = engine::FindFontFile(engine::FontStyle::Normal).path;
+        return {TTF_OpenFont(path.c_str(), kFontSize),
+                TTF_OpenFont(path.c_str(), kPlainRewardSize)};
+    }
+
+    void MakeText(std::size_t text, const std::string& content) {
+        TTF_Font* font = fonts_[text == kReward ? 1 : 0];
+        SDL_Surface* pixels =
+            TTF_RenderUTF8_Blended(font, content.c_str(), SDL_Color{255, 255, 255, 255});
+        if (texts_[text]) SDL_DestroyTexture(texts_[text]);
+        texts_[text] = SDL_CreateTextureFromSurface(renderer_, pixels);
+        textSizes_[text] = {pixels->w, pixels->h};
+        SDL_FreeSurface(pixels);
+    }
+
     SDL_Texture* Upload(const std::string& name, SDL_Rect& rect) {
         auto sprite = engine::ResourceStore::Shared().Load<engine::Sprite>(name);
         const engine::Image& image = *sprite->GetImage();
@@ -205,17 +249,26 @@ private:
     engine::SpriteBorder containerBorder_;
     std::vector<SDL_Texture*> chips_;
     std::vector<SDL_Rect> chipRects_;
-    std::vector<SDL_Texture*> texts_;
-    std::vector<SDL_Point> textSizes_;
+    std::array<TTF_Font*, 2> fonts_ = OpenFonts();
+    std::array<SDL_Texture*, kTexts.size()> texts_{};
+    std::array<SDL_Point, kTexts.size()> textSizes_{};
 };
 
 double Milliseconds(Clock::duration time, double frames) {
     return std::chrono::duration<double, std::milli>(time).count() / frames;
 }
 
-// Game frames (the frame loop and the drawing) and plain SDL frames in turn. With `rolling`
-// every chip turns a little each frame, as chips rolling in the container do.
-void RunAgainstPlainSdl(benchmark::State& state, bool rolling) {
+// What changes from frame to frame.
+enum class Motion {
+    None,
+    Rolling,   // every chip turns a little, as chips rolling in the container do
+    Counting,  // the score counts up and the reward with it, as after a merge
+};
+
+// Game frames (the frame loop and the drawing) and plain SDL frames in turn.
+void RunAgainstPlainSdl(benchmark::State& state, Motion motion) {
+    const bool rolling = motion == Motion::Rolling;
+    const bool counting = motion == Motion::Counting;
     bench::Require(engine::Platform::Start(true), "the platform");
     bench::Require(engine::Display::OpenOffscreen(kWidth, kHeight), "the display");
     {
@@ -235,10 +288,12 @@ void RunAgainstPlainSdl(benchmark::State& state, bool rolling) {
             const Clock::time_point start = Clock::now();
             const bench::AllocationScope scope;
             if (rolling) game.Roll(frame);
+            if (counting) game.Count(frame);
             engine::FrameLoop::RunFrame(kFrame);
             engine::Display::Draw();
             allocations += scope.Count();
             const Clock::time_point between = Clock::now();
+            if (counting) plain.Count(frame);
             plain.Draw(rolling ? frame : 0);
             plainTime += Clock::now() - between;
             gameTime += between - start;
@@ -254,15 +309,21 @@ void RunAgainstPlainSdl(benchmark::State& state, bool rolling) {
 
 // The limit: the screen as it stands between two moves.
 void BM_GameScreenAgainstPlainSdl(benchmark::State& state) {
-    RunAgainstPlainSdl(state, false);
+    RunAgainstPlainSdl(state, Motion::None);
 }
 BENCHMARK(BM_GameScreenAgainstPlainSdl)->Unit(benchmark::kMillisecond);
 
 // Every chip turning: nothing of the chips can be kept from the last frame.
 void BM_RollingChipsAgainstPlainSdl(benchmark::State& state) {
-    RunAgainstPlainSdl(state, true);
+    RunAgainstPlainSdl(state, Motion::Rolling);
 }
 BENCHMARK(BM_RollingChipsAgainstPlainSdl)->Unit(benchmark::kMillisecond);
+
+// The score and a reward taking a new number every frame: their pixels are made anew each time.
+void BM_CountingScoreAgainstPlainSdl(benchmark::State& state) {
+    RunAgainstPlainSdl(state, Motion::Counting);
+}
+BENCHMARK(BM_CountingScoreAgainstPlainSdl)->Unit(benchmark::kMillisecond);
 
 // The frame loop alone, for what the drawing adds.
 void BM_GameScreenNotDrawn(benchmark::State& state) {

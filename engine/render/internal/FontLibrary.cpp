@@ -1,31 +1,21 @@
 #include "engine/render/internal/FontLibrary.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "engine/render/internal/FontFiles.h"
 
 namespace engine {
 namespace {
 
-constexpr int kOpeningSize = 32;
 // Large enough that rounding the line skip up to whole pixels loses nothing that shows: exact
 // for faces of 2048 units to the em (DejaVu's), under 1/2048 of the size for others.
 constexpr int kMetricsSize = 2048;
 
-TTF_Font* OpenStyle(FontStyle style) {
-    const FontFile file = FindFontFile(style);
-    if (file.path.empty()) return nullptr;
-    TTF_Font* font = TTF_OpenFont(file.path.c_str(), kOpeningSize);
+TTF_Font* OpenFile(const FontFile& file, int pixelSize) {
+    TTF_Font* font = TTF_OpenFont(file.path.c_str(), pixelSize);
     if (font) TTF_SetFontStyle(font, file.syntheticStyle);
     return font;
-}
-
-float LineSkipPerPixel(TTF_Font& font) {
-    if (TTF_SetFontSize(&font, kMetricsSize) != 0) return 0;
-    const float skip = static_cast<float>(TTF_FontLineSkip(&font)) / kMetricsSize;
-    TTF_SetFontSize(&font, kOpeningSize);
-    return skip;
 }
 
 }  // namespace
@@ -37,35 +27,66 @@ FontLibrary& FontLibrary::Shared() {
 
 void FontLibrary::Load() {
     loaded_ = true;
+    open_.reserve(kMaxOpenFonts);
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         Log::Error(std::string("no text can be drawn: ") + TTF_GetError());
         return;
     }
     for (std::size_t index = 0; index < faces_.size(); ++index) {
         Face& face = faces_[index];
-        face.font = OpenStyle(static_cast<FontStyle>(index));
-        face.pixelSize = kOpeningSize;
-        if (face.font) face.lineSkipPerPixel = LineSkipPerPixel(*face.font);
+        face.file = FindFontFile(static_cast<FontStyle>(index));
+        if (face.file.path.empty()) continue;
+        TTF_Font* metrics = OpenFile(face.file, kMetricsSize);
+        if (!metrics) {
+            face.file.path.clear();
+            continue;
+        }
+        face.lineSkipPerPixel = static_cast<float>(TTF_FontLineSkip(metrics)) / kMetricsSize;
+        TTF_CloseFont(metrics);
     }
-    if (!faces_[0].font)
+    if (faces_[0].file.path.empty())
         Log::Error(std::string("no text can be drawn: the font ") + kFontFamily +
                    " was not found (fonts-dejavu-core)");
 }
 
-FontLibrary::Face* FontLibrary::FaceOf(FontStyle style) {
+const FontLibrary::Face* FontLibrary::FaceOf(FontStyle& style) {
     if (!loaded_) Load();
     const auto index = static_cast<std::size_t>(style);
-    // A style that failed to open falls back to the regular face.
-    Face& face = faces_[index < faces_.size() && faces_[index].font ? index : 0];
-    return face.font ? &face : nullptr;
+    if (index >= faces_.size() || faces_[index].file.path.empty()) style = FontStyle::Normal;
+    const Face& face = faces_[static_cast<std::size_t>(style)];
+    return face.file.path.empty() ? nullptr : &face;
+}
+
+bool FontLibrary::HasFonts() {
+    FontStyle style = FontStyle::Normal;
+    return FaceOf(style) != nullptr;
 }
 
 TTF_Font* FontLibrary::Font(FontStyle style, int pixelSize) {
-    Face* face = FaceOf(style);
-    if (!face) return nullptr;
-    if (face->pixelSize != pixelSize && TTF_SetFontSize(face->font, pixelSize) == 0)
-        face->pixelSize = pixelSize;
-    return face->font;
+    if (!FaceOf(style)) return nullptr;
+    ++uses_;
+    for (Opened& opened : open_)
+        if (opened.style == style && opened.pixelSize == pixelSize) {
+            opened.lastUse = uses_;
+            return opened.font;
+        }
+    return Open(style, pixelSize);
+}
+
+TTF_Font* FontLibrary::Open(FontStyle style, int pixelSize) {
+    TTF_Font* font = OpenFile(faces_[static_cast<std::size_t>(style)].file, pixelSize);
+    if (!font) return nullptr;
+    ++openings_;
+    if (open_.size() == kMaxOpenFonts) {
+        const auto oldest = std::min_element(
+            open_.begin(), open_.end(),
+            [](const Opened& a, const Opened& b) { return a.lastUse < b.lastUse; });
+        TTF_CloseFont(oldest->font);
+        *oldest = {font, style, pixelSize, uses_};
+    } else {
+        open_.push_back({font, style, pixelSize, uses_});
+    }
+    return font;
 }
 
 float FontLibrary::LineSkip(FontStyle style, float pixelSize) {

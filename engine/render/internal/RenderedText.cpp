@@ -42,16 +42,17 @@ struct Block {
 Block Measure(FontStyle style, int size, float spacedFor, const std::vector<std::string>& lines,
               float lineSpacing) {
     FontLibrary& fonts = FontLibrary::Shared();
-    TTF_Font& font = *fonts.Font(style, size);
+    TTF_Font* font = fonts.Font(style, size);
     Block block;
+    if (!font) return block;  // nothing to draw (the font could not be opened at that size)
     block.lineAdvance = std::max(1.0f, fonts.LineSkip(style, spacedFor) * lineSpacing);
     for (const std::string& line : lines) {
         int width = 0, height = 0;
-        if (!line.empty()) TTF_SizeUTF8(&font, line.c_str(), &width, &height);
+        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &width, &height);
         block.widths.push_back(width);
         block.width = std::max(block.width, width);
     }
-    block.height = TTF_FontHeight(&font) + block.LineTop(lines.size() - 1);
+    block.height = TTF_FontHeight(font) + block.LineTop(lines.size() - 1);
     return block;
 }
 
@@ -154,15 +155,15 @@ bool RenderedText::Fits(const TextLook& look, const PixelLook& pixels,
 }
 
 void RenderedText::Make(const RenderTarget& target) {
-    if (text_.empty() || !FontLibrary::Shared().Font(pixels_.style, pixels_.fontSize)) return;
+    if (text_.empty() || !FontLibrary::Shared().HasFonts()) return;
     const std::vector<std::string> lines = SplitLines(text_);
     const int size =
         pixels_.bestFit ? FittingSize(pixels_.style, lines, pixels_) : pixels_.fontSize;
     const float spacedFor = pixels_.bestFit ? static_cast<float>(size) : pixels_.unroundedSize;
     const Block block = Measure(pixels_.style, size, spacedFor, lines, pixels_.lineSpacing);
-    TTF_Font& font = *FontLibrary::Shared().Font(pixels_.style, size);
     if (block.width <= 0 || block.height <= 0) return;
-    SDL_Surface* surface = Compose(font, lines, block, pixels_.alignment);
+    SDL_Surface* surface =
+        Compose(*FontLibrary::Shared().Font(pixels_.style, size), lines, block, pixels_.alignment);
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(target.Renderer(), surface);
     SDL_FreeSurface(surface);
@@ -172,6 +173,7 @@ void RenderedText::Make(const RenderTarget& target) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     width_ = block.width;
     height_ = block.height;
+    fontSize_ = size;
 }
 
 }  // namespace engine

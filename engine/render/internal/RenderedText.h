@@ -40,6 +40,8 @@ public:
     const OwnedTexture* Texture() const { return texture_.get(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // The pixel size the text was drawn at: the look's, or the one best fit chose.
+    int FontSize() const { return fontSize_; }
 
 private:
     bool Fits(const TextLook& look, const PixelLook& pixels, const RenderTarget& target) const;
@@ -50,6 +52,7 @@ private:
     std::shared_ptr<OwnedTexture> texture_;
     int width_ = 0;
     int height_ = 0;
+    int fontSize_ = 0;
 };
 
 }  // namespace engine
