@@ -4,14 +4,24 @@
 #include <cmath>
 #include <string>
 
+#include "Valtrane/Framework/Define/DefaultConst.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/ComponentType.h"
 #include "engine/loop/Time.h"
+#include "engine/resources/ResourceStore.h"
 
 namespace {
 
 // A load that is ready but held back reports this much.
 constexpr float kReadyProgress = 0.9f;
 constexpr float kSnap = 0.01f;
+
+// The music the play panel starts, decoded whole into the resource store, which keeps it for
+// the panel: decoded as the panel opened, it held up the frame of pressing PLAY.
+void DecodeMusicAhead() {
+    engine::ResourceStore::Shared().Load<engine::SoundClip>(DefaultConst::AudioPath +
+                                                            DefaultConst::bg);
+}
 
 }  // namespace
 
@@ -26,6 +36,9 @@ engine::StepRoutine Launch::AsyncLoading() {
     if (!operation) co_return;
     operation->SetAllowActivation(false);
     std::shared_ptr<engine::SceneLoad> load = operation;
+    // Once the loading screen shows, where a wait is expected.
+    co_await engine::NextFrame{};
+    DecodeMusicAhead();
     // Named, not a temporary: GCC 12 destroys a temporary of a suspended co_await twice.
     const engine::WaitUntil loaded{[load] { return load->IsDone(); }};
     co_await loaded;

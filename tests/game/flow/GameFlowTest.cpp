@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
 
@@ -35,6 +39,23 @@ TEST_F(GameFlowTest, TheLoadingBarReachesAHundredAndSwitchesToMain) {
     EXPECT_GE(frames, 270);
     EXPECT_LE(frames, 285);
     EXPECT_EQ(engine::SceneManager::Active().Name(), "Main");
+}
+
+TEST_F(GameFlowTest, TheLoadingScreenDecodesTheMusicSoPressingPlayDecodesNone) {
+    // A short piece stands in for the music while the loading screen runs and is gone before
+    // PLAY: a decode as the play panel opens would find the long shipped one instead.
+    const std::filesystem::path standIn = folder.Path() / "mod/Audios/bg.wav";
+    std::filesystem::create_directories(standIn.parent_path());
+    std::filesystem::copy_file(engine::ResourceStore::BuiltInRoot() + "/Audios/pop.wav", standIn);
+    engine::Preferences::Store().SetString("IsNatureKey", "y");
+    Launch();
+    std::filesystem::remove(standIn);
+    Find<NatureInfoPanel>()->_btn->onClick.Invoke();
+    RunFrames(1);
+    const engine::SoundSource& music = *AudioService::MusicSource();
+    ASSERT_NE(music.Clip(), nullptr);
+    EXPECT_LT(music.Clip()->LengthSeconds(), 1.0f) << "the clip the loading screen decoded";
+    EXPECT_TRUE(music.IsPlaying());
 }
 
 TEST_F(GameFlowTest, NatureModeOpensTheInfoPanelWithTheStoredBest) {
