@@ -4,7 +4,8 @@
 // parts of the container, the three texts and the 60 chips turned and scaled from their
 // 256-pixel sprites. Both draw with SDL's software renderer into a picture of 720 x 1280, one
 // frame each in turn. Also reports the heap allocations per game frame, which should be 0
-// once every text has its pixels, unless a text changes.
+// once every text has its pixels, unless a text changes, and the blocks C libraries (SDL,
+// SDL_ttf, FreeType) take from the heap meanwhile.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -281,7 +282,7 @@ void RunAgainstPlainSdl(benchmark::State& state, Motion motion) {
             engine::Display::Draw();
         }
         Clock::duration gameTime{}, plainTime{};
-        long long allocations = 0;
+        long long allocations = 0, blocksOfC = 0;
         int frame = 0;
         for (auto _ : state) {
             ++frame;
@@ -292,6 +293,7 @@ void RunAgainstPlainSdl(benchmark::State& state, Motion motion) {
             engine::FrameLoop::RunFrame(kFrame);
             engine::Display::Draw();
             allocations += scope.Count();
+            blocksOfC += scope.CountOfC();
             const Clock::time_point between = Clock::now();
             if (counting) plain.Count(frame);
             plain.Draw(rolling ? frame : 0);
@@ -303,6 +305,7 @@ void RunAgainstPlainSdl(benchmark::State& state, Motion motion) {
         state.counters["plain_sdl_ms"] = Milliseconds(plainTime, frames);
         state.counters["ratio"] = Milliseconds(gameTime, frames) / Milliseconds(plainTime, frames);
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+        state.counters["c_blocks_per_frame"] = static_cast<double>(blocksOfC) / frames;
     }
     engine::Display::Close();
 }

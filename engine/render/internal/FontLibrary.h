@@ -21,9 +21,9 @@ namespace engine {
 // ago is closed to make room.
 class FontLibrary {
 public:
-    // Each open font holds about 80 KB of face and up to 150 KB of glyphs for the game's short
-    // texts: 24 of them are about 5 MB at most. A game's screens ask for 11 to 28 sizes
-    // in all, fewer at once; the sizes of a screen's texts and their best-fit searches stay open.
+    // An open font holds about 80 KB of face and 140 KB of glyphs once it has made a line of 20
+    // characters: about 5 MB for 24. The game's screens ask for 11 to 28 sizes over a whole
+    // run, fewer at once, so the sizes of a screen's texts and their best-fit searches stay open.
     static constexpr std::size_t kMaxOpenFonts = 24;
 
     static FontLibrary& Shared();
