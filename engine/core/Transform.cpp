@@ -126,28 +126,29 @@ const glm::mat4& Transform::KnownInverse() const {
     return world_.inverse;
 }
 
+Vec3 Transform::LocalPositionFor(const Transform* parent, Vec3 position) {
+    return parent ? Vec3(parent->KnownInverse() * glm::vec4(position, 1)) : position;
+}
+
+Quat Transform::LocalTurnFor(const Transform* parent, Quat rotation) const {
+    return parent && !staysUpright_ ? glm::inverse(parent->Rotation()) * rotation : rotation;
+}
+
 void Transform::SetPosition(Vec3 position) {
-    const Transform* parent = Parent();
-    SetLocalPosition(parent ? Vec3(parent->KnownInverse() * glm::vec4(position, 1)) : position);
+    SetLocalPosition(LocalPositionFor(Parent(), position));
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
     const Transform* parent = Parent();
-    if (parent) {
-        position = Vec3(parent->KnownInverse() * glm::vec4(position, 1));
-        if (!staysUpright_) rotation = glm::inverse(parent->Rotation()) * rotation;
-    }
     const Vec2 anchorReference = AnchorReference();
-    SetLocalPosition(position, anchorReference);
-    SetLocalRotation(rotation);
+    SetLocalPosition(LocalPositionFor(parent, position), anchorReference);
+    SetLocalRotation(LocalTurnFor(parent, rotation));
     // Worked out at once, from the anchors just used: the mover reads it back at once.
     if (!worldKnown_) WorkOutWorld(LocalPositionFrom(anchorReference));
 }
 
 void Transform::SetRotation(Quat rotation) {
-    const Transform* parent = Parent();
-    SetLocalRotation(parent && !staysUpright_ ? glm::inverse(parent->Rotation()) * rotation
-                                              : rotation);
+    SetLocalRotation(LocalTurnFor(Parent(), rotation));
 }
 
 Vec3 Transform::LossyScale() const {

@@ -82,6 +82,9 @@ private:
     Vec2 AnchorReference() const;
     Vec3 LocalPositionFrom(Vec2 anchorReference) const;
     void SetLocalPosition(Vec3 position, Vec2 anchorReference);
+    // The local values that place the object at a world position and turn under `parent`.
+    static Vec3 LocalPositionFor(const Transform* parent, Vec3 position);
+    Quat LocalTurnFor(const Transform* parent, Quat rotation) const;
     // Something this placement is made of changed (a local value, the parent, the layout
     // rectangle): the world placement of this object and of everything under it is unknown.
     void PlacementChanged();
