@@ -200,8 +200,13 @@ std::int32_t GameingPanel::TakeNextItemID() {
     return held;
 }
 
-void GameingPanel::OnFrame() {
+// The touch control runs at the ticks, so that the aim and the drop fall on the same physics
+// steps at any frame rate.
+void GameingPanel::OnStep() {
     if (isReady) TouchControl();
+}
+
+void GameingPanel::OnFrame() {
     // Saved once the pile has come to rest under the next hit chip.
     if (awaitingRest_ && isReady && GameInProgress::HasSettled(*this)) {
         awaitingRest_ = false;

@@ -38,6 +38,7 @@ public:
     void ResumeState() override {}
     // Back during play opens the setting panel, which pauses the game.
     bool OnBack() override;
+    void OnStep() override;
     void OnFrame() override;
 
     // After game over, once a game: the chips that reach above the middle of the room under

@@ -24,6 +24,7 @@ enum class ComponentCall : std::uint8_t {
     ContactStay = 1 << 1,
     TriggerEnter = 1 << 2,
     TriggerStay = 1 << 3,
+    Step = 1 << 4,
 };
 
 // A behaviour attached to one scene object. The engine calls, in this order:
@@ -31,6 +32,10 @@ enum class ComponentCall : std::uint8_t {
 //               template: after the whole copy exists and its references are set);
 //   OnEnable    each time it becomes active and enabled in the hierarchy, OnDisable when not;
 //   OnStart     once, at the beginning of the first frame in which it is active and enabled;
+//   OnStep      each tick of the game while it is active and enabled and started: before
+//               each fixed physics step while the game clock runs, once a frame while it is
+//               stopped (see FrameLoop). What decides the game runs here, so that the frame
+//               rate changes nothing;
 //   OnFrame     each frame while it is active and enabled;
 //   OnDestroyed once, when it goes (only if OnCreated ran).
 // Physics and pointer reports arrive between frames, on the main thread.
@@ -69,6 +74,7 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnStart() {}
+    virtual void OnStep() {}
     virtual void OnFrame() {}
     virtual void OnDestroyed() {}
 
@@ -102,9 +108,10 @@ private:
     bool live_ = false;  // active and enabled in the hierarchy, as last announced
     std::uint8_t definedCalls_ = 0xFF;
     std::uint8_t takenCalls_ = 0xFF;
-    // Places in the lifecycle's lists of components to start and to call every frame.
+    // Places in the lifecycle's lists of components to start and to call every frame or tick.
     std::uint32_t startSlot_ = 0;
     std::uint32_t frameSlot_ = 0;
+    std::uint32_t stepSlot_ = 0;
 };
 
 namespace component_calls {
@@ -122,6 +129,8 @@ constexpr std::uint8_t DefinedBy() {
         calls |= static_cast<unsigned>(ComponentCall::TriggerEnter);
     if (!requires { requires kBasesOwn<Component, decltype(&T::OnTriggerStay)>; })
         calls |= static_cast<unsigned>(ComponentCall::TriggerStay);
+    if (!requires { requires kBasesOwn<Component, decltype(&T::OnStep)>; })
+        calls |= static_cast<unsigned>(ComponentCall::Step);
     return static_cast<std::uint8_t>(calls);
 }
 

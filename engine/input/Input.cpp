@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/input/InputScript.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/input/internal/InputSystem.h"
 #include "engine/render/Display.h"
 
@@ -32,6 +33,30 @@ int Input::ScreenHeight() {
 
 void Input::PlayScript(InputScript script) {
     InputSystem::Instance().Script().Play(std::move(script));
+}
+
+void Input::ForgetTouches() {
+    InputSystem::Instance().Forget();
+}
+
+void Input::StartRecording() {
+    InputSystem::Instance().StartRecording();
+}
+
+const InputTimeline& Input::Recording() {
+    return InputSystem::Instance().Recording();
+}
+
+void Input::PlayTimeline(InputTimeline timeline) {
+    InputSystem::Instance().PlayTimeline(std::move(timeline));
+}
+
+bool Input::PlaysTimeline() {
+    return InputSystem::Instance().PlaysTimeline();
+}
+
+bool Input::TimelineEnded() {
+    return InputSystem::Instance().TimelineEnded();
 }
 
 }  // namespace engine

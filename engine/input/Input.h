@@ -6,8 +6,10 @@
 namespace engine {
 
 class InputScript;
+struct InputTimeline;
 
-// The touches of the current frame, worked out before the components' frame calls. The left
+// The touches of the current tick (see FrameLoop), worked out at its start: a fixed step's
+// input while the game clock runs, a frame's while it is stopped. The left
 // mouse button is a touch with finger id 0; fingers of touch screens get the lowest free id.
 // Presses and releases also reach the UI as pointer reports (see PointerDispatcher: the
 // top-most widget under a press gets it).
@@ -22,7 +24,7 @@ public:
     // Where the mouse or the last finger was last seen, in screen pixels.
     static Vec2 PointerPosition();
 
-    // True for the frame after Escape or the system back key (SDLK_AC_BACK on a phone) went
+    // True for the tick after Escape or the system back key (SDLK_AC_BACK on a phone) went
     // down, or a script's back step.
     static bool BackPressed();
 
@@ -34,6 +36,21 @@ public:
     // are touches like any other (finger id 0 when no other finger is down). Replaces a
     // script that is playing.
     static void PlayScript(InputScript script);
+
+    // Lets go of every touch now down with no release reported: a panel that opens under a
+    // finger takes nothing from it, and that finger's next press counts from the start.
+    static void ForgetTouches();
+
+    // Keeps the input that each tick takes from the next tick on, as a timeline from 0.
+    static void StartRecording();
+    // What was kept so far (started now if no recording was).
+    static const InputTimeline& Recording();
+    // From the next tick on, the ticks take the timeline's input, tick by tick, and nothing
+    // from the platform or a script.
+    static void PlayTimeline(InputTimeline timeline);
+    // Whether a timeline plays, and whether its last tick has passed.
+    static bool PlaysTimeline();
+    static bool TimelineEnded();
 };
 
 }  // namespace engine

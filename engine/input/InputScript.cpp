@@ -65,10 +65,21 @@ std::string ReadPlace(std::string_view rest, ScriptStep& step) {
 }
 
 // What is wrong with the line, or nothing.
+std::string ReadWhen(std::string_view when, ScriptStep& step) {
+    if (!when.empty() && when.front() == '@') {
+        double seconds = -1;
+        if (!ReadNumber(when.substr(1), seconds) || !(seconds >= 0))
+            return "the time must be @ and seconds from 0, not \"" + std::string(when) + "\"";
+        step.at = seconds;
+        return {};
+    }
+    if (!ReadNumber(when, step.frame) || step.frame < 1)
+        return "the frame must be a whole number from 1, not \"" + std::string(when) + "\"";
+    return {};
+}
+
 std::string ReadStep(std::string_view line, ScriptStep& step) {
-    const std::string_view frame = TakeWord(line);
-    if (!ReadNumber(frame, step.frame) || step.frame < 1)
-        return "the frame must be a whole number from 1, not \"" + std::string(frame) + "\"";
+    if (std::string problem = ReadWhen(TakeWord(line), step); !problem.empty()) return problem;
     const std::string_view action = TakeWord(line);
     const std::optional<ScriptAction> known = ActionNamed(action);
     if (!known)
@@ -98,7 +109,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         script.steps_.push_back(std::move(step));
     }
     std::stable_sort(script.steps_.begin(), script.steps_.end(),
-                     [](const ScriptStep& a, const ScriptStep& b) { return a.frame < b.frame; });
+                     [](const ScriptStep& a, const ScriptStep& b) {
+                         if (a.at.has_value() != b.at.has_value()) return !a.at.has_value();
+                         return a.at ? *a.at < *b.at : a.frame < b.frame;
+                     });
+    script.framed_ = static_cast<std::size_t>(std::count_if(
+        script.steps_.begin(), script.steps_.end(), [](const ScriptStep& s) { return !s.at; }));
     return script;
 }
 

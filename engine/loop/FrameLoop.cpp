@@ -18,8 +18,9 @@ static_assert(FrameLoop::MaxFixedStepsPerFrame * Time::FixedDeltaTime >= Time::M
 struct LoopState final : RunningPart<LoopState> {
     static constexpr const char* PartName = "the frame loop";
     // The systems that take part in each phase.
-    std::vector<FrameSystem*> before, fixed, after, draw;
-    float fixedTimeOwed = 0;
+    std::vector<FrameSystem*> before, beforeStep, fixed, after, draw;
+    // Kept in double, so that frames of any rate owe their steps at the same game times.
+    double fixedTimeOwed = 0;
 };
 
 LoopState& TheLoop() {
@@ -32,33 +33,73 @@ void ForEachSystem(const std::vector<FrameSystem*>& systems, Call call) {
     for (std::size_t i = 0; i < systems.size(); ++i) call(*systems[i]);
 }
 
-void RunFixedSteps() {
+// Far below any gap between a frame's time and a step's that is not a true tie, far above what
+// sums of frame lengths round off: ties fall the same way at every frame rate.
+constexpr double kStepSlack = 1e-9;
+
+void RunTick(bool steps) {
     LoopState& loop = TheLoop();
-    loop.fixedTimeOwed += Time::DeltaTime();
-    int steps = 0;
-    while (loop.fixedTimeOwed >= Time::FixedDeltaTime && steps < FrameLoop::MaxFixedStepsPerFrame) {
-        loop.fixedTimeOwed -= Time::FixedDeltaTime;
-        ++steps;
+    Time::BeginTick(steps);
+    RoutineScheduler::SetClock({Time::GameTime(), Time::RealTimeSinceStartup()});
+    ForEachSystem(loop.beforeStep, [](FrameSystem& system) { system.BeforeStep(); });
+    Lifecycle::RunStarts();
+    Lifecycle::RunSteps();
+    RoutineScheduler::ResumeDue(RoutineScheduler::Pass::Tick);
+    if (steps)
         ForEachSystem(loop.fixed,
                       [](FrameSystem& system) { system.FixedStep(Time::FixedDeltaTime); });
+    Time::EndTick();
+}
+
+bool ClockStopped() {
+    return Time::TimeScale() <= 0;
+}
+
+// The scaled length of a frame, as the clocks count it but in double.
+double ScaledFrame(double unscaledDeltaSeconds) {
+    const double max = Time::MaxDeltaTime;
+    return std::min(std::clamp(unscaledDeltaSeconds, 0.0, max) * Time::TimeScale(), max);
+}
+
+void RunTicks(double unscaledDeltaSeconds) {
+    LoopState& loop = TheLoop();
+    if (ClockStopped()) {
+        loop.fixedTimeOwed = 0;
+        return RunTick(false);
+    }
+    loop.fixedTimeOwed += ScaledFrame(unscaledDeltaSeconds);
+    int steps = 0;
+    while (loop.fixedTimeOwed + kStepSlack >= Time::FixedDeltaTime &&
+           steps < FrameLoop::MaxFixedStepsPerFrame) {
+        loop.fixedTimeOwed -= Time::FixedDeltaTime;
+        ++steps;
+        RunTick(true);
+        if (ClockStopped()) {
+            loop.fixedTimeOwed = 0;
+            return;
+        }
     }
     // Only rounding can leave more than a step owed here.
     if (steps == FrameLoop::MaxFixedStepsPerFrame)
-        loop.fixedTimeOwed = std::min(loop.fixedTimeOwed, Time::FixedDeltaTime);
+        loop.fixedTimeOwed = std::min<double>(loop.fixedTimeOwed, Time::FixedDeltaTime);
 }
 
 }  // namespace
 
-void FrameLoop::RunFrame(float unscaledDeltaSeconds) {
+void FrameLoop::RunFrame(double unscaledDeltaSeconds) {
     const LoopState& loop = TheLoop();
-    Time::BeginFrame(unscaledDeltaSeconds);
-    RoutineScheduler::SetClock({Time::GameTime(), Time::RealTimeSinceStartup()});
+    Time::BeginFrame(static_cast<float>(unscaledDeltaSeconds));
+    const auto frameClock = [] {
+        RoutineScheduler::SetClock({Time::GameTime(), Time::RealTimeSinceStartup()});
+    };
+    frameClock();
     SceneManager::Update();
     ForEachSystem(loop.before, [](FrameSystem& system) { system.BeforeFrame(); });
     Lifecycle::RunStarts();
-    RunFixedSteps();
+    RunTicks(unscaledDeltaSeconds);
+    frameClock();
     Lifecycle::RunFrames();
-    RoutineScheduler::ResumeDue();
+    RoutineScheduler::ResumeDue(RoutineScheduler::Pass::Frame);
     ForEachSystem(loop.after, [](FrameSystem& system) { system.AfterFrame(); });
     Destruction::RunRequests();
     Lifecycle::Compact();
@@ -68,6 +109,7 @@ void FrameLoop::RunFrame(float unscaledDeltaSeconds) {
 void FrameLoop::AddSystem(FrameSystem& system, unsigned phases) {
     LoopState& loop = TheLoop();
     if (phases & Before) loop.before.push_back(&system);
+    if (phases & Step) loop.beforeStep.push_back(&system);
     if (phases & Fixed) loop.fixed.push_back(&system);
     if (phases & After) loop.after.push_back(&system);
     if (phases & Draw) loop.draw.push_back(&system);
@@ -75,7 +117,7 @@ void FrameLoop::AddSystem(FrameSystem& system, unsigned phases) {
 
 void FrameLoop::RemoveSystem(FrameSystem& system) {
     LoopState& loop = TheLoop();
-    for (auto* list : {&loop.before, &loop.fixed, &loop.after, &loop.draw})
+    for (auto* list : {&loop.before, &loop.beforeStep, &loop.fixed, &loop.after, &loop.draw})
         std::erase(*list, &system);
 }
 

@@ -13,8 +13,10 @@ class EnginePart;
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    // Before the components' frame calls: input, network replies.
+    // Before the components' frame calls: network replies.
     virtual void BeforeFrame() {}
+    // At the start of each tick, before the components' step calls: input.
+    virtual void BeforeStep() {}
     // One fixed physics step of Time::FixedDeltaTime seconds.
     virtual void FixedStep(float) {}
     // After the frame calls and step routines: tweens.
@@ -24,16 +26,23 @@ public:
 };
 
 // The frame loop. One frame, in order: the clocks advance; background scene loads; systems'
-// BeforeFrame; components start; fixed steps for the scaled time that has built up;
-// components' frame calls; step routines; systems' AfterFrame; destruction requested during
-// the frame; systems' Render.
+// BeforeFrame; components start; the ticks; components' frame calls; step routines that wait
+// for a frame, real time or a condition; systems' AfterFrame; destruction requested during the
+// frame; systems' Render.
+//
+// A tick is where the game is decided, so that the frame rate changes nothing: while the game
+// clock runs, one tick for each fixed step that the scaled time built up owes; while it is
+// stopped (time scale 0), one tick a frame that makes no step. A tick, in order: systems'
+// BeforeStep (the input of the tick); components created since the last pass start;
+// components' step calls; step routines whose game-time wait is over; a stepping tick's fixed
+// step (physics). A clock stopped during a tick drops the steps the frame still owed.
 class FrameLoop {
 public:
     // A frame makes at most this many steps: the steps of Time::MaxDeltaTime, the most a frame
     // counts, so no time is lost to the physics that the rest of the frame sees.
     static constexpr int MaxFixedStepsPerFrame = 8;
 
-    static void RunFrame(float unscaledDeltaSeconds);
+    static void RunFrame(double unscaledDeltaSeconds);
     // Systems are called in the order they were added; the caller keeps them alive, and a
     // system stays in the loop of the running engine only. A system of a final type is called
     // only in the phases its type defines.
@@ -44,7 +53,7 @@ public:
     static void RemoveSystem(FrameSystem& system);
 
 private:
-    enum Phase : unsigned { Before = 1, Fixed = 2, After = 4, Draw = 8, All = 15 };
+    enum Phase : unsigned { Before = 1, Fixed = 2, After = 4, Draw = 8, Step = 16, All = 31 };
     template <class T>
     static constexpr unsigned PhasesOf() {
         if constexpr (!std::is_final_v<T>) {
@@ -55,6 +64,8 @@ private:
                 phases |= Before;
             if (!requires { requires kBasesOwn<FrameSystem, decltype(&T::FixedStep)>; })
                 phases |= Fixed;
+            if (!requires { requires kBasesOwn<FrameSystem, decltype(&T::BeforeStep)>; })
+                phases |= Step;
             if (!requires { requires kBasesOwn<FrameSystem, decltype(&T::AfterFrame)>; })
                 phases |= After;
             if (!requires { requires kBasesOwn<FrameSystem, decltype(&T::Render)>; })

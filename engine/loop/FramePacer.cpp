@@ -37,7 +37,7 @@ void FramePacer::RunFrame() {
     const double seconds = now - last_;
     last_ = now;
     due_ = now + period_;
-    FrameLoop::RunFrame(static_cast<float>(seconds));
+    FrameLoop::RunFrame(seconds);
 }
 
 }  // namespace engine

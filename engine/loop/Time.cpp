@@ -15,6 +15,10 @@ struct Clocks final : RunningPart<Clocks> {
     double realTime = 0;
     float scale = 1;
     std::uint64_t frames = 0;
+    std::uint64_t steps = 0;
+    std::uint64_t ticks = 0;
+    bool inTick = false;
+    bool tickSteps = false;
 };
 
 Clocks& TheClocks() {
@@ -24,13 +28,16 @@ Clocks& TheClocks() {
 }  // namespace
 
 float Time::DeltaTime() {
-    return TheClocks().delta;
+    const Clocks& clocks = TheClocks();
+    if (clocks.inTick) return clocks.tickSteps ? FixedDeltaTime : 0.0f;
+    return clocks.delta;
 }
 float Time::UnscaledDeltaTime() {
     return TheClocks().unscaledDelta;
 }
 double Time::GameTime() {
-    return TheClocks().gameTime;
+    const Clocks& clocks = TheClocks();
+    return clocks.inTick ? FixedTime() : clocks.gameTime;
 }
 double Time::RealTimeSinceStartup() {
     return TheClocks().realTime;
@@ -43,6 +50,28 @@ void Time::SetTimeScale(float scale) {
 }
 std::uint64_t Time::FrameCount() {
     return TheClocks().frames;
+}
+double Time::FixedTime() {
+    return static_cast<double>(TheClocks().steps) * FixedDeltaTime;
+}
+std::uint64_t Time::TickCount() {
+    return TheClocks().ticks;
+}
+bool Time::InTick() {
+    return TheClocks().inTick;
+}
+
+void Time::BeginTick(bool steps) {
+    Clocks& clocks = TheClocks();
+    clocks.inTick = true;
+    clocks.tickSteps = steps;
+    ++clocks.ticks;
+}
+
+void Time::EndTick() {
+    Clocks& clocks = TheClocks();
+    if (clocks.tickSteps) ++clocks.steps;
+    clocks.inTick = false;
 }
 
 void Time::BeginFrame(float unscaledDeltaSeconds) {

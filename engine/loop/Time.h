@@ -8,6 +8,9 @@ namespace engine {
 class EnginePart;
 
 // The clocks of the frame loop. Game time is scaled by the time scale; real time is not.
+// Inside a tick (FrameLoop: what decides the game runs there), DeltaTime is the tick's step
+// (FixedDeltaTime, or 0 while the clock is stopped) and GameTime is FixedTime, the time the
+// fixed steps have covered: the same at every frame rate.
 // Both advance only when the frame loop runs a frame, so a headless run with a fixed frame
 // step is exactly repeatable. A frame counts at most MaxDeltaTime, scaled or not: after a
 // stall (a window dragged, a phone call) the game goes on where it stopped, and the physics
@@ -31,12 +34,23 @@ public:
     static void SetTimeScale(float scale);
     // Frames begun since the engine started.
     static std::uint64_t FrameCount();
+    // Seconds of game time covered by the fixed steps done: their count times FixedDeltaTime.
+    static double FixedTime();
+    // Ticks begun since the engine started, stepping or not.
+    static std::uint64_t TickCount();
+    // Whether a tick is running.
+    static bool InTick();
 
     // Called by the frame loop at the start of each frame.
     static void BeginFrame(float unscaledDeltaSeconds);
+    // Called by the frame loop around each tick; a stepping tick adds one fixed step to
+    // FixedTime when it ends.
+    static void BeginTick(bool steps);
+    static void EndTick();
 
 private:
     friend class Engine;
+
     // The clocks of one engine, all at 0 and a time scale of 1.
     static std::unique_ptr<EnginePart> MakeState();
 };

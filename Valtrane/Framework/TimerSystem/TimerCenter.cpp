@@ -104,14 +104,17 @@ bool TimerCenter::Pass(std::vector<TimerData>& list, std::int64_t delta, const c
     return metDead;
 }
 
-void TimerCenter::OnFrame() {
+// Time tasks count the ticks' steps: a drop's timeline then ends on the same physics step at
+// any frame rate.
+void TimerCenter::OnStep() {
     const auto delta = static_cast<std::int32_t>(engine::Time::DeltaTime() * 100000.0f);
-    const bool deadTime = Pass(mTimeTasks, delta, "计时器(时间定时)方法{0}调用错误");
-    const bool deadFrame = Pass(mFrameTasks, 1, "计时器(帧定时)方法{0}调用错误");
-    if (deadTime) {
-        auto it = std::find_if(mTimeTasks.begin(), mTimeTasks.end(),
-                               [](const TimerData& t) { return t.Handler.Empty(); });
-        if (it != mTimeTasks.end()) mTimeTasks.erase(it);
-    }
-    if (deadFrame) std::erase_if(mFrameTasks, [](const TimerData& t) { return t.Handler.Empty(); });
+    if (!Pass(mTimeTasks, delta, "计时器(时间定时)方法{0}调用错误")) return;
+    auto it = std::find_if(mTimeTasks.begin(), mTimeTasks.end(),
+                           [](const TimerData& t) { return t.Handler.Empty(); });
+    if (it != mTimeTasks.end()) mTimeTasks.erase(it);
+}
+
+void TimerCenter::OnFrame() {
+    if (Pass(mFrameTasks, 1, "计时器(帧定时)方法{0}调用错误"))
+        std::erase_if(mFrameTasks, [](const TimerData& t) { return t.Handler.Empty(); });
 }

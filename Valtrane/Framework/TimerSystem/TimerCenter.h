@@ -25,6 +25,7 @@ public:
 
     bool Initialize() override;
     void UnInitialize() override;
+    void OnStep() override;
     void OnFrame() override;
 
     const std::vector<TimerData>& TimeTasks() const { return mTimeTasks; }

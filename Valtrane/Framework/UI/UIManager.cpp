@@ -73,6 +73,8 @@ void UIManager::OpenUI(const std::string& uiName) {
         return;
     }
     if (UIBase* top = Top()) top->PauseState();
+    // The panel takes nothing from a finger that was down before it came.
+    engine::Input::ForgetTouches();
     UIBase* panel = GetUIBase(uiName);
     if (!panel) return;
     panel->EnterState();
@@ -92,7 +94,7 @@ void UIManager::Back() {
     if (top && !top->OnBack()) CloseUI();
 }
 
-void UIManager::OnFrame() {
+void UIManager::OnStep() {
     if (engine::Input::BackPressed()) Back();
 }
 

@@ -31,7 +31,8 @@ public:
     void CloseUI();
     // The back key (Escape on a desktop): the panel in front answers it, or is closed.
     void Back();
-    void OnFrame() override;
+    // The back key, at the tick that takes it.
+    void OnStep() override;
     // Closes a panel that is on the stack by popping the top entry (the named panel gets
     // LeaveState), then resumes the top; a name without a live panel only resumes the top.
     void CloseUI(const std::string& uiName);

@@ -41,12 +41,13 @@ struct OrderedComponents {
     }
 };
 
-// The created components not started yet, and those whose type has a frame call; a frame
-// walks only these, however many components exist.
+// The created components not started yet, and those whose type has a frame or a step call; a
+// frame or a tick walks only these, however many components exist.
 struct Lists final : RunningPart<Lists> {
     static constexpr const char* PartName = "the lifecycle's lists";
     OrderedComponents unstarted;
     OrderedComponents framed;
+    OrderedComponents stepped;
     std::size_t created = 0;
     // Unstarted components that are live: while none, no frame needs to look for starts.
     std::size_t due = 0;
@@ -77,6 +78,8 @@ void Lifecycle::Refresh(Component& component) {
         lists.unstarted.Add(component, component.startSlot_);
         if (component.Defines(ComponentCall::Frame))
             lists.framed.Add(component, component.frameSlot_);
+        if (component.Defines(ComponentCall::Step))
+            lists.stepped.Add(component, component.stepSlot_);
         component.OnCreated();
     }
     // OnCreated may have destroyed or disabled it, or deactivated the object.
@@ -108,6 +111,7 @@ void Lifecycle::TearDown(Component& component) {
     --lists.created;
     if (!component.started_) lists.unstarted.Remove(component.startSlot_);
     if (component.Defines(ComponentCall::Frame)) lists.framed.Remove(component.frameSlot_);
+    if (component.Defines(ComponentCall::Step)) lists.stepped.Remove(component.stepSlot_);
     component.OnDestroyed();
 }
 
@@ -138,23 +142,33 @@ void Lifecycle::RunStarts() {
     }
 }
 
-void Lifecycle::RunFrames() {
-    const auto& framed = TheLists().framed.entries;
-    // Components created during this pass are started and called from the next frame on.
-    const std::size_t count = framed.size();
+// Components created during the pass are started and called from the next pass on.
+template <class Call>
+void Lifecycle::RunCalls(const std::vector<Component*>& listed, ComponentCall kind, Call call) {
+    const std::size_t count = listed.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = framed[i];
-        if (!component || !component->live_ || !component->started_ ||
-            !component->Takes(ComponentCall::Frame))
+        Component* component = listed[i];
+        if (!component || !component->live_ || !component->started_ || !component->Takes(kind))
             continue;
-        Guarded(*component, [component] { component->OnFrame(); });
+        Guarded(*component, [&] { call(*component); });
     }
+}
+
+void Lifecycle::RunSteps() {
+    RunCalls(TheLists().stepped.entries, ComponentCall::Step,
+             [](Component& component) { component.OnStep(); });
+}
+
+void Lifecycle::RunFrames() {
+    RunCalls(TheLists().framed.entries, ComponentCall::Frame,
+             [](Component& component) { component.OnFrame(); });
 }
 
 void Lifecycle::Compact() {
     Lists& lists = TheLists();
     lists.unstarted.Compact([](Component & component) -> auto& { return component.startSlot_; });
     lists.framed.Compact([](Component & component) -> auto& { return component.frameSlot_; });
+    lists.stepped.Compact([](Component & component) -> auto& { return component.stepSlot_; });
 }
 
 std::unique_ptr<EnginePart> Lifecycle::MakeState() {

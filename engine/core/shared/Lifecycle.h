@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/EnginePart.h"
 
@@ -9,6 +11,7 @@ namespace engine {
 
 class Component;
 class SceneObject;
+enum class ComponentCall : std::uint8_t;
 
 // The one place that orders the lifecycle calls of components. Internal to the engine.
 class Lifecycle {
@@ -23,6 +26,7 @@ public:
     static void TearDown(Component& component);
 
     static void RunStarts();
+    static void RunSteps();
     static void RunFrames();
     // Drops the places of destroyed components; at the end of a frame.
     static void Compact();
@@ -31,6 +35,8 @@ public:
 
 private:
     static void SetLive(Component& component, bool live);
+    template <class Call>
+    static void RunCalls(const std::vector<Component*>& listed, ComponentCall kind, Call call);
 };
 
 }  // namespace engine

@@ -37,7 +37,9 @@ Routines& TheRoutines() {
     return Routines::Current();
 }
 
-bool IsDue(const ResumeCondition& condition) {
+bool IsDue(const ResumeCondition& condition, RoutineScheduler::Pass pass) {
+    const bool gameTime = condition.kind == ResumeCondition::Kind::GameTime;
+    if (gameTime != (pass == RoutineScheduler::Pass::Tick)) return false;
     switch (condition.kind) {
         case ResumeCondition::Kind::NextFrame:
             return true;
@@ -137,11 +139,11 @@ void RoutineScheduler::SetClock(RoutineClock clock) {
     TheRoutines().clock = clock;
 }
 
-void RoutineScheduler::ResumeDue() {
+void RoutineScheduler::ResumeDue(Pass pass) {
     Routines& routines = TheRoutines();
     auto& entries = routines.entries;
     routines.resuming = true;
-    // Routines started during this pass wait for the next frame.
+    // Routines started during this pass wait for the next one.
     const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (entries[i].stopped) continue;
@@ -149,7 +151,7 @@ void RoutineScheduler::ResumeDue() {
             entries[i].stopped = true;
             continue;
         }
-        if (!IsDue(entries[i].handle.promise().condition)) continue;
+        if (!IsDue(entries[i].handle.promise().condition, pass)) continue;
         bool goesOn = Step(entries[i].handle);
         // The step may have started routines and grown the list: index again.
         if (!goesOn) entries[i].stopped = true;

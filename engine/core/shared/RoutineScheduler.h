@@ -23,8 +23,11 @@ public:
     static void StopAllOf(ObjectId owner);
     // Set by the frame loop as each frame begins; 0 in a new engine.
     static void SetClock(RoutineClock clock);
-    // Resumes every routine whose wait is over; once per frame, after the frame calls.
-    static void ResumeDue();
+    // Which waits a pass looks at: game-time waits are over only at a tick, so that the frame
+    // rate never changes when they end; the others once a frame, after the frame calls.
+    enum class Pass { Tick, Frame };
+    // Resumes every routine whose wait of the pass's kinds is over.
+    static void ResumeDue(Pass pass);
     // The routines of one engine, made and taken down by it; those left are dropped.
     static std::unique_ptr<EnginePart> MakeState();
 };

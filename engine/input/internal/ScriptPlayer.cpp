@@ -1,6 +1,7 @@
 #include "engine/input/internal/ScriptPlayer.h"
 
 #include "engine/input/internal/ScriptTargets.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -23,27 +24,51 @@ PointerChange ChangeOf(ScriptAction action) {
     }
 }
 
+std::string WhenOf(const ScriptStep& step) {
+    if (step.at) return "at " + std::to_string(*step.at) + " s";
+    return "at frame " + std::to_string(step.frame);
+}
+
 }  // namespace
 
 void ScriptPlayer::Play(InputScript script) {
     script_ = std::move(script);
-    next_ = 0;
+    nextFramed_ = 0;
+    nextTimed_ = script_->FramedSteps();
     frame_ = 0;
-    releases_.clear();
+    clock_ = 0;
+    frameReleases_.clear();
+    tickReleases_.clear();
 }
 
-void ScriptPlayer::BeginFrame(TouchTracker& tracker, BackKey& back) {
-    for (Vec2 point : releases_) tracker.Queue(Scripted(PointerChange::Up, point));
-    releases_.clear();
+void ScriptPlayer::Release(std::vector<Vec2>& releases, InputIntake& intake) {
+    for (Vec2 point : releases) intake.Queue(Scripted(PointerChange::Up, point));
+    releases.clear();
+}
+
+void ScriptPlayer::BeginFrame(InputIntake& intake) {
+    Release(frameReleases_, intake);
     if (!script_) return;
     ++frame_;
     const std::vector<ScriptStep>& steps = script_->Steps();
-    for (; next_ < steps.size() && steps[next_].frame <= frame_; ++next_)
-        PlayStep(steps[next_], tracker, back);
+    for (; nextFramed_ < script_->FramedSteps() && steps[nextFramed_].frame <= frame_;
+         ++nextFramed_)
+        PlayStep(steps[nextFramed_], intake, frameReleases_);
 }
 
-void ScriptPlayer::PlayStep(const ScriptStep& step, TouchTracker& tracker, BackKey& back) {
-    if (step.action == ScriptAction::Back) return back.Press();
+void ScriptPlayer::BeginTick(InputIntake& intake) {
+    Release(tickReleases_, intake);
+    if (!script_) return;
+    const std::vector<ScriptStep>& steps = script_->Steps();
+    for (; nextTimed_ < steps.size() && *steps[nextTimed_].at <= clock_; ++nextTimed_)
+        PlayStep(steps[nextTimed_], intake, tickReleases_);
+    const float step = Time::DeltaTime();
+    clock_ += step > 0 ? step : Time::UnscaledDeltaTime();
+}
+
+void ScriptPlayer::PlayStep(const ScriptStep& step, InputIntake& intake,
+                            std::vector<Vec2>& releases) {
+    if (step.action == ScriptAction::Back) return intake.Press();
     std::optional<Vec2> point = step.point;
     if (!point) {
         if (const SceneObject* target = FindScriptTarget(step.target))
@@ -52,11 +77,11 @@ void ScriptPlayer::PlayStep(const ScriptStep& step, TouchTracker& tracker, BackK
     if (!point) {
         Log::Error("input script line " + std::to_string(step.line) + ": " +
                    kActionNames[static_cast<int>(step.action)] + " " + step.target +
-                   ": no such target at frame " + std::to_string(step.frame));
+                   ": no such target " + WhenOf(step));
         return;
     }
-    tracker.Queue(Scripted(ChangeOf(step.action), *point));
-    if (step.action == ScriptAction::Tap) releases_.push_back(*point);
+    intake.Queue(Scripted(ChangeOf(step.action), *point));
+    if (step.action == ScriptAction::Tap) releases.push_back(*point);
 }
 
 }  // namespace engine

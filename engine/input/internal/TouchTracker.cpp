@@ -1,5 +1,7 @@
 #include "engine/input/internal/TouchTracker.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void TouchTracker::BeginFrame() {
@@ -46,8 +48,27 @@ bool TouchTracker::MustWait(const PointerSignal& signal) const {
     return tracked.ended || (tracked.began && signal.change == PointerChange::Up);
 }
 
+void TouchTracker::Forget() {
+    for (const Tracked& tracked : tracked_) forgotten_.emplace_back(tracked.source, tracked.sourceId);
+    for (const PointerSignal& waiting : queued_)
+        forgotten_.emplace_back(waiting.source, waiting.sourceId);
+    touches_.clear();
+    tracked_.clear();
+    queued_.clear();
+}
+
+bool TouchTracker::IsForgotten(const PointerSignal& signal) {
+    const auto it = std::find(forgotten_.begin(), forgotten_.end(),
+                              std::pair(signal.source, signal.sourceId));
+    if (it == forgotten_.end()) return false;
+    if (signal.change != PointerChange::Down) return true;
+    forgotten_.erase(it);
+    return false;
+}
+
 void TouchTracker::Apply(const PointerSignal& signal) {
     pointer_ = signal.position;
+    if (IsForgotten(signal)) return;
     const int index = Find(signal);
     if (index >= 0) {
         touches_[index].position = signal.position;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -7,14 +8,18 @@
 
 namespace engine {
 
-// Turns the raw pointer signals between two frames into the frame's touches and phases.
-// A touch that is pressed and lifted between the same two frames still begins in one frame
-// and ends in the next: signals that would cut a touch short wait for the next frame.
+// Turns the raw pointer signals between two input ticks into the tick's touches and phases (a
+// "frame" here is a tick of the frame loop). A touch that is pressed and lifted between the
+// same two ticks still begins in one and ends in the next: signals that would cut a touch
+// short wait for the next one.
 class TouchTracker {
 public:
     void Queue(const PointerSignal& signal) { queued_.push_back(signal); }
-    // The touches of the frame that begins.
+    // The touches of the tick that begins.
     void BeginFrame();
+    // Lets go of every touch at once, with no ended phase; a forgotten pointer counts again
+    // from its next press, so that a press cut off by a panel never swallows the next one.
+    void Forget();
 
     const std::vector<Touch>& Touches() const { return touches_; }
     Vec2 PointerPosition() const { return pointer_; }
@@ -35,11 +40,14 @@ private:
     int FreeFingerId() const;
     int Find(const PointerSignal& signal) const;
     void DropEnded();
+    bool IsForgotten(const PointerSignal& signal);
 
     std::vector<PointerSignal> queued_;
     std::vector<PointerSignal> applying_;
     std::vector<Touch> touches_;
     std::vector<Tracked> tracked_;  // alongside touches_
+    // Pointers let go of by Forget that have not been pressed again.
+    std::vector<std::pair<PointerSource, std::int64_t>> forgotten_;
     Vec2 pointer_{0, 0};
 };
 

@@ -19,6 +19,8 @@ class PointerDispatcher {
 public:
     void Press(int pointerId, Vec2 screenPixel);
     void Release(int pointerId, Vec2 screenPixel);
+    // Presses held now end with no report.
+    void Forget() { pressed_.clear(); }
 
     // The object that a press at the point would go to, or nullptr.
     SceneObject* ReceiverAt(Vec2 screenPixel);
