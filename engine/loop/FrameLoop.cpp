@@ -89,8 +89,9 @@ void RunTicks(double unscaledDeltaSeconds) {
 void FrameLoop::RunFrame(double unscaledDeltaSeconds) {
     const LoopState& loop = TheLoop();
     Time::BeginFrame(static_cast<float>(unscaledDeltaSeconds));
+    // Waits of game time count the fixed steps, wherever they begin.
     const auto frameClock = [] {
-        RoutineScheduler::SetClock({Time::GameTime(), Time::RealTimeSinceStartup()});
+        RoutineScheduler::SetClock({Time::FixedTime(), Time::RealTimeSinceStartup()});
     };
     frameClock();
     SceneManager::Update();

@@ -37,7 +37,9 @@ float Time::UnscaledDeltaTime() {
 }
 double Time::GameTime() {
     const Clocks& clocks = TheClocks();
-    return clocks.inTick ? FixedTime() : clocks.gameTime;
+    if (!clocks.inTick) return clocks.gameTime;
+    // The moment the tick's step brings the world to.
+    return FixedTime() + (clocks.tickSteps ? FixedDeltaTime : 0.0);
 }
 double Time::RealTimeSinceStartup() {
     return TheClocks().realTime;

@@ -9,8 +9,8 @@ class EnginePart;
 
 // The clocks of the frame loop. Game time is scaled by the time scale; real time is not.
 // Inside a tick (FrameLoop: what decides the game runs there), DeltaTime is the tick's step
-// (FixedDeltaTime, or 0 while the clock is stopped) and GameTime is FixedTime, the time the
-// fixed steps have covered: the same at every frame rate.
+// (FixedDeltaTime, or 0 while the clock is stopped) and GameTime is the moment its step brings
+// the world to, FixedTime plus that step: the same at every frame rate.
 // Both advance only when the frame loop runs a frame, so a headless run with a fixed frame
 // step is exactly repeatable. A frame counts at most MaxDeltaTime, scaled or not: after a
 // stall (a window dragged, a phone call) the game goes on where it stopped, and the physics

@@ -49,12 +49,21 @@ bool TouchTracker::MustWait(const PointerSignal& signal) const {
 }
 
 void TouchTracker::Forget() {
-    for (const Tracked& tracked : tracked_) forgotten_.emplace_back(tracked.source, tracked.sourceId);
-    for (const PointerSignal& waiting : queued_)
-        forgotten_.emplace_back(waiting.source, waiting.sourceId);
-    touches_.clear();
-    tracked_.clear();
-    queued_.clear();
+    // A touch that begins in this tick came after what forgets: it stays.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < touches_.size(); ++i) {
+        if (!tracked_[i].began) {
+            forgotten_.emplace_back(tracked_[i].source, tracked_[i].sourceId);
+            continue;
+        }
+        touches_[kept] = touches_[i];
+        tracked_[kept++] = tracked_[i];
+    }
+    touches_.resize(kept);
+    tracked_.resize(kept);
+    std::erase_if(queued_, [this](const PointerSignal& waiting) {
+        return Find(waiting) < 0 && waiting.change != PointerChange::Down;
+    });
 }
 
 bool TouchTracker::IsForgotten(const PointerSignal& signal) {

@@ -17,8 +17,9 @@ public:
     void Queue(const PointerSignal& signal) { queued_.push_back(signal); }
     // The touches of the tick that begins.
     void BeginFrame();
-    // Lets go of every touch at once, with no ended phase; a forgotten pointer counts again
-    // from its next press, so that a press cut off by a panel never swallows the next one.
+    // Lets go of every touch that began before this tick, with no ended phase; a forgotten
+    // pointer counts again from its next press, so that a press cut off by a panel never
+    // swallows the next one.
     void Forget();
 
     const std::vector<Touch>& Touches() const { return touches_; }

@@ -63,9 +63,10 @@ protected:
         double now = 0;
         engine::FramePacer pacer({[&now] { return now; }, [&now](double s) { now += s; }});
         pacer.SetFrameRate(framesPerSecond);
-        // Frame 1 runs at 0 s, so the release comes after the held seconds exactly.
-        const int release = 1 + static_cast<int>(kHoldSeconds * framesPerSecond);
-        PlayScript("1 down 360 900\n2 move 470 900\n" + std::to_string(release) + " up 470 900\n");
+        // Timed lines act on the same steps at every rate; the first tick comes at the same
+        // moment too, the steps being aligned.
+        PlayScript("@0 down 360 900\n@0.02 move 470 900\n@" + std::to_string(kHoldSeconds) +
+                   " up 470 900\n");
         GameObjectItem* chip = play.isReady ? play._hitItem.Get() : nullptr;
         EXPECT_NE(chip, nullptr);
         if (!chip) return {};

@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::RunFrames;
 
-constexpr float kLongFrame = 0.5f;  // the aim lands on its target in one step
+constexpr float kLongFrame = 0.5f;  // two of these let the aim reach its target
 
 class TouchControlTest : public testing_support::PlayTest {
 protected:
@@ -63,12 +63,13 @@ protected:
         SDL_PushEvent(&event);
         engine::Platform::PumpEvents();
     }
-    // A finger's tap at a point of the 720 x 1280 screen.
+    // A finger's tap at a point of the 720 x 1280 screen, and frames enough for its ticks:
+    // one frame in six makes no step.
     void Tap(engine::Vec2 pixel) {
         Finger(SDL_FINGERDOWN, 9, pixel.x / 720, pixel.y / 1280);
         RunFrames(1);
         Finger(SDL_FINGERUP, 9, pixel.x / 720, pixel.y / 1280);
-        RunFrames(1);
+        RunFrames(2);
     }
     GameingPanel* play = nullptr;
 };
@@ -86,7 +87,7 @@ TEST_P(ScreenMappingTest, ScreenXMapsToTheContainersLayoutX) {
     Open(c.width, 1920);
     play->_contentColliderRange->SetSizeDelta({4000, 10});  // no clamp here
     Script("1 down " + std::to_string(static_cast<int>(c.x)) + " 1100\n");
-    RunFrames(1, kLongFrame);
+    RunFrames(2, kLongFrame);
     EXPECT_NEAR(HitX(), c.layoutX, 0.01f);
 }
 
