@@ -96,6 +96,22 @@ const OptionTable<Options>& GameOptions() {
              o.frames = frames;
              return {};
          }},
+        {{"--hz"},
+         "N",
+         {"headless: play the frames at N a second (default 60); the",
+          "run still lasts --frames sixtieths of a second"},
+         [](O& o, const std::string& v) {
+             return ReadCount("--hz", "frames a second", v, 10, 1000, o.hz);
+         }},
+        {{"--record"},
+         "FILE",
+         {"write the run's replay to FILE at exit"},
+         KeepsFile("--record", &O::record)},
+        {{"--replay"},
+         "FILE",
+         {"play a replay back: headless it ends as the recorded run did;",
+          "in a window Space pauses, 1, 2 and 4 set the speed"},
+         KeepsFile("--replay", &O::replay)},
         {{"--resources"},
          "DIR",
          {"look for assets in DIR before the built-in ones"},

@@ -16,8 +16,14 @@ struct Options {
     bool headless = false;
     // Clear the player's progress after asking, instead of playing.
     bool reset = false;
-    // Frames of 1/60 s to run before exiting; none: until the window closes.
+    // Sixtieths of a second of frames to run before exiting; none: until the window closes.
     std::optional<long long> frames;
+    // Headless frames a second: the same run in frames of another length.
+    int hz = 60;
+    // Where the run's replay is written at exit.
+    std::optional<std::string> record;
+    // A replay to play back instead of the player's input.
+    std::optional<std::string> replay;
     // Searched before the built-in resource folder.
     std::optional<std::string> resources;
     // The key-value store file; none: the per-user preference folder.

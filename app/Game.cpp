@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/UI/UIManager.h"
+#include "app/ReplayFile.h"
 #include "app/RunReport.h"
 #include "app/WindowMemory.h"
 #include "engine/Engine.h"
@@ -58,10 +60,17 @@ bool OpenScreen(const Options& options) {
     return true;
 }
 
+// --frames sixtieths of a second in frames of 1/hz, the last one cut to end on time: the same
+// timed input gives the same run at any rate.
 void RunFixedFrames(const Options& options) {
-    for (long long frame = 1; frame <= *options.frames; ++frame) {
+    const double seconds = static_cast<double>(*options.frames) / 60;
+    const double hz = options.hz;
+    double done = 0;
+    for (long long frame = 1; done < seconds; ++frame) {
+        const double until = std::min(seconds, static_cast<double>(frame) / hz);
         engine::Platform::PumpEvents();
-        engine::FrameLoop::RunFrame(kFrameSeconds);
+        engine::FrameLoop::RunFrame(until - done);
+        done = until;
     }
 }
 
@@ -69,6 +78,16 @@ void RunFrames(const Options& options) {
     if (options.frames) return RunFixedFrames(options);
     while (RunRealTimeFrame()) {
     }
+}
+
+// A replay headless runs one tick a frame at most, so it stops on the recorded run's last tick.
+long long RunReplayFrames() {
+    long long frames = 0;
+    for (; !engine::Input::TimelineEnded(); ++frames) {
+        engine::Platform::PumpEvents();
+        engine::FrameLoop::RunFrame(kFrameSeconds);
+    }
+    return frames;
 }
 
 // At exit the game in progress is saved as when the app goes to the background.
@@ -121,10 +140,16 @@ void StopGame() {
     engine::Platform::Stop();
 }
 
-int RunGame(const Options& options) {
+int RunGame(const Options& asked) {
+    std::string error;
+    std::optional<Replay> replay;
+    if (asked.replay && !(replay = ReplayFile::Read(*asked.replay, error))) {
+        std::cerr << "tumbrelix: " << engine::Log::Printable(error) << "\n";
+        return 2;
+    }
+    const Options options = replay ? ReplayFile::OptionsFor(*replay, asked) : asked;
     std::optional<engine::InputScript> script;
     if (options.script) {
-        std::string error;
         script = engine::InputScript::Load(*options.script, error);
         if (!script) {
             std::cerr << "tumbrelix: " << engine::Log::Printable(error) << "\n";
@@ -132,13 +157,25 @@ int RunGame(const Options& options) {
         }
     }
     if (!StartGame(options)) return 1;
+    if (replay && !ReplayFile::Start(*replay, error)) {
+        StopGame();
+        std::cerr << "tumbrelix: " << engine::Log::Printable(*asked.replay + ": " + error) << "\n";
+        return 2;
+    }
+    if (options.record) ReplayFile::StartRecording();
     if (script) engine::Input::PlayScript(std::move(*script));
-    RunFrames(options);
+    std::optional<long long> reported = options.frames;
+    if (replay && options.headless) {
+        const long long played = RunReplayFrames();
+        reported = replay->frames.value_or(played);
+    } else {
+        RunFrames(options);
+    }
     // A picture that was asked for and not written is a failed run; the line says why.
-    const bool pictureWritten =
-        !options.screenshot || engine::Display::SaveScreenshot(*options.screenshot);
-    if (options.frames) std::cout << RunReport(*options.frames) << std::endl;
+    bool written = !options.screenshot || engine::Display::SaveScreenshot(*options.screenshot);
+    if (reported) std::cout << RunReport(*reported) << std::endl;
+    if (options.record) written = ReplayFile::WriteRecording(*options.record, options) && written;
     KeepGameInProgress();
     StopGame();
-    return pictureWritten ? 0 : 1;
+    return written ? 0 : 1;
 }

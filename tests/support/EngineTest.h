@@ -6,10 +6,13 @@
 
 #include "engine/Engine.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
 
 namespace testing_support {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// A frame of one fixed step: exactly one tick each (frames of kFrame have none in one of six).
+constexpr float kTick = engine::Time::FixedDeltaTime;
 
 // Runs frames of the real frame loop with a fixed step.
 inline void RunFrames(int count, float seconds = kFrame) {

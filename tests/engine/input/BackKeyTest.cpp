@@ -18,7 +18,7 @@ protected:
         EngineTest::TearDown();
         engine::Platform::Stop();
     }
-    // A key going down as the platform reports it, then one frame.
+    // A key going down as the platform reports it, then one frame of one tick.
     bool BackAfterKey(SDL_Keycode key, bool repeat = false) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
@@ -26,15 +26,15 @@ protected:
         event.key.repeat = repeat ? 1 : 0;
         SDL_PushEvent(&event);
         engine::Platform::PumpEvents();
-        RunFrames(1);
+        RunFrames(1, kTick);
         return Input::BackPressed();
     }
 };
 
-TEST_F(BackKeyTest, EscapeAndTheSystemBackKeyPressBackForOneFrame) {
+TEST_F(BackKeyTest, EscapeAndTheSystemBackKeyPressBackForOneTick) {
     EXPECT_TRUE(BackAfterKey(SDLK_ESCAPE));
-    RunFrames(1);
-    EXPECT_FALSE(Input::BackPressed()) << "one frame only";
+    RunFrames(1, kTick);
+    EXPECT_FALSE(Input::BackPressed()) << "one tick only";
     EXPECT_TRUE(BackAfterKey(SDLK_AC_BACK));
     EXPECT_FALSE(BackAfterKey(SDLK_ESCAPE, true)) << "a held key's repeats are no new press";
     EXPECT_FALSE(BackAfterKey(SDLK_SPACE));
@@ -42,11 +42,11 @@ TEST_F(BackKeyTest, EscapeAndTheSystemBackKeyPressBackForOneFrame) {
 
 TEST_F(BackKeyTest, AScriptsBackStepPressesBackOnItsFrame) {
     PlayScript("2 back");
-    RunFrames(1);
+    RunFrames(1, kTick);
     EXPECT_FALSE(Input::BackPressed());
-    RunFrames(1);
+    RunFrames(1, kTick);
     EXPECT_TRUE(Input::BackPressed());
-    RunFrames(1);
+    RunFrames(1, kTick);
     EXPECT_FALSE(Input::BackPressed());
 }
 

@@ -22,11 +22,11 @@ struct FrameTouches {
 
 class TouchPhaseTest : public EngineTest {
 protected:
-    // Runs one frame per expectation and checks the one touch there is (if any).
+    // Runs one frame of one tick per expectation and checks the one touch there is (if any).
     void ExpectFrames(const std::vector<FrameTouches>& frames) {
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            SCOPED_TRACE("frame " + std::to_string(i + 1));
-            RunFrames(1);
+            SCOPED_TRACE("frame and tick " + std::to_string(i + 1));
+            RunFrames(1, kTick);
             const FrameTouches& expected = frames[i];
             ASSERT_EQ(Input::TouchCount(), expected.count);
             if (expected.count == 0) continue;
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(TouchPhaseTest, DragBeginsMovesRestsAndEndsForOneFrame) {
+TEST_F(TouchPhaseTest, DragBeginsMovesRestsAndEndsForOneTick) {
     PlayScript(R"(
         # a drag to the right
         1 down 100 200
@@ -58,7 +58,7 @@ TEST_F(TouchPhaseTest, DragBeginsMovesRestsAndEndsForOneFrame) {
     EXPECT_EQ(Input::PointerPosition(), Vec2(135, 190));
 }
 
-TEST_F(TouchPhaseTest, PressAndReleaseBetweenTwoFramesStillBeginsBeforeItEnds) {
+TEST_F(TouchPhaseTest, PressAndReleaseBetweenTwoTicksStillBeginsBeforeItEnds) {
     PlayScript("1 down 50 60\n1 up 50 60\n2 down 70 80");
     ExpectFrames({
         {1, TouchPhase::Began, {50, 60}, {0, 0}},
@@ -68,7 +68,7 @@ TEST_F(TouchPhaseTest, PressAndReleaseBetweenTwoFramesStillBeginsBeforeItEnds) {
     });
 }
 
-TEST_F(TouchPhaseTest, TouchThatMovesInTheFrameItBeginsHasNoDeltaYet) {
+TEST_F(TouchPhaseTest, TouchThatMovesInTheTickItBeginsHasNoDeltaYet) {
     PlayScript("1 down 10 10\n1 move 20 20\n2 move 25 20");
     ExpectFrames({
         {1, TouchPhase::Began, {20, 20}, {0, 0}},
@@ -88,11 +88,11 @@ TEST_F(TouchPhaseTest, TapPressesOnItsFrameAndReleasesOnTheNext) {
 
 TEST_F(TouchPhaseTest, ResetDropsTouchesAndTheScript) {
     PlayScript("1 down 10 10\n3 up 10 10\n4 down 20 20");
-    RunFrames(1);
+    RunFrames(1, kTick);
     ASSERT_EQ(Input::TouchCount(), 1);
     engine::ResetEngine();
     EXPECT_EQ(Input::TouchCount(), 0);
-    RunFrames(5);
+    RunFrames(5, kTick);
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 

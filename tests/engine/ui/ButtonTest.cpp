@@ -38,7 +38,7 @@ class ButtonGestureTest : public ButtonTest, public testing::WithParamInterface<
 
 TEST_P(ButtonGestureTest, ClickNeedsPressAndReleaseOnTheButton) {
     PlayScript(GetParam().script);
-    RunFrames(6);
+    RunFrames(6, kTick);
     EXPECT_EQ(clicks, GetParam().clicks);
 }
 
@@ -57,29 +57,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ButtonTest, NotInteractableOrDisabledButtonDoesNotClick) {
     button->SetInteractable(false);
     PlayScript("1 tap 360 640");
-    RunFrames(3);
+    RunFrames(3, kTick);
     EXPECT_EQ(clicks, 0);
     button->SetInteractable(true);
     button->SetEnabled(false);
     PlayScript("1 tap 360 640");
-    RunFrames(3);
+    RunFrames(3, kTick);
     EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ButtonTest, PressDarkensTheGraphicUntilRelease) {
     PlayScript("1 down 360 640\n3 up 360 640");
-    RunFrames(1);
+    RunFrames(1, kTick);
     EXPECT_LT(image->StateTint().r, 1.0f);
     EXPECT_GT(image->StateTint().r, 0.5f);
     EXPECT_EQ(image->GetColor(), (engine::Color{1, 1, 1, 1})) << "the colour itself is left alone";
-    RunFrames(3);
+    RunFrames(3, kTick);
     EXPECT_EQ(image->StateTint(), (engine::Color{1, 1, 1, 1}));
 }
 
 TEST_F(ButtonTest, ListenerMayDestroyTheButton) {
     button->onClick.AddListener([this] { engine::Destroy(&button->Owner()); });
     PlayScript("1 tap 360 640\n3 tap 360 640");
-    RunFrames(5);
+    RunFrames(5, kTick);
     EXPECT_EQ(clicks, 1);
 }
 

@@ -53,7 +53,7 @@ protected:
     // A tap at a canvas point (the screen is 720 x 1280 at scale 1).
     void TapAt(Vec2 point) {
         PlayScript("1 tap " + std::to_string(360 + point.x) + " " + std::to_string(640 - point.y));
-        RunFrames(3);
+        RunFrames(3, kTick);
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(PointerTest, TopMostWidgetGetsThePressAndTheClick) {
 TEST_F(PointerTest, ReportsCarryScreenAndCanvasPositions) {
     SceneObject* widget = AddWidget(*canvas, "widget", {0, 0}, {400, 400});
     PlayScript("1 tap 400 600");
-    RunFrames(3);
+    RunFrames(3, kTick);
     const PointerEvent& last = widget->GetComponent<Listener>()->last;
     EXPECT_EQ(last.pointerId, 0);
     EXPECT_EQ(last.screenPosition, Vec2(400, 600));
@@ -145,7 +145,7 @@ TEST_F(PointerTest, ReleaseAwayFromThePressedObjectIsNoClick) {
     AddWidget(*canvas, "left", {-200, 0}, {100, 100});
     AddWidget(*canvas, "right", {200, 0}, {100, 100});
     PlayScript("1 down 160 640\n2 move 560 640\n3 up 560 640");
-    RunFrames(4);
+    RunFrames(4, kTick);
     EXPECT_EQ(reports, (std::vector<std::string>{"left:down", "left:up"}));
 }
 
