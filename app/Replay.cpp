@@ -99,7 +99,8 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& error) {
             continue;
         }
         if (!ReadLine(line, replay, error)) {
-            if (error.empty()) error = "cannot read the line \"" + std::string(line.substr(0, 60)) + "\"";
+            if (error.empty())
+                error = "cannot read the line \"" + std::string(line.substr(0, 60)) + "\"";
             return std::nullopt;
         }
         hasInput = hasInput || line.starts_with("input ");

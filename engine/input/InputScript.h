@@ -30,11 +30,12 @@ struct ScriptStep {
 //   WHEN back                    the back key (Escape)
 // WHEN is a frame number from 1, or @SECONDS of game time from the playback's first tick
 // ("@1.25"): a timed step acts at the same fixed step whatever the frame rate, a numbered one
-// at the frame. A tap presses then and releases at the next frame (or tick, for a timed tap). TARGET is, in this order of trying,
-// an object name or slash path ("Canvas/Panel/Start"), a component type name (the first live
-// component of that type), or Type.field (the object that this reference field of the first
-// live component of that type leads to). A target that is not there when its frame comes is
-// one error line; the playback goes on. Blank lines and lines starting with '#' are comments.
+// at the frame. A tap presses then and releases at the next frame (or tick, for a timed tap).
+// TARGET is, in this order of trying, an object name or slash path ("Canvas/Panel/Start"), a
+// component type name (the first live component of that type), or Type.field (the object that this
+// reference field of the first live component of that type leads to). A target that is not there
+// when its frame comes is one error line; the playback goes on. Blank lines and lines starting with
+// '#' are comments.
 class InputScript {
 public:
     // The script, or nullopt with an error naming the line ("line 3: ...").

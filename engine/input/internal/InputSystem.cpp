@@ -78,7 +78,12 @@ void InputSystem::Record() {
 
 void InputSystem::Forget() {
     tracker_.Forget();
-    dispatcher_.Forget();
+    // The touches left began in this tick: their presses stand.
+    dispatcher_.Forget([this](int pointerId) {
+        for (const Touch& touch : tracker_.Touches())
+            if (touch.fingerId == pointerId) return true;
+        return false;
+    });
 }
 
 void InputSystem::StartRecording() {

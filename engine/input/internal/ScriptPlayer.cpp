@@ -60,7 +60,9 @@ void ScriptPlayer::BeginTick(InputIntake& intake) {
     Release(tickReleases_, intake);
     if (!script_) return;
     const std::vector<ScriptStep>& steps = script_->Steps();
-    for (; nextTimed_ < steps.size() && *steps[nextTimed_].at <= clock_; ++nextTimed_)
+    // Sums of float steps fall a hair short of a whole number of steps.
+    constexpr double kSlack = 1e-6;
+    for (; nextTimed_ < steps.size() && *steps[nextTimed_].at <= clock_ + kSlack; ++nextTimed_)
         PlayStep(steps[nextTimed_], intake, tickReleases_);
     const float step = Time::DeltaTime();
     clock_ += step > 0 ? step : Time::UnscaledDeltaTime();

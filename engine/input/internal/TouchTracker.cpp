@@ -67,8 +67,8 @@ void TouchTracker::Forget() {
 }
 
 bool TouchTracker::IsForgotten(const PointerSignal& signal) {
-    const auto it = std::find(forgotten_.begin(), forgotten_.end(),
-                              std::pair(signal.source, signal.sourceId));
+    const auto it =
+        std::find(forgotten_.begin(), forgotten_.end(), std::pair(signal.source, signal.sourceId));
     if (it == forgotten_.end()) return false;
     if (signal.change != PointerChange::Down) return true;
     forgotten_.erase(it);

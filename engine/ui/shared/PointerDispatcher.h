@@ -19,8 +19,11 @@ class PointerDispatcher {
 public:
     void Press(int pointerId, Vec2 screenPixel);
     void Release(int pointerId, Vec2 screenPixel);
-    // Presses held now end with no report.
-    void Forget() { pressed_.clear(); }
+    // Presses held now end with no report, but for those of the pointers kept.
+    template <class Kept>
+    void Forget(Kept kept) {
+        std::erase_if(pressed_, [&](const HeldPress& press) { return !kept(press.pointerId); });
+    }
 
     // The object that a press at the point would go to, or nullptr.
     SceneObject* ReceiverAt(Vec2 screenPixel);
