@@ -208,12 +208,13 @@ const OptionTable<SimulateOptions>& SimulateOptionTable() {
              return error;
          }},
         {{"--bot"},
-         "random|greedy",
+         "random|greedy|wall",
          {"random: a uniformly random x; greedy: above the highest chip",
-          "of the same value, else the lowest column (default greedy)"},
+          "of the same value, else the lowest column (default greedy);",
+          "wall: every chip against the left wall"},
          [](O& o, const std::string& v) -> std::string {
              const std::optional<DropBotKind> bot = DropBotKindNamed(v);
-             if (!bot) return "--bot takes random or greedy, not '" + v + "'";
+             if (!bot) return "--bot takes random, greedy or wall, not '" + v + "'";
              o.bot = *bot;
              return {};
          }},

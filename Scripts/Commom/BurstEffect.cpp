@@ -60,10 +60,13 @@ void BurstEffect::OnEnable() {
 
 void BurstEffect::Launch() {
     if (GameData::MotionIsReduced()) return;
+    // From the cosmetic stream: with reduced motion these draws are skipped, and the game's
+    // must not shift with them.
     const int count = static_cast<int>(sparks_.size());
     for (int i = 0; i < count; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * (i + engine::Random::Value()) / count;
-        const float speed = engine::Random::Range(260.0f, 520.0f);
+        const float angle =
+            2 * std::numbers::pi_v<float> * (i + engine::Random::CosmeticValue()) / count;
+        const float speed = engine::Random::CosmeticRange(260.0f, 520.0f);
         sparks_[i].velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
     }
 }

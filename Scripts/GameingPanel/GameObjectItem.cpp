@@ -19,6 +19,7 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 
@@ -74,12 +75,9 @@ void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::s
     deadTime = 0;
     GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     if (engine::UiImage* warning = _warning.Get()) warning->Owner().SetActive(false);
-    if (engine::PhysicsBody* body = _rigidbody.Get()) {
-        // A chip without gravity is the held one: only the aim moves it, nothing pushes it.
-        body->SetIsKinematic(!useGravity);
-        body->SetUseGravity(useGravity);
-        body->SetFreezeRotation(false);
-    }
+    // A chip without gravity is the held one.
+    Hold(!useGravity);
+    if (engine::PhysicsBody* body = _rigidbody.Get()) body->SetFreezeRotation(false);
     Owner().SetTag(tag);
     AbsorbOnContact(tag == DefaultConst::HitObjectItem);
     dropped_ = false;
@@ -93,12 +91,20 @@ void GameObjectItem::SprayItem(float power) {
     CraftSuccessful = false;
     awaitsLanding_ = true;
     Nudge();
-    if (engine::PhysicsBody* body = _rigidbody.Get()) {
-        body->SetIsKinematic(false);
-        body->SetUseGravity(true);
-        body->AddForce({0, power, 0});
-    }
+    Hold(false);
+    if (engine::PhysicsBody* body = _rigidbody.Get()) body->AddForce({0, power, 0});
     FallFrom(0);
+}
+
+void GameObjectItem::Hold(bool held) {
+    if (engine::PhysicsBody* body = _rigidbody.Get()) {
+        body->SetIsKinematic(held);
+        body->SetUseGravity(!held);
+    }
+    // The collider is built anew on each change.
+    if (auto* collider = GetComponent<engine::SphereCollider>();
+        collider && collider->IsTrigger() != held)
+        collider->SetIsTrigger(held);
 }
 
 bool GameObjectItem::ResumeDrop(float seconds) {
@@ -181,12 +187,15 @@ void GameObjectItem::OnContactStay(const engine::Contact& contact) {
         awaitsLanding_ = false;
         AudioService::PlayMusic_Clip(DefaultConst::land, kLandVolume);
     }
-    if (!Owner().CompareTag(DefaultConst::HitObjectItem) || !contact.other ||
-        !contact.other->CompareTag(DefaultConst::GameObjectItem))
+    if (contact.other) AbsorbIfEqual(*contact.other);
+}
+
+void GameObjectItem::AbsorbIfEqual(engine::SceneObject& other) {
+    if (!Owner().CompareTag(DefaultConst::HitObjectItem) ||
+        !other.CompareTag(DefaultConst::GameObjectItem))
         return;
-    const GameObjectItem* other = contact.other->GetComponent<GameObjectItem>();
-    if (!other || other->chipValue != chipValue) return;
-    Absorb(*contact.other);
+    const GameObjectItem* chip = other.GetComponent<GameObjectItem>();
+    if (chip && chip->chipValue == chipValue) Absorb(other);
 }
 
 void GameObjectItem::Absorb(engine::SceneObject& other) {
@@ -254,6 +263,8 @@ void GameObjectItem::OnTriggerEnter(engine::Collider& other) {
 }
 
 void GameObjectItem::OnTriggerStay(engine::Collider& other) {
+    // The held chip is a trigger: what it absorbs, it overlaps.
+    AbsorbIfEqual(other.Owner());
     if (!IsOnDeadLine(other)) return;
     deadTime += engine::Time::FixedDeltaTime * speed;
     DeadLine* line = other.Owner().GetComponent<DeadLine>();

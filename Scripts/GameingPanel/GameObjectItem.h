@@ -22,7 +22,8 @@
 // Its role is its tag: "HitObjectItem" (held, and for 1500 ms after the drop; only such a chip
 // absorbs) or "GameObjectItem" (resting; only such a chip is absorbed or counts on the line).
 // Contact reports are taken only while the chip gives itself the hit role (InitGameItem,
-// SprayItem), so that a resting pile costs no calls.
+// SprayItem), so that a resting pile costs no calls. The held chip is a trigger and absorbs
+// through its overlaps instead.
 class GameObjectItem : public engine::Component {
     friend struct GameObjectItemFields;
 
@@ -72,6 +73,11 @@ public:
 
 private:
     void AbsorbOnContact(bool absorbs);
+    // Held, the chip goes only where the aim puts it and, a trigger, pushes nothing: a chip it
+    // passes over stays where it is, and nothing pushes it either. Dropped, it falls, solid.
+    void Hold(bool held);
+    // Absorbs `other` if this is the hit chip and `other` a resting chip of its value.
+    void AbsorbIfEqual(engine::SceneObject& other);
     // What follows a drop that began `seconds` ago: the chip absorbs, the next hit chip is
     // asked for at 500 ms and the chip rests from 1500 ms. True while that ask is to come.
     bool FallFrom(float seconds);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Piles that behave like piles, on the real binary: chips dropped straight at the centre do not
 # stand in a tower until the game ends, the same seed plays the same game, and the held chip
-# stays where it is aimed while the starting chips fall on it.
+# stays where it is aimed while the starting chips fall through it.
 set -u
 binary=$1
 source_dir=$2
@@ -30,13 +30,13 @@ play 1300 4 "$work/centre.script"
 play 2000 4 "$work/centre.script"
 check 'r["panels"] == ["GameingPanel"]' "no game over by frame 2000"
 
-# The starting chips fall on the held chip, aimed at layout x 40, and one comes to rest
-# leaning on it: the held chip does not give way.
+# The starting chips fall on the held chip, aimed at layout x 40: it does not give way, and
+# it holds nothing up either, so one passes through it to the floor and lies across it.
 python3 "$here/fixtures/pile_on_birth.py" "$source_dir/assets/Resources" "$work/mod"
 printf '290 tap NatureInfoPanel._btn\n295 down 360 900\n296 move 400 900\n' >"$work/press.script"
 play 360 3 "$work/press.script" --resources "$work/mod"
 check 'r["held"] and r["held"]["place"] == [40.0, -400.0]' "the held chip stays where it is aimed"
 sizes='{2: 85, 4: 85, 8: 90, 16: 95, 32: 100}'
-check "any(((x - 40) ** 2 + (y + 400) ** 2) ** 0.5 < ($sizes[v] + $sizes[r['held']['value']]) / 2 + 1
-           and y > -400 for v, (x, y) in zip(r['chips'], r['places']))" "a chip leans on it"
+check "any(((x - 40) ** 2 + (y + 400) ** 2) ** 0.5 < ($sizes[v] + $sizes[r['held']['value']]) / 2 - 10
+           for v, (x, y) in zip(r['chips'], r['places']))" "a chip lies across it"
 finish

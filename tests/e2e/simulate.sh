@@ -32,6 +32,8 @@ assert sum(s["highestChip"].values()) == 4, s["highestChip"]
 assert all(int(v) in (2, 4, 8, 16, 32, 64, 128, 256, 512, 1024) for v in s["highestChip"])
 assert sum(s["merges"].values()) > 0, s["merges"]
 assert s["endings"]["gameOver"] + s["endings"]["limit"] == 4, s["endings"]
+assert s["endings"]["byLimit"] == {"drops": s["endings"]["limit"], "seconds": 0}, s["endings"]
+assert s["escaped"] == {"chips": 0, "games": 0}, s["escaped"]
 PY
 # Another run of the same seed, on one worker and on more workers than games.
 simulate one --threads 1 --seed 7 --bot random
@@ -40,6 +42,9 @@ simulate many --threads 9 --seed 7 --bot random
 cmp -s "$work/two.json" "$work/many.json" || fail "more workers than games give it too"
 simulate other --threads 2 --seed 8 --bot random
 cmp -s "$work/two.json" "$work/other.json" && fail "another seed plays other games"
+simulate wall --threads 2 --seed 7 --bot wall
+python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); assert s["bot"] == "wall", s' \
+  "$work/wall.json" || fail "the wall bot plays: $(cat "$work/wall.json")"
 [ -z "$(find "$HOME" -type f)" ] || fail "the player's store is left alone: $(find "$HOME" -type f)"
 
 # Chips of 64 and up only: the container fills and every game ends by game over, also after
@@ -52,7 +57,7 @@ expect_exit 0 "$binary" simulate --games 4 --threads 4 --config "$work/big.json"
 python3 - "$out" <<'PY' || fail "games on the table of big chips end by game over: $(cat "$out")"
 import json, sys
 s = json.load(open(sys.argv[1]))
-assert s["endings"] == {"gameOver": 4, "limit": 0}, s["endings"]
+assert s["endings"] == {"gameOver": 4, "limit": 0, "byLimit": {"drops": 0, "seconds": 0}}, s["endings"]
 assert min(map(int, s["highestChip"])) >= 64, s["highestChip"]
 assert s["limits"]["continues"] == 3, s["limits"]
 assert s["continued"]["games"] == 4, s["continued"]

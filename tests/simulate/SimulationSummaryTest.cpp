@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "tools/simulate/GameRecord.h"
@@ -9,9 +11,11 @@ namespace {
 
 using nlohmann::json;
 
+// A game that did not end by itself ended at the drop limit unless `limit` says otherwise.
 GameRecord Game(std::int64_t score, std::int32_t drops, double seconds, std::int32_t highest,
                 std::map<std::int32_t, std::int64_t> merges, bool gameOver,
-                std::int32_t dropsAfterContinue = -1) {
+                std::int32_t dropsAfterContinue = -1, std::int32_t escaped = 0,
+                std::string limit = "drops") {
     const std::int32_t continues = dropsAfterContinue >= 0 ? 1 : 0;
     return {score,
             drops,
@@ -20,7 +24,9 @@ GameRecord Game(std::int64_t score, std::int32_t drops, double seconds, std::int
             std::move(merges),
             gameOver,
             continues,
-            std::max(dropsAfterContinue, 0)};
+            std::max(dropsAfterContinue, 0),
+            escaped,
+            gameOver ? "" : std::move(limit)};
 }
 
 TEST(SimulationSummaryTest, SpreadsHistogramsTotalsAndEndings) {
@@ -40,11 +46,26 @@ TEST(SimulationSummaryTest, SpreadsHistogramsTotalsAndEndings) {
     EXPECT_EQ(summary["seconds"]["mean"], 14.92) << "rounded to hundredths";
     EXPECT_EQ(summary["highestChip"], json({{"64", 2}, {"128", 1}}));
     EXPECT_EQ(summary["merges"], json({{"2", 12}, {"4", 2}, {"64", 1}}));
-    EXPECT_EQ(summary["endings"], json({{"gameOver", 2}, {"limit", 1}}));
+    EXPECT_EQ(summary["endings"],
+              json({{"gameOver", 2}, {"limit", 1}, {"byLimit", {{"drops", 1}, {"seconds", 0}}}}));
+    EXPECT_EQ(summary["escaped"], json({{"chips", 0}, {"games", 0}}));
     EXPECT_EQ(summary["continued"]["games"], 2) << "a continue with no drop after it counts";
     EXPECT_EQ(summary["continued"]["dropsAfter"],
               json({{"mean", 2.0}, {"median", 2.0}, {"p90", 3.6}}))
         << "over the continued games only";
+}
+
+TEST(SimulationSummaryTest, CountsEscapedChipsAndTheGamesTheyWereInAndWhichLimitEndedAGame) {
+    const std::vector<GameRecord> games = {
+        Game(100, 10, 1800, 64, {}, false, -1, 2, "seconds"),
+        Game(100, 10, 60, 64, {}, true, -1, 1),
+        Game(100, 2000, 1500, 64, {}, false),
+        Game(100, 10, 60, 64, {}, true),
+    };
+    const json summary = json::parse(SimulationSummary({1, "wall", {}}, games));
+    EXPECT_EQ(summary["escaped"], json({{"chips", 3}, {"games", 2}}));
+    EXPECT_EQ(summary["endings"]["limit"], 2);
+    EXPECT_EQ(summary["endings"]["byLimit"], json({{"drops", 1}, {"seconds", 1}}));
 }
 
 TEST(SimulationSummaryTest, ChipValuesAreListedInNumericOrder) {
@@ -54,7 +75,8 @@ TEST(SimulationSummaryTest, ChipValuesAreListedInNumericOrder) {
 }
 
 TEST(GameRecordTest, SurvivesTheTripThroughTextAndRefusesOtherText) {
-    const GameRecord sent = Game(1234, 56, 1.0 / 3, 256, {{2, 9}, {256, 1}}, true, 7);
+    const GameRecord sent =
+        Game(1234, 56, 1.0 / 3, 256, {{2, 9}, {256, 1}}, false, 7, 3, "seconds");
     const std::optional<GameRecord> received = ParseGameRecord(Serialize(sent));
     ASSERT_TRUE(received);
     EXPECT_EQ(received->score, sent.score);
@@ -65,6 +87,8 @@ TEST(GameRecordTest, SurvivesTheTripThroughTextAndRefusesOtherText) {
     EXPECT_EQ(received->gameOver, sent.gameOver);
     EXPECT_EQ(received->continues, 1);
     EXPECT_EQ(received->dropsAfterContinue, 7);
+    EXPECT_EQ(received->escaped, 3);
+    EXPECT_EQ(received->limit, "seconds");
     std::string nested = Serialize(sent);
     nested.insert(nested.size() - 1, R"(,"x":)" + std::string(100, '[') + std::string(100, ']'));
     for (const std::string& text : {std::string(""), std::string("not json"),

@@ -16,9 +16,9 @@ struct BoardChip {
     float radius = 0;
 };
 
-enum class DropBotKind { Random, Greedy };
+enum class DropBotKind { Random, Greedy, Wall };
 
-// "random" or "greedy"; nullopt for anything else.
+// "random", "greedy" or "wall"; nullopt for anything else.
 std::optional<DropBotKind> DropBotKindNamed(std::string_view name);
 std::string_view NameOf(DropBotKind kind);
 

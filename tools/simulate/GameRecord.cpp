@@ -5,7 +5,7 @@
 #include "engine/resources/BoundedJson.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameRecord, score, drops, seconds, highestChip, merges, gameOver,
-                                   continues, dropsAfterContinue)
+                                   continues, dropsAfterContinue, escaped, limit)
 
 std::string Serialize(const GameRecord& record) {
     return nlohmann::json(record).dump();

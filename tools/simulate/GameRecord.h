@@ -20,6 +20,11 @@ struct GameRecord {
     // Game overs answered with YES, and the drops taken after the first of them.
     std::int32_t continues = 0;
     std::int32_t dropsAfterContinue = 0;
+    // Chips that left the container (EscapeCounter), each counted once.
+    std::int32_t escaped = 0;
+    // The limit that ended a game the game itself did not end: "drops" or "seconds"; empty
+    // after a game over.
+    std::string limit;
 };
 
 // A record as one line of text and back, for handing it from a worker process to the parent;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
+#include "tools/simulate/EscapeCounter.h"
 #include "tools/simulate/MergeCounter.h"
 
 namespace {
@@ -66,6 +68,7 @@ public:
 
     GameRecord Play() {
         GameingPanel& play = OpenPlayPanel();
+        escapes_.emplace(play);
         const double start = engine::Time::GameTime();
         const double deadline = start + limits_.maxSeconds;
         MergeCounter merges;
@@ -80,6 +83,9 @@ public:
             }
         }
         record_.gameOver = play.isGameOver;
+        if (!record_.gameOver)
+            record_.limit = record_.drops >= limits_.maxDrops ? "drops" : "seconds";
+        record_.escaped = escapes_->Escaped();
         record_.seconds = engine::Time::GameTime() - start;
         record_.score = GameData::GetInstance()->CurrentScore();
         record_.merges = merges.Merges();
@@ -136,6 +142,7 @@ private:
             if (engine::Time::GameTime() >= deadline) return false;
             engine::FrameLoop::RunFrame(kFrameSeconds);
             NoteHighestChip();
+            if (escapes_) escapes_->Look(*play_);
         }
         return true;
     }
@@ -151,6 +158,7 @@ private:
     DropBot& bot_;
     const PlayLimits limits_;
     GameingPanel* play_ = nullptr;
+    std::optional<EscapeCounter> escapes_;
     GameRecord record_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +42,9 @@ std::string SimulationSummary(const SimulationSetup& setup, const std::vector<Ga
     std::map<std::int32_t, int> highest;
     std::map<std::int32_t, std::int64_t> merges;
     int gameOvers = 0;
+    std::map<std::string, int> limits{{"drops", 0}, {"seconds", 0}};
+    int escaped = 0;
+    int gamesWithEscapes = 0;
     std::vector<GameRecord> continued;
     std::int64_t bestScore = 0;
     for (const GameRecord& game : games) {
@@ -47,6 +52,9 @@ std::string SimulationSummary(const SimulationSetup& setup, const std::vector<Ga
         ++highest[game.highestChip];
         for (const auto& [value, count] : game.merges) merges[value] += count;
         gameOvers += game.gameOver ? 1 : 0;
+        if (!game.gameOver) ++limits[game.limit];
+        escaped += game.escaped;
+        gamesWithEscapes += game.escaped > 0 ? 1 : 0;
         if (game.continues > 0) continued.push_back(game);
     }
     Json score = SpreadJson(games, [](const GameRecord& g) { return double(g.score); });
@@ -64,7 +72,11 @@ std::string SimulationSummary(const SimulationSetup& setup, const std::vector<Ga
         {"seconds", SpreadJson(games, [](const GameRecord& g) { return g.seconds; })},
         {"highestChip", ByChipValue(highest)},
         {"merges", ByChipValue(merges)},
-        {"endings", {{"gameOver", gameOvers}, {"limit", int(games.size()) - gameOvers}}},
+        {"endings",
+         {{"gameOver", gameOvers},
+          {"limit", int(games.size()) - gameOvers},
+          {"byLimit", {{"drops", limits["drops"]}, {"seconds", limits["seconds"]}}}}},
+        {"escaped", {{"chips", escaped}, {"games", gamesWithEscapes}}},
         {"continued",
          {{"games", continued.size()},
           {"dropsAfter",

@@ -17,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"
@@ -254,6 +255,91 @@ TEST_F(GameObjectItemTest, AChipGivenTheHitRoleAgainAbsorbsWhatItTouches) {
     EXPECT_EQ(recycled, 1);
     EXPECT_FALSE(eight->Owner().ActiveSelf());
     EXPECT_EQ(hit->chipValue, 16);
+}
+
+// The container's walls as the play panel's template has them: inner faces at -300 and 300,
+// 20 thick; a ledge by the left wall holds a resting chip up where the held chip is aimed.
+class HeldChipTest : public GameObjectItemTest {
+protected:
+    static constexpr float kInner = 300;
+    static constexpr float kHeight = 300;
+    // The most the aim moves the held chip in one physics step in play.
+    static constexpr float kLargestAimStep = 56;
+
+    void SetUp() override {
+        GameObjectItemTest::SetUp();
+        Static("left wall", {-kInner - 10, 0, 0}, {20, 960, 100}, false, "Untagged");
+        Static("right wall", {kInner + 10, 0, 0}, {20, 960, 100}, false, "Untagged");
+    }
+    // A resting chip on a ledge against the left wall, at the held chip's height.
+    GameObjectItem* ByTheWall(int index) {
+        const float radius = GameData::GetInstance()->itemRadii[index].size / 2;
+        Static("ledge", {-kInner + 50, kHeight - radius - 10, 0}, {100, 20, 100}, false,
+               "Untagged");
+        GameObjectItem* chip = Chip(index, -kInner + radius, kHeight);
+        RunFrames(30);  // settled on the ledge
+        return chip;
+    }
+    // Moves the held chip from `from` to `to` at the largest aim step, a physics step each,
+    // and notes the leftmost x the resting chip reached.
+    void Sweep(GameObjectItem* held, float from, float to, GameObjectItem* resting) {
+        const int steps = static_cast<int>(std::ceil(std::abs(to - from) / kLargestAimStep));
+        for (int step = 0; step <= steps; ++step) {
+            const float x = from + (to - from) * static_cast<float>(step) / steps;
+            held->GetTransform().SetPosition({x, kHeight, 0});
+            RunFrames(1, engine::Time::FixedDeltaTime);
+            leftmost = std::min(leftmost, resting->GetTransform().Position().x);
+        }
+    }
+    float leftmost = 1e9f;
+};
+
+TEST_F(HeldChipTest, SweepingOverARestingChipByTheWallMovesItNotAndAbsorbsItOnlyIfEqual) {
+    struct Case {
+        int held;
+        int resting;
+        bool absorbed;
+    };
+    for (const Case& c : {Case{4, k16, false}, Case{k16, k16, true}}) {
+        SCOPED_TRACE(testing::Message() << "held index " << c.held);
+        GameObjectItem* resting = ByTheWall(c.resting);
+        const float start = resting->GetTransform().Position().x;
+        leftmost = start;
+        GameObjectItem* held = Chip(c.held, 250, kHeight, true);
+        const int before = recycled;
+        Sweep(held, 250, -250, resting);
+        Sweep(held, -250, 250, resting);
+        EXPECT_EQ(recycled - before, c.absorbed ? 1 : 0);
+        if (c.absorbed) {
+            EXPECT_EQ(held->chipValue, 32);
+        } else {
+            EXPECT_NEAR(leftmost, start, 1) << "the held chip pushed it";
+            EXPECT_NEAR(resting->GetTransform().Position().x, start, 1);
+            EventCenter::SendEvent(EventType::RecycleObject, &resting->Owner());
+        }
+        EventCenter::SendEvent(EventType::RecycleObject, &held->Owner());
+        EXPECT_EQ(gameOvers, 0) << "the held chip is not the dead line";
+    }
+}
+
+TEST_F(HeldChipTest, DroppedOverARestingChipOfAnotherValueItPushesItNoFurtherThanTheWall) {
+    GameObjectItem* resting = ByTheWall(k16);
+    // Held deep over the resting chip, then dropped there.
+    GameObjectItem* held = Chip(4, -kInner + 80, kHeight, true);
+    RunFrames(2);
+    held->SprayItem(-350);
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        leftmost = std::min(leftmost, resting->GetTransform().Position().x);
+    }
+    EXPECT_EQ(recycled, 0);
+    EXPECT_GT(leftmost, -kInner) << "its centre stays inside the wall";
+    for (const GameObjectItem* chip : {resting, held}) {
+        const Vec3 at = chip->GetTransform().Position();
+        EXPECT_GT(at.x, -kInner);
+        EXPECT_LT(at.x, kInner);
+        EXPECT_GT(at.y, kFloorTop);
+    }
 }
 
 TEST_F(GameObjectItemTest, TwoTopChipsMergeIntoOneThatStaysTheTopValue) {

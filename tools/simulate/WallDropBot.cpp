@@ -1,0 +1,5 @@
+#include "tools/simulate/WallDropBot.h"
+
+float WallDropBot::ChooseX(const BoardChip&, const std::vector<BoardChip>&, float halfWidth) {
+    return -halfWidth;
+}
