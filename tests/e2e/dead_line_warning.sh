@@ -9,22 +9,26 @@ source_dir=$2
 here=$(dirname "$0")
 source "$here/lib.bash"
 
-python3 "$here/fixtures/low_dead_line.py" "$source_dir/assets/Resources" "$work/mod" -330
-# The second drop lands on the 32 at the right and comes to rest across the line.
-printf '290 tap NatureInfoPanel._btn\n330 tap 120 900\n380 tap 600 900\n' >"$work/script"
+python3 "$here/fixtures/low_dead_line.py" "$source_dir/assets/Resources" "$work/mod" -340
+# The second drop comes to rest beside the 32 at the right, across the line.
+printf '290 tap NatureInfoPanel._btn\n330 tap 120 900\n380 tap 580 900\n' >"$work/script"
 shot() { # FRAMES MOD-FOLDER -> $work/FRAMES.png
   rm -f "$work/store.sqlite"
   expect_exit 0 "$binary" --headless --frames "$1" --seed 1 --store "$work/store.sqlite" \
     --script "$work/script" --resources "$2" --screenshot "$work/$1.png"
 }
 # How red the strip just above the line is (red minus blue), away from the lingering chip.
-redness() { python3 "$here/png_regions.py" "$work/$1.png" 60 1020 460 1026 | awk '{print $1 - $3}'; }
+redness() { python3 "$here/png_regions.py" "$work/$1.png" 60 1032 460 1038 | awk '{print $1 - $3}'; }
 
 shot 470 "$work/mod"
 grep -q "^\[error\]" "$err" && fail "no error while a chip lingers"
 calm=$(redness 470)
-shot 530 "$work/mod"
-glowing=$(redness 530)
+# The glow pulses: the brightest of a few moments a pulse apart at most.
+glowing=-999
+for frames in 490 500 510 520; do
+  shot "$frames" "$work/mod"
+  glowing=$(( $(redness "$frames") > glowing ? $(redness "$frames") : glowing ))
+done
 [ "$glowing" -gt $((calm + 60)) ] || fail "the line glows while a chip lingers ($calm, then $glowing)"
 
 cp -r "$work/mod" "$work/broken"

@@ -71,6 +71,7 @@ protected:
         EXPECT_NE(chip, nullptr);
         if (!chip) return {};
         Drop drop;
+        bool dropped = false;
         auto since = [&now] { return now - kHoldSeconds; };
         while (since() < kLandedSeconds - kSameMoment) {
             pacer.RunFrame();
@@ -78,7 +79,8 @@ protected:
             const engine::Vec2 place = chip->_rectTransform->AnchoredPosition();
             if (since() <= kFallingSeconds + kSameMoment) drop.falling = place;
             drop.landed = place;
-            if (drop.nextChipAfter < 0 && play.isReady) drop.nextChipAfter = since();
+            dropped = dropped || !play.isReady;
+            if (dropped && drop.nextChipAfter < 0 && play.isReady) drop.nextChipAfter = since();
         }
         return drop;
     }
