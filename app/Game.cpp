@@ -7,6 +7,7 @@
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/UI/UIManager.h"
+#include "Scripts/Data/Replays.h"
 #include "app/ReplayFile.h"
 #include "app/RunReport.h"
 #include "app/WindowMemory.h"
@@ -157,12 +158,13 @@ int RunGame(const Options& asked) {
         }
     }
     if (!StartGame(options)) return 1;
-    if (replay && !ReplayFile::Start(*replay, error)) {
+    if (replay && !Replays::Play(*replay, error)) {
         StopGame();
         std::cerr << "tumbrelix: " << engine::Log::Printable(*asked.replay + ": " + error) << "\n";
         return 2;
     }
-    if (options.record) ReplayFile::StartRecording();
+    // Always made: a bug report and the best game carry it.
+    if (!replay) Replays::StartRecording(options.seed);
     if (script) engine::Input::PlayScript(std::move(*script));
     std::optional<long long> reported = options.frames;
     if (replay && options.headless) {

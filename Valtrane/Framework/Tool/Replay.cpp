@@ -1,4 +1,4 @@
-#include "app/Replay.h"
+#include "Valtrane/Framework/Tool/Replay.h"
 
 #include <charconv>
 
@@ -53,6 +53,12 @@ bool ReadLine(std::string_view line, Replay& replay, std::string& error) {
         replay.frames = frames;
         return true;
     }
+    if (auto v = After(line, "from")) {
+        std::uint32_t tick = 0;
+        if (!ReadNumber(*v, tick)) return false;
+        replay.from = tick;
+        return true;
+    }
     if (auto v = After(line, "store")) {
         std::pair<std::string, std::string> entry;
         if (!ReadStoreEntry(*v, entry)) return false;
@@ -77,6 +83,7 @@ std::string Replay::ToText() const {
     text += "seed " + (seed ? std::to_string(*seed) : std::string("default")) + "\n";
     text += "screen " + std::to_string(width) + " " + std::to_string(height) + "\n";
     if (frames) text += "frames " + std::to_string(*frames) + "\n";
+    if (from) text += "from " + std::to_string(*from) + "\n";
     for (const auto& [key, value] : store) text += "store " + key + " " + value + "\n";
     return text + "input " + input.ToText() + "\n";
 }
@@ -106,8 +113,8 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& error) {
         hasInput = hasInput || line.starts_with("input ");
     }
     if (!headed || !hasInput || replay.version.empty() || replay.goals.empty() ||
-        replay.width == 0) {
-        error = "a replay needs its version, goals, screen and input lines";
+        replay.width == 0 || (replay.from && *replay.from > replay.input.ticks)) {
+        error = "a replay needs its version, goals, screen and input lines, and a from within them";
         return std::nullopt;
     }
     return replay;

@@ -25,6 +25,8 @@ struct Replay {
     int height = 0;
     // The recorded headless run's length in sixtieths of a second, for its closing line.
     std::optional<long long> frames;
+    // The tick at which the game worth watching begins (a viewer goes there at once).
+    std::optional<std::uint32_t> from;
     // Keys of the store that decide the game, as JSON values (a number or a text).
     std::vector<std::pair<std::string, std::string>> store;
     engine::InputTimeline input;
