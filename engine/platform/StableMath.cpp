@@ -42,6 +42,7 @@ double SinNear(double r) {
     constexpr std::array<double, 7> kTerms = {
         -1.0 / 1307674368000, 1.0 / 6227020800, -1.0 / 39916800, 1.0 / 362880,
         -1.0 / 5040,          1.0 / 120,        -1.0 / 6};
+    if (r == 0) return r;  // a sum would lose the sign of -0
     const double s = r * r;
     return r + r * s * Polynomial(s, kTerms);
 }
@@ -54,26 +55,32 @@ double CosNear(double r) {
     return 1 + s * Polynomial(s, kTerms);
 }
 
-// sin(x + quadrant * pi/2) for x reduced to [-pi/4, pi/4] (Cody and Waite).
+// sin(radians + quarterTurns * pi/2), the angle reduced to [-pi/4, pi/4] about its nearest
+// quarter turn (Cody and Waite).
 float SinOfQuarterTurns(float radians, int quarterTurns) {
     if (!std::isfinite(radians)) return kNaN;
     const double x = radians;
     const double k = std::floor(x * kTwoOverPi + 0.5);
-    const double r = ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
+    // Reduced, 0 * kHalfPi2 would turn -0 into +0.
+    const double r = k == 0 ? x : ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
     switch ((static_cast<int>(std::fmod(k, 4.0)) + quarterTurns) & 3) {
-        case 0: return static_cast<float>(SinNear(r));
-        case 1: return static_cast<float>(CosNear(r));
-        case 2: return static_cast<float>(-SinNear(r));
-        default: return static_cast<float>(-CosNear(r));
+        case 0:
+            return static_cast<float>(SinNear(r));
+        case 1:
+            return static_cast<float>(CosNear(r));
+        case 2:
+            return static_cast<float>(-SinNear(r));
+        default:
+            return static_cast<float>(-CosNear(r));
     }
 }
 
 // atan t for t in [0, 1]: moved to |t| <= tan(pi/8) about pi/4, its angle halved to
 // |t| <= 0.2, then the Taylor series (the first term left out is below 2^-62).
 double AtanUnit(double t) {
-    constexpr std::array<double, 11> kTerms = {
-        -1.0 / 23, 1.0 / 21, -1.0 / 19, 1.0 / 17, -1.0 / 15, 1.0 / 13,
-        -1.0 / 11, 1.0 / 9,  -1.0 / 7,  1.0 / 5,  -1.0 / 3};
+    constexpr std::array<double, 11> kTerms = {-1.0 / 23, 1.0 / 21, -1.0 / 19, 1.0 / 17,
+                                               -1.0 / 15, 1.0 / 13, -1.0 / 11, 1.0 / 9,
+                                               -1.0 / 7,  1.0 / 5,  -1.0 / 3};
     double base = 0;
     if (t > kTanEighthPi) {
         base = kPi / 4;
@@ -104,10 +111,20 @@ double LogPositive(double x) {
 // e^x rounded to float: x = k ln 2 + r with |r| <= ln(2)/2, e^r by its Taylor series (the
 // first term left out is below 2^-58), and 2^k made from its bits.
 float ExpToFloat(double x) {
-    constexpr std::array<double, 14> kTerms = {
-        1.0 / 6227020800, 1.0 / 479001600, 1.0 / 39916800, 1.0 / 3628800, 1.0 / 362880,
-        1.0 / 40320,      1.0 / 5040,      1.0 / 720,      1.0 / 120,     1.0 / 24,
-        1.0 / 6,          1.0 / 2,         1.0,            1.0};
+    constexpr std::array<double, 14> kTerms = {1.0 / 6227020800,
+                                               1.0 / 479001600,
+                                               1.0 / 39916800,
+                                               1.0 / 3628800,
+                                               1.0 / 362880,
+                                               1.0 / 40320,
+                                               1.0 / 5040,
+                                               1.0 / 720,
+                                               1.0 / 120,
+                                               1.0 / 24,
+                                               1.0 / 6,
+                                               1.0 / 2,
+                                               1.0,
+                                               1.0};
     if (std::isnan(x)) return kNaN;
     if (x > kExpOverflow) return kInfinity;
     if (x < kExpUnderflow) return 0;
@@ -160,12 +177,13 @@ float StableMath::Pow(float base, float exponent) {
         if (magnitude == 1) return 1;
         return (magnitude < 1) == (exponent < 0) ? kInfinity : 0;
     }
-    if (base < 0 && std::floor(exponent) != exponent) return kNaN;
     float result;
     if (magnitude == 0)
         result = exponent < 0 ? kInfinity : 0;
     else if (std::isinf(magnitude))
         result = exponent < 0 ? 0 : kInfinity;
+    else if (base < 0 && std::floor(exponent) != exponent)
+        return kNaN;
     else
         result = ExpToFloat(exponent * LogPositive(magnitude));
     return std::signbit(base) && IsOddInteger(exponent) ? -result : result;

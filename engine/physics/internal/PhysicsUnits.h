@@ -3,8 +3,8 @@
 #include <box2d/b2_math.h>
 
 #include "engine/core/Math.h"
-#include "engine/platform/StableMath.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/StableMath.h"
 
 namespace engine {
 
