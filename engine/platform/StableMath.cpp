@@ -21,6 +21,9 @@ constexpr double kHalfPi3 = 0x1.1a62633145c07p-54;
 constexpr double kLn2Hi = 0x1.62e42ffp-1;
 constexpr double kLn2Lo = -0x1.718432a1b0e26p-35;
 constexpr double kOverLn2 = 0x1.71547652b82fep+0;
+// Added to a double below 2^51 in size, rounds it to an integer (to nearest, as IEEE-754 does
+// by default).
+constexpr double kRoundingShift = 0x1.8p52;
 constexpr double kTanEighthPi = 0.41421356237309503;
 constexpr double kSqrtHalf = 0.70710678118654752;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -37,20 +40,20 @@ double Polynomial(double x, const std::array<double, N>& coefficients) {
     return sum;
 }
 
-// Taylor series on |r| <= pi/4: the first term left out is below 2^-55 of the result.
+// Taylor series on |r| <= pi/4: the first term left out is below 2^-44 of the result, far
+// below the half ulp of a float.
 double SinNear(double r) {
-    constexpr std::array<double, 7> kTerms = {
-        -1.0 / 1307674368000, 1.0 / 6227020800, -1.0 / 39916800, 1.0 / 362880,
-        -1.0 / 5040,          1.0 / 120,        -1.0 / 6};
+    constexpr std::array<double, 6> kTerms = {1.0 / 6227020800, -1.0 / 39916800, 1.0 / 362880,
+                                              -1.0 / 5040,      1.0 / 120,       -1.0 / 6};
     if (r == 0) return r;  // a sum would lose the sign of -0
     const double s = r * r;
     return r + r * s * Polynomial(s, kTerms);
 }
 
 double CosNear(double r) {
-    constexpr std::array<double, 8> kTerms = {
-        1.0 / 20922789888000, -1.0 / 87178291200, 1.0 / 479001600, -1.0 / 3628800,
-        1.0 / 40320,          -1.0 / 720,         1.0 / 24,        -1.0 / 2};
+    constexpr std::array<double, 7> kTerms = {
+        -1.0 / 87178291200, 1.0 / 479001600, -1.0 / 3628800, 1.0 / 40320,
+        -1.0 / 720,         1.0 / 24,        -1.0 / 2};
     const double s = r * r;
     return 1 + s * Polynomial(s, kTerms);
 }
@@ -60,10 +63,13 @@ double CosNear(double r) {
 float SinOfQuarterTurns(float radians, int quarterTurns) {
     if (!std::isfinite(radians)) return kNaN;
     const double x = radians;
-    const double k = std::floor(x * kTwoOverPi + 0.5);
+    // The nearest quarter turn k, rounded by the shift, whose low bits then hold k's.
+    const double shifted = x * kTwoOverPi + kRoundingShift;
+    const double k = shifted - kRoundingShift;
+    const auto quadrant = static_cast<int>(std::bit_cast<std::uint64_t>(shifted) & 3);
     // Reduced, 0 * kHalfPi2 would turn -0 into +0.
     const double r = k == 0 ? x : ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
-    switch ((static_cast<int>(std::fmod(k, 4.0)) + quarterTurns) & 3) {
+    switch ((quadrant + quarterTurns) & 3) {
         case 0:
             return static_cast<float>(SinNear(r));
         case 1:
