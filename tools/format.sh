@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 mode=${1:-check}
 formatter=${CLANG_FORMAT:-clang-format}
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+# The copy of Box2D keeps its authors' layout.
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' ':!:third_party/box2d/*')
 case "$mode" in
   check)
     differing=()

@@ -3,8 +3,10 @@
 #   tools/web.sh                 installs what is missing, builds the libraries once (cached)
 #                                and the page into build/web/
 #   tools/web.sh test [--screenshot PNG]
-#                                builds, then plays the page in headless Chromium
-#                                (tests/web/browser_test.py; picture: build/web-test.png)
+#                                builds, checks under node that the build steps the physics
+#                                bits the desktop does (tests/parity), then plays the page in
+#                                headless Chromium (tests/web/browser_test.py; picture:
+#                                build/web-test.png)
 #   tools/web.sh serve [--host ADDRESS] [--port N]
 #                                serves build/web/ (on 127.0.0.1 unless told otherwise) and
 #                                prints the address
@@ -46,6 +48,7 @@ case "${1:-build}" in
   test)
     shift
     build
+    node "$root/build/web-build/tests/parity/parity_check.js"
     install_missing chromium
     exec python3 "$root/tests/web/browser_test.py" "$root/build/web" \
       --screenshot "$root/build/web-test.png" --http-check "$root/build/web-build/checks" "$@"

@@ -1,7 +1,6 @@
 #include "Scripts/GameingPanel/GameInProgress.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,8 +10,10 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
+#include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StableMath.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ SavedChip CaptureChip(const GameObjectItem& item) {
         chip.y = rect->AnchoredPosition().y;
     }
     const engine::Quat turn = item.GetTransform().LocalRotation();
-    chip.angle = 2 * std::atan2(turn.z, turn.w);
+    chip.angle = 2 * engine::StableMath::Atan2(turn.z, turn.w);
     if (const engine::PhysicsBody* body = item._rigidbody.Get()) {
         chip.vx = body->Velocity().x;
         chip.vy = body->Velocity().y;
@@ -60,10 +61,10 @@ std::int32_t StepOf(std::int32_t value) {
 void Place(GameObjectItem& item, const SavedChip& chip) {
     if (engine::LayoutRect* rect = item._rectTransform.Get())
         rect->SetAnchoredPosition({chip.x, chip.y});
-    item.GetTransform().SetLocalRotation(glm::angleAxis(chip.angle, engine::Vec3(0, 0, 1)));
+    item.GetTransform().SetLocalRotation(engine::TurnAboutZ(chip.angle));
     engine::PhysicsBody* body = item._rigidbody.Get();
     if (!body) return;
-    if (std::hypot(chip.vx, chip.vy) < kRestingSpeed) return body->Sleep();
+    if (engine::StableMath::Hypot(chip.vx, chip.vy) < kRestingSpeed) return body->Sleep();
     body->SetVelocity({chip.vx, chip.vy, 0});
     body->SetAngularVelocity({0, 0, chip.spin});
 }
@@ -176,7 +177,7 @@ bool GameInProgress::HasSettled(const GameingPanel& play) {
     return play.AllContainerChips([](const GameObjectItem& item) {
         const engine::PhysicsBody* body = item._rigidbody.Get();
         return !body || body->IsSleeping() ||
-               std::hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
+               engine::StableMath::Hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
     }) && play.AllContainerChips([](const GameObjectItem& item) {
         const engine::PhysicsBody* body = item._rigidbody.Get();
         return !body || body->IsSleeping() || body->DeepestOverlap() <= kSunkAtRest;

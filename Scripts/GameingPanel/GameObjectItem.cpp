@@ -1,7 +1,6 @@
 #include "Scripts/GameingPanel/GameObjectItem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "Scripts/Commom/BurstEffect.h"
@@ -22,6 +21,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/StableMath.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ const CallBack<>& SprayFinished() {
 // reference frame, compounded, so that every frame rate reaches the same place in the same time.
 float AimStep(float rate, float seconds) {
     const float left = std::clamp(1 - rate * kAimReferenceFrame, 0.0f, 1.0f);
-    return std::clamp(1 - std::pow(left, seconds / kAimReferenceFrame), 0.0f, 1.0f);
+    return std::clamp(1 - engine::StableMath::Pow(left, seconds / kAimReferenceFrame), 0.0f, 1.0f);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 """Writes the licence notices the game ships with (assets/Resources/Data/notices.txt).
 
 The texts come from the machine-readable copyright files that the Debian packages of the
-libraries and fonts install under /usr/share/doc. For every package the upstream paragraphs
+libraries and fonts install under /usr/share/doc, and, for the copy of Box2D the game builds
+itself, from the one its Debian source package holds (third_party/box2d/copyright). For every package the upstream paragraphs
 are kept (who holds the copyright of which files, and the licence texts); the paragraphs
 about the Debian packaging itself and the fields naming where the sources were fetched from
 are left out. Run from the repository root after the packages change:
@@ -12,13 +13,14 @@ are left out. Run from the repository root after the packages change:
 import pathlib
 import sys
 
-# What the game ships with: (shown name, Debian package holding the copyright file).
+# What the game ships with: (shown name, Debian package holding the copyright file, or the
+# file's path in the repository).
 SHIPPED = [
     ("SDL2", "libsdl2-2.0-0"),
     ("SDL2_image", "libsdl2-image-2.0-0"),
     ("SDL2_mixer", "libsdl2-mixer-2.0-0"),
     ("SDL2_ttf", "libsdl2-ttf-2.0-0"),
-    ("Box2D", "libbox2d2"),
+    ("Box2D", "third_party/box2d/copyright"),
     ("SQLite", "libsqlite3-0"),
     ("libcurl", "libcurl4"),
     ("nlohmann-json", "nlohmann-json3-dev"),
@@ -64,8 +66,14 @@ def field_lines(block):
     return kept
 
 
-def notice(name, package):
-    path = pathlib.Path("/usr/share/doc") / package / "copyright"
+def copyright_file(root, source):
+    if "/" in source:
+        return root / source
+    return pathlib.Path("/usr/share/doc") / source / "copyright"
+
+
+def notice(root, name, source):
+    path = copyright_file(root, source)
     text = path.read_text(encoding="utf-8", errors="replace")
     out = [RULE, name, RULE]
     for block in paragraphs(text):
@@ -84,8 +92,8 @@ def main():
         "Their copyright notices and licences follow.",
         "",
     ]
-    for name, package in SHIPPED:
-        lines += notice(name, package)
+    for name, source in SHIPPED:
+        lines += notice(root, name, source)
     target = root / "assets/Resources/Data/notices.txt"
     target.write_text("\n".join(lines).rstrip() + "\n", encoding="utf-8")
     print(f"{target}: {len(lines)} lines")

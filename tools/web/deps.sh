@@ -9,7 +9,8 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 jobs=${TUMBRELIX_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 
-packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d sqlite3 fmtlib spdlog
+# Box2D is not among them: the game builds its own copy (third_party/box2d) with the desktop's.
+packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype sqlite3 fmtlib spdlog
   nlohmann-json3)
 
 sudo=""
@@ -106,9 +107,6 @@ step SDL2_mixer
 cmake_build "$(folder libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF
-step Box2D
-cmake_build "$(folder box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \
-  -DBOX2D_BUILD_DOCS=OFF
 step fmt
 cmake_build "$(folder fmtlib)" -DFMT_DOC=OFF -DFMT_TEST=OFF
 step spdlog

@@ -69,7 +69,7 @@ void BodyLink::WriteBackMovedBody() {
     Transform& transform = object_.GetTransform();
     const Vec3 position = ToLayout(bodyPosition_, objectPosition_.z);
     if (turned)
-        transform.SetPositionAndRotation(position, RotationAboutZ(bodyAngle_));
+        transform.SetPositionAndRotation(position, TurnAboutZ(bodyAngle_));
     else
         transform.SetPosition(position);
     // Read back, so that rounding in the object's parents is not taken for a move by code.

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cmath>
-
 #include <box2d/b2_math.h>
 
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/StableMath.h"
 
 namespace engine {
 
@@ -33,11 +32,7 @@ inline Vec3 ToLayout(b2Vec2 metres, float z = 0) {
 // of the plane is ignored rather than misread.
 inline float AngleAboutZ(Quat rotation) {
     const Vec3 xAxis = rotation * Vec3(1, 0, 0);
-    return std::atan2(xAxis.y, xAxis.x);
-}
-
-inline Quat RotationAboutZ(float radians) {
-    return glm::angleAxis(radians, Vec3(0, 0, 1));
+    return StableMath::Atan2(xAxis.y, xAxis.x);
 }
 
 }  // namespace physics_units
