@@ -11,6 +11,7 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 
@@ -171,14 +172,20 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
     if (!game.held && !nextAskedFor) play.SprayFinish();
 }
 
+bool GameInProgress::TakesUpExactly(const GameingPanel& play) {
+    // Two steps of time make sure that one has run: a frame may have none.
+    return engine::Time::GameTime() - play.chipsChangedAt_ >= 2 * engine::Time::FixedDeltaTime &&
+           play.AllContainerChips([](const GameObjectItem& item) {
+               const engine::PhysicsBody* body = item._rigidbody.Get();
+               return !body || body->IsSleeping() || body->DeepestOverlap() <= kSunkAtRest;
+           });
+}
+
 bool GameInProgress::HasSettled(const GameingPanel& play) {
     // Speeds first, being cheap: contacts are looked at only once every chip is slow.
     return play.AllContainerChips([](const GameObjectItem& item) {
         const engine::PhysicsBody* body = item._rigidbody.Get();
         return !body || body->IsSleeping() ||
                std::hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
-    }) && play.AllContainerChips([](const GameObjectItem& item) {
-        const engine::PhysicsBody* body = item._rigidbody.Get();
-        return !body || body->IsSleeping() || body->DeepestOverlap() <= kSunkAtRest;
-    });
+    }) && TakesUpExactly(play);
 }

@@ -64,11 +64,20 @@ protected:
         ASSERT_TRUE(script) << error;
         engine::Input::PlayScript(std::move(*script));
     }
-    // Drops the held chip where it is and runs frames until the game is saved.
-    int DropAndAwaitTheSave(GameingPanel& play) {
-        PlayScript("1 down 360 900\n3 up 360 900\n");
+    void Drop() { PlayScript("1 down 360 900\n3 up 360 900\n"); }
+    // Drops the held chip where it is and runs frames until the game is saved with the next
+    // hit chip held and `chips` chips in the container.
+    int DropAndAwaitTheSave(GameingPanel& play, std::size_t chips) {
+        Drop();
+        return AwaitTheSaveAtRest(play, chips);
+    }
+    int AwaitTheSaveAtRest(GameingPanel& play, std::size_t chips) {
         int frames = 0;
-        while (!SavedGameStore::Exists() && frames < 600) {
+        const auto savedAtRest = [&] {
+            const std::optional<SavedGame> saved = SavedGameStore::Load();
+            return saved && saved->held && saved->chips.size() == chips;
+        };
+        while (!savedAtRest() && frames < 600) {
             RunFrames(1);
             ++frames;
         }
@@ -217,11 +226,19 @@ TEST_F(GameInProgressTest, PlayBesideResumeStartsAFreshGameAndForgetsTheSavedOne
     EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "0");
 }
 
-TEST_F(GameInProgressTest, ADropIsSavedOnceTheContainerRestsAndGameOverForgetsIt) {
+TEST_F(GameInProgressTest, ADropIsSavedAsItLeavesTheHandAndAgainAtRestAndGameOverForgetsIt) {
     GameingPanel* play = Play();
     RunFrames(120);
     EXPECT_FALSE(SavedGameStore::Exists()) << "nothing to keep before the first drop";
-    DropAndAwaitTheSave(*play);
+    const SavedGame beforeTheDrop = GameInProgress::Capture(*play);
+    Drop();
+    RunFrames(3);
+    ASSERT_FALSE(play->isReady);
+    const std::optional<SavedGame> dropped = SavedGameStore::Load();
+    ASSERT_TRUE(dropped && dropped->held) << "saved with the chip still in the hand";
+    EXPECT_EQ(dropped->held->value, beforeTheDrop.held->value);
+    EXPECT_EQ(dropped->chips.size(), 5u);
+    AwaitTheSaveAtRest(*play, 6);
     const std::optional<SavedGame> saved = SavedGameStore::Load();
     ASSERT_TRUE(saved);
     const SavedGame now = GameInProgress::Capture(*play);
@@ -238,7 +255,7 @@ TEST_F(GameInProgressTest, ADropIsSavedOnceTheContainerRestsAndGameOverForgetsIt
 
     // The second game over of a game, its continue spent, is its end too.
     RunFrames(30);
-    DropAndAwaitTheSave(*play);
+    DropAndAwaitTheSave(*play, 6);
     ASSERT_TRUE(SavedGameStore::Exists());
     play->hasContinued = true;
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
