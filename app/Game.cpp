@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iostream>
 
+#include "Scripts/Data/Replays.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/UI/UIManager.h"
-#include "Scripts/Data/Replays.h"
 #include "app/ReplayFile.h"
 #include "app/RunReport.h"
 #include "app/WindowMemory.h"

@@ -139,7 +139,8 @@ std::optional<Replay> Replays::TakeAskedToWatch() {
 }
 
 std::string Replays::GoalsHash() {
-    const std::optional<std::string> text = engine::ResourceStore::Shared().LoadText(ConfigData::path);
+    const std::optional<std::string> text =
+        engine::ResourceStore::Shared().LoadText(ConfigData::path);
     if (!text) return {};
     std::uint64_t hash = kFnvOffset;
     for (const unsigned char byte : *text) hash = (hash ^ byte) * kFnvPrime;

@@ -30,6 +30,38 @@ constexpr double kLongest = 1e7;
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
+// A number of a saved chip and the bounds that the reader holds it to, and the writer too.
+struct ChipNumber {
+    const char* name;
+    float SavedChip::*field;
+    double lo;
+    double hi;
+};
+
+constexpr ChipNumber kChipNumbers[] = {
+    {"x", &SavedChip::x, -kFarthest, kFarthest},
+    {"y", &SavedChip::y, -kFarthest, kFarthest},
+    {"angle", &SavedChip::angle, -kFarthest, kFarthest},
+    {"vx", &SavedChip::vx, -kFarthest, kFarthest},
+    {"vy", &SavedChip::vy, -kFarthest, kFarthest},
+    {"spin", &SavedChip::spin, -kFarthest, kFarthest},
+    {"deadTime", &SavedChip::deadTime, 0, kLongest},
+};
+
+// A whole number of a saved game and the least that the reader takes.
+struct GameNumber {
+    const char* name;
+    std::int32_t SavedGame::*field;
+    std::int64_t lo;
+};
+
+constexpr GameNumber kGameNumbers[] = {
+    {"score", &SavedGame::score, 0},
+    {"goalChip", &SavedGame::goalChip, 0},
+    {"goalReward", &SavedGame::goalReward, kIntMin},
+    {"lastMerged", &SavedGame::lastMerged, kIntMin},
+};
+
 struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -169,24 +201,17 @@ SavedChip DecodeChip(const Json& json) {
     if (!json.is_object()) throw Damage("a chip is not an object");
     SavedChip chip;
     chip.value = ReadChipValue(json, "value");
-    chip.x = ReadFloat(json, "x", -kFarthest, kFarthest);
-    chip.y = ReadFloat(json, "y", -kFarthest, kFarthest);
-    chip.angle = ReadFloat(json, "angle", -kFarthest, kFarthest);
-    chip.vx = ReadFloat(json, "vx", -kFarthest, kFarthest);
-    chip.vy = ReadFloat(json, "vy", -kFarthest, kFarthest);
-    chip.spin = ReadFloat(json, "spin", -kFarthest, kFarthest);
+    for (const ChipNumber& number : kChipNumbers)
+        chip.*number.field = ReadFloat(json, number.name, number.lo, number.hi);
     if (!Member(json, "sinceDrop").is_null())
         chip.sinceDrop = ReadFloat(json, "sinceDrop", 0, kLongest);
-    chip.deadTime = ReadFloat(json, "deadTime", 0, kLongest);
     return chip;
 }
 
 SavedGame DecodeGame(const Json& json) {
     SavedGame game;
-    game.score = ReadInt(json, "score", 0, kIntMax);
-    game.goalChip = ReadInt(json, "goalChip", 0, kIntMax);
-    game.goalReward = ReadInt(json, "goalReward");
-    game.lastMerged = ReadInt(json, "lastMerged");
+    for (const GameNumber& number : kGameNumbers)
+        game.*number.field = ReadInt(json, number.name, number.lo, kIntMax);
     game.continueUsed = ReadBool(json, "continueUsed");
     // Kept since the first games were saved: absent in those, which stay readable.
     if (json.contains("bestBefore")) game.bestBefore = ReadInt(json, "bestBefore", 0, kIntMax);
@@ -198,6 +223,31 @@ SavedGame DecodeGame(const Json& json) {
         throw Damage("\"chips\" is not a list of at most " + Json(kMostChips).dump() + " chips");
     for (const Json& chip : chips) game.chips.push_back(DecodeChip(chip));
     return game;
+}
+
+bool Within(double value, double lo, double hi) {
+    return value >= lo && value <= hi;
+}
+
+// The name of a number of the chip that the reader would refuse; nullptr when it takes them all.
+const char* Unreadable(const SavedChip& chip) {
+    if (!IsChipValue(chip.value)) return "value";
+    for (const ChipNumber& number : kChipNumbers)
+        if (!Within(chip.*number.field, number.lo, number.hi)) return number.name;
+    if (chip.sinceDrop && !Within(*chip.sinceDrop, 0, kLongest)) return "sinceDrop";
+    return nullptr;
+}
+
+const char* Unreadable(const SavedGame& game) {
+    for (const GameNumber& number : kGameNumbers)
+        if (game.*number.field < number.lo) return number.name;
+    if (game.bestBefore && *game.bestBefore < 0) return "bestBefore";
+    if (game.next && !IsChipValue(*game.next)) return "next";
+    if (game.chips.size() > kMostChips) return "chips";
+    if (const char* name = game.held ? Unreadable(*game.held) : nullptr) return name;
+    for (const SavedChip& chip : game.chips)
+        if (const char* name = Unreadable(chip)) return name;
+    return nullptr;
 }
 
 engine::KeyValueStore& Store() {
@@ -317,6 +367,10 @@ void SavedGameStore::KeepRoomFor(std::size_t chips) {
 }
 
 void SavedGameStore::Save(const SavedGame& game) {
+    // A game that would not be taken up again is not written over the one before.
+    if (const char* name = Unreadable(game))
+        return engine::Log::Error(std::string("the game in progress is not saved: its \"") + name +
+                                  "\" would not be read back");
     std::string& text = SavedText();
     char goalTable[17];
     WriteGoalTableHash(ConfigData::GetInstance()->instanceData(), goalTable);

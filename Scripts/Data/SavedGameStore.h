@@ -16,7 +16,8 @@ public:
     static constexpr int Version = 1;
     static inline const std::string SavedGameKey = "SavedGameKey";
 
-    // Writes the game over the one saved before.
+    // Writes the game over the one saved before, unless Load would refuse it: then one error
+    // line names the number it would refuse, and the game saved before stays.
     static void Save(const SavedGame& game);
     // Room for the text of a game of that many chips, so that saving one takes no allocation.
     static void KeepRoomFor(std::size_t chips);

@@ -11,6 +11,7 @@
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "engine/core/Math.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StableMath.h"
@@ -172,14 +173,22 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
     if (!game.held && !nextAskedFor) play.SprayFinish();
 }
 
+bool GameInProgress::TakesUpExactly(const GameingPanel& play) {
+    // Box2D finds a changed chip's contacts at the step after the change: two steps must have run.
+    constexpr double kSlack = 1e-9;
+    return engine::Time::FixedTime() - play.chipsChangedAt_ >=
+               2 * engine::Time::FixedDeltaTime - kSlack &&
+           play.AllContainerChips([](const GameObjectItem& item) {
+               const engine::PhysicsBody* body = item._rigidbody.Get();
+               return !body || body->IsSleeping() || body->DeepestOverlap() <= kSunkAtRest;
+           });
+}
+
 bool GameInProgress::HasSettled(const GameingPanel& play) {
     // Speeds first, being cheap: contacts are looked at only once every chip is slow.
     return play.AllContainerChips([](const GameObjectItem& item) {
         const engine::PhysicsBody* body = item._rigidbody.Get();
         return !body || body->IsSleeping() ||
                engine::StableMath::Hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
-    }) && play.AllContainerChips([](const GameObjectItem& item) {
-        const engine::PhysicsBody* body = item._rigidbody.Get();
-        return !body || body->IsSleeping() || body->DeepestOverlap() <= kSunkAtRest;
-    });
+    }) && TakesUpExactly(play);
 }

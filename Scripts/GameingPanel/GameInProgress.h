@@ -22,7 +22,11 @@ public:
     // The chips of a saved game into the empty container of a play panel, each where it was
     // with its turn, speeds and clocks, and the held chip at the top; play goes on from there.
     static void PutBack(GameingPanel& play, const SavedGame& game);
-    // Whether every chip in the container has come to rest: asleep, or slow and no deeper in
-    // another chip than a pile resting under its own weight holds them.
+    // Whether the game would be taken up exactly as it stands: no chip in the container is
+    // deeper in another than a pile resting under its own weight holds them, as found by a
+    // step since a chip last changed. Put back so, a chip would be pushed out with a jump.
+    static bool TakesUpExactly(const GameingPanel& play);
+    // Whether every chip in the container has come to rest: asleep, or slow, and the game
+    // would be taken up exactly.
     static bool HasSettled(const GameingPanel& play);
 };

@@ -153,6 +153,7 @@ void GameingPanel::RemoveAllEventListener() {
 GameObjectItem* GameingPanel::TakeChip(engine::Vec3 worldPosition) {
     engine::SceneObject* chip = Util::GetInstance()->GetObject(gameObjectItemPool);
     if (!chip) return nullptr;
+    chipsChangedAt_ = engine::Time::FixedTime();
     chip->GetTransform().SetPosition(worldPosition);
     return chip->GetComponent<GameObjectItem>();
 }
@@ -207,7 +208,8 @@ void GameingPanel::OnStep() {
 }
 
 void GameingPanel::OnFrame() {
-    // Saved once the pile has come to rest under the next hit chip.
+    if (saveDue_) KeepGame();
+    // Saved again once the pile has come to rest under the next hit chip, as it will stay.
     if (awaitingRest_ && isReady && GameInProgress::HasSettled(*this)) {
         awaitingRest_ = false;
         KeepGame();
@@ -215,10 +217,12 @@ void GameingPanel::OnFrame() {
 }
 
 void GameingPanel::KeepGame() {
+    saveDue_ = false;
     if (!played_ || !gameObjectItemPool || !Data().IsNature()) return;
     // A game over with its continue spent is the end: nothing is left to take up.
     if (isGameOver && !CanContinue()) return SavedGameStore::Clear();
-    GameInProgress::Keep(*this);
+    saveDue_ = !GameInProgress::TakesUpExactly(*this);
+    if (!saveDue_) GameInProgress::Keep(*this);
 }
 
 void GameingPanel::TouchControl() {
@@ -273,10 +277,12 @@ void GameingPanel::LineUnderHitChip() {
 void GameingPanel::Spray() {
     GameObjectItem* chip = _hitItem.Get();
     if (!chip || !chip->Owner().CompareTag(DefaultConst::HitObjectItem) || !isReady) return;
+    // Saved with the chip still in the hand: a kill while it falls takes back this drop alone.
+    played_ = true;
+    KeepGame();
     isReady = false;
     ShowLine(false);
     chip->SprayItem(Data()._forcePower);
-    played_ = true;
     awaitingRest_ = true;
 }
 
@@ -293,12 +299,19 @@ engine::StepRoutine GameingPanel::StartInstancenew() {
 
 void GameingPanel::RecycleItemObject(engine::SceneObject* o) {
     if (!o) return;
-    o->SetTag(DefaultConst::GameObjectItem);
-    if (auto* body = o->GetComponent<engine::PhysicsBody>()) {
+    ReturnToPool(*o);
+    // A merge: the chip that absorbed `o` grows as the event returns.
+    chipsChangedAt_ = engine::Time::FixedTime();
+    saveDue_ = true;
+}
+
+void GameingPanel::ReturnToPool(engine::SceneObject& o) {
+    o.SetTag(DefaultConst::GameObjectItem);
+    if (auto* body = o.GetComponent<engine::PhysicsBody>()) {
         body->SetVelocity({0, 0, 0});
         body->SetFreezeRotation(true);
     }
-    Util::GetInstance()->RecycleObject(gameObjectItemPool, o);
+    Util::GetInstance()->RecycleObject(gameObjectItemPool, &o);
 }
 
 void GameingPanel::GameOver() {
@@ -385,7 +398,7 @@ void GameingPanel::RecycleChips(Keep keep) {
     if (!gameObjectItemPool) return;
     for (const auto& copy : gameObjectItemPool->objPool)
         if (engine::SceneObject* chip = copy.Get(); chip && chip->ActiveSelf() && !keep(*chip))
-            RecycleItemObject(chip);
+            ReturnToPool(*chip);
 }
 
 std::optional<float> GameingPanel::ContinueRoomLine() const {
@@ -411,6 +424,10 @@ void GameingPanel::ContinueGame() {
     }
     hasContinued = true;
     isGameOver = false;
+    played_ = true;
+    KeepGame();
+    // The save from before would hand the continue out again.
+    if (saveDue_) SavedGameStore::Clear();
 }
 
 void GameingPanel::NewGame() {
@@ -433,6 +450,7 @@ void GameingPanel::NewGame() {
     SavedGameStore::Clear();
     played_ = false;
     awaitingRest_ = false;
+    saveDue_ = false;
     InceptionGameObj();
 }
 

@@ -50,8 +50,10 @@ public:
     void NewGame();
 
     // Saves the game in progress, in nature mode, once it has had a drop or was taken up from
-    // a saved game: after each drop once the container has come to rest, when a panel comes in
-    // front, when the app goes to the background and at exit.
+    // a saved game: as each chip leaves the hand, after each merge, once the container has come
+    // to rest after a drop, after a continue, when a panel comes in front, when the app goes to
+    // the background and at exit. Caught with a chip sunk into another, which would jump once
+    // put back, the game is saved at the first frame in which none is.
     void KeepGame();
 
     // Whether every chip in the container (the held hit chip left out) passes the test; nothing is
@@ -108,6 +110,7 @@ private:
     void SprayFinish();
     engine::StepRoutine StartInstancenew();
     void RecycleItemObject(engine::SceneObject* o);
+    void ReturnToPool(engine::SceneObject& o);
     void GameOver();
     void OnContent(bool isOn);
     void SettingButtonOnClicked();
@@ -139,4 +142,10 @@ private:
     bool played_ = false;
     // A drop was made and the container has not come to rest since.
     bool awaitingRest_ = false;
+    // A save waits for a frame in which no chip is sunk into another.
+    bool saveDue_ = false;
+    // Game time at which a chip last took a new shape in the physics (taken from the pool,
+    // grown by a merge): its contacts, which tell how deep it lies in the others, are found by
+    // the next step.
+    double chipsChangedAt_ = 0;
 };

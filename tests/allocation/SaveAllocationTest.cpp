@@ -11,18 +11,12 @@
 
 namespace {
 
-// Every number as long as its text can be.
+// Every number as long as its text can be in a game that the reader takes: the clocks are never
+// below 0.
 SavedChip LongestChip() {
     const float longest = -1.17549435e-38f;
-    return {std::numeric_limits<std::int32_t>::min(),
-            longest,
-            longest,
-            longest,
-            longest,
-            longest,
-            longest,
-            longest,
-            longest};
+    const float longestClock = 1.17549435e-38f;
+    return {1024, longest, longest, longest, longest, longest, longest, longestClock, longestClock};
 }
 
 class SaveAllocationTest : public testing_support::PlayTest {
@@ -42,7 +36,9 @@ TEST_F(SaveAllocationTest, AFullPoolsGameSavesWithoutAllocatingInTheFirstGameAnd
     ASSERT_NE(play, nullptr);
     SavedGame full;
     full.held = LongestChip();
-    full.next = std::numeric_limits<std::int32_t>::min();
+    full.next = 1024;
+    full.goalReward = std::numeric_limits<std::int32_t>::min();
+    full.lastMerged = std::numeric_limits<std::int32_t>::min();
     full.bestBefore = std::numeric_limits<std::int32_t>::max();
     full.chips.assign(play->gameObjectItemPool->objPool.size(), LongestChip());
     // The store prepares its statement and keeps the key at its first write.

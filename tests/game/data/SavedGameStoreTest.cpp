@@ -181,4 +181,50 @@ const Rejected kRejected[] = {
 INSTANTIATE_TEST_SUITE_P(, RejectedFormTest, ::testing::ValuesIn(kRejected),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Unreadable {
+    const char* name;
+    // Spoils AGame() in a way the reader refuses.
+    std::function<void(SavedGame&)> spoil;
+    const char* number;
+};
+
+class UnreadableGameTest : public SavedGameStoreTest,
+                           public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableGameTest, IsNotWrittenOverTheSavedOneAndTheReaderWouldRefuseItToo) {
+    const Unreadable& kind = GetParam();
+    SavedGame game = AGame();
+    kind.spoil(game);
+    std::string problem;
+    EXPECT_EQ(SavedGameStore::Decode(SavedGameStore::Encode(game, Table()), Table(), problem),
+              std::nullopt);
+    SavedGameStore::Save(AGame());
+    engine::LogCapture log;
+    SavedGameStore::Save(game);
+    const std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(std::string("\"") + kind.number + "\""), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(SavedGameStore::Load(), AGame());
+}
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInfinity = std::numeric_limits<float>::infinity();
+
+const Unreadable kUnreadable[] = {
+    {"NegativeScore", [](SavedGame& g) { g.score = -1; }, "score"},
+    {"NegativeBest", [](SavedGame& g) { g.bestBefore = -3; }, "bestBefore"},
+    {"NextOffTheTable", [](SavedGame& g) { g.next = 3; }, "next"},
+    {"ChipOffTheTable", [](SavedGame& g) { g.chips[1].value = 2048; }, "value"},
+    {"HeldChipNowhere", [](SavedGame& g) { g.held->x = kNaN; }, "x"},
+    {"EndlessSpeed", [](SavedGame& g) { g.chips[0].vy = -kInfinity; }, "vy"},
+    {"FarAway", [](SavedGame& g) { g.chips[2].y = 2e5f; }, "y"},
+    {"NegativeClock", [](SavedGame& g) { g.chips[0].deadTime = -1; }, "deadTime"},
+    {"NegativeDropClock", [](SavedGame& g) { g.chips[2].sinceDrop = -0.5f; }, "sinceDrop"},
+    {"TooManyChips", [](SavedGame& g) { g.chips.resize(1001, g.chips[0]); }, "chips"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableGameTest, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Scripts/Commom/Util.h"
+#include "Scripts/ContinuePanel/ContinuePanel.h"
+#include "Scripts/Data/GameData.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "Scripts/GameingPanel/GameInProgress.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
@@ -64,11 +68,20 @@ protected:
         ASSERT_TRUE(script) << error;
         engine::Input::PlayScript(std::move(*script));
     }
-    // Drops the held chip where it is and runs frames until the game is saved.
-    int DropAndAwaitTheSave(GameingPanel& play) {
-        PlayScript("1 down 360 900\n3 up 360 900\n");
+    void Drop() { PlayScript("1 down 360 900\n3 up 360 900\n"); }
+    // Drops the held chip where it is and runs frames until the game is saved with the next
+    // hit chip held and `chips` chips in the container.
+    int DropAndAwaitTheSave(GameingPanel& play, std::size_t chips) {
+        Drop();
+        return AwaitTheSaveAtRest(play, chips);
+    }
+    int AwaitTheSaveAtRest(GameingPanel& play, std::size_t chips) {
         int frames = 0;
-        while (!SavedGameStore::Exists() && frames < 600) {
+        const auto savedAtRest = [&] {
+            const std::optional<SavedGame> saved = SavedGameStore::Load();
+            return saved && saved->held && saved->chips.size() == chips;
+        };
+        while (!savedAtRest() && frames < 600) {
             RunFrames(1);
             ++frames;
         }
@@ -217,11 +230,19 @@ TEST_F(GameInProgressTest, PlayBesideResumeStartsAFreshGameAndForgetsTheSavedOne
     EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "0");
 }
 
-TEST_F(GameInProgressTest, ADropIsSavedOnceTheContainerRestsAndGameOverForgetsIt) {
+TEST_F(GameInProgressTest, ADropIsSavedAsItLeavesTheHandAndAgainAtRestAndGameOverForgetsIt) {
     GameingPanel* play = Play();
     RunFrames(120);
     EXPECT_FALSE(SavedGameStore::Exists()) << "nothing to keep before the first drop";
-    DropAndAwaitTheSave(*play);
+    const SavedGame beforeTheDrop = GameInProgress::Capture(*play);
+    Drop();
+    RunFrames(3);
+    ASSERT_FALSE(play->isReady);
+    const std::optional<SavedGame> dropped = SavedGameStore::Load();
+    ASSERT_TRUE(dropped && dropped->held) << "saved with the chip still in the hand";
+    EXPECT_EQ(dropped->held->value, beforeTheDrop.held->value);
+    EXPECT_EQ(dropped->chips.size(), 5u);
+    AwaitTheSaveAtRest(*play, 6);
     const std::optional<SavedGame> saved = SavedGameStore::Load();
     ASSERT_TRUE(saved);
     const SavedGame now = GameInProgress::Capture(*play);
@@ -238,7 +259,7 @@ TEST_F(GameInProgressTest, ADropIsSavedOnceTheContainerRestsAndGameOverForgetsIt
 
     // The second game over of a game, its continue spent, is its end too.
     RunFrames(30);
-    DropAndAwaitTheSave(*play);
+    DropAndAwaitTheSave(*play, 6);
     ASSERT_TRUE(SavedGameStore::Exists());
     play->hasContinued = true;
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
@@ -246,6 +267,112 @@ TEST_F(GameInProgressTest, ADropIsSavedOnceTheContainerRestsAndGameOverForgetsIt
     play->KeepGame();
     EXPECT_FALSE(SavedGameStore::Exists());
 }
+
+// How deep the deepest of the saved chips lies in another, the held one among them.
+float DeepestSunk(const SavedGame& game) {
+    std::vector<SavedChip> chips = game.chips;
+    if (game.held) chips.push_back(*game.held);
+    const auto size = [](std::int32_t value) {
+        for (const ItemRadius& step : GameData::GetInstance()->itemRadii)
+            if (step.chipValue == value) return step.size;
+        return 0.0f;
+    };
+    float deepest = 0;
+    for (std::size_t i = 0; i < chips.size(); ++i)
+        for (std::size_t j = i + 1; j < chips.size(); ++j)
+            deepest =
+                std::max(deepest, (size(chips[i].value) + size(chips[j].value)) / 2 -
+                                      std::hypot(chips[i].x - chips[j].x, chips[i].y - chips[j].y));
+    return deepest;
+}
+
+TEST_F(GameInProgressTest, QuickPlayIsSavedThroughoutAndNeverWithAChipSunkIntoAnother) {
+    GameingPanel* play = Play();
+    // A drop every 0.75 s, across the container.
+    std::string script;
+    constexpr int kDrops = 24;
+    for (int i = 0; i < kDrops; ++i) {
+        const int frame = 1 + 45 * i;
+        const int x = 120 + (i * 137) % 480;
+        script += std::to_string(frame) + " down " + std::to_string(x) + " 900\n" +
+                  std::to_string(frame + 3) + " up " + std::to_string(x) + " 900\n";
+    }
+    PlayScript(script);
+    std::string last;
+    int saves = 0;
+    float deepest = 0;
+    // 2 s after the last drop.
+    for (int frame = 0; frame < 45 * kDrops + 120 && !play->isGameOver; ++frame) {
+        RunFrames(1);
+        const std::string text =
+            engine::Preferences::Store().GetString(SavedGameStore::SavedGameKey);
+        if (text == last) continue;
+        last = text;
+        ++saves;
+        const std::optional<SavedGame> game = SavedGameStore::Load();
+        ASSERT_TRUE(game) << "frame " << frame;
+        deepest = std::max(deepest, DeepestSunk(*game));
+    }
+    EXPECT_GT(saves, kDrops);
+    // The slop of the shapes' outlines beside the bound of a resting pile.
+    EXPECT_LE(deepest, 2.5f);
+    const std::optional<SavedGame> saved = SavedGameStore::Load();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->score, GameData::GetInstance()->CurrentScore()) << "every merge is kept";
+    EXPECT_EQ(saved->chips.size(), play->ContainerChips().size());
+}
+
+struct Ending {
+    const char* name;
+    // What ends the continue panel, a game over of a game that has had a drop.
+    std::function<void(GameingPanel&, ContinuePanel&)> end;
+    bool saved;
+};
+
+class ContinuePanelEndingTest : public GameInProgressTest,
+                                public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ContinuePanelEndingTest, LeavesTheSaveOfWhatComesAfter) {
+    GameingPanel* play = Play();
+    DropAndAwaitTheSave(*play, 6);
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    ContinuePanel* panel = Find<ContinuePanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(SavedGameStore::Load()->continueUsed);
+    GetParam().end(*play, *panel);
+    const std::optional<SavedGame> saved = SavedGameStore::Load();
+    ASSERT_EQ(saved.has_value(), GetParam().saved);
+    if (saved) {
+        EXPECT_TRUE(saved->continueUsed) << "a kill now gives no second continue";
+    }
+    RunFrames(30);
+    EXPECT_EQ(SavedGameStore::Load(), saved) << "nothing is saved before the next drop";
+}
+
+void PressYes(GameingPanel&, ContinuePanel& panel) {
+    panel._yesBtn->onClick.Invoke();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ContinuePanelEndingTest,
+    ::testing::Values(
+        Ending{"Yes", PressYes, true},
+        Ending{"No", [](GameingPanel&, ContinuePanel& panel) { panel._noBtn->onClick.Invoke(); },
+               false},
+        Ending{"CountdownRunsOut", [](GameingPanel&, ContinuePanel&) { RunFrames(11 * 60); },
+               false},
+        Ending{"NewGameOnceTheContinueIsSpent",
+               [](GameingPanel& play, ContinuePanel& panel) {
+                   PressYes(play, panel);
+                   EventCenter::SendEvent(UIEvent::EventType::GameOver);
+                   ContinuePanel* final = Valtrane::UI::UIMgr::OpenPanel<ContinuePanel>();
+                   ASSERT_NE(final, nullptr);
+                   EXPECT_FALSE(final->OffersContinue());
+                   EXPECT_FALSE(SavedGameStore::Exists()) << "the game has ended";
+                   final->_newGameBtn->onClick.Invoke();
+               },
+               false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameInProgressTest, AStillChipSunkIntoAnotherHasNotComeToRestUntilPushedOut) {
     // Side by side on the floor, 11 units into each other, and barely moving: the physics pushes
