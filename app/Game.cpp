@@ -9,6 +9,7 @@
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "app/ReplayFile.h"
+#include "app/ReplayViewer.h"
 #include "app/RunReport.h"
 #include "app/WindowMemory.h"
 #include "engine/Engine.h"
@@ -78,6 +79,8 @@ void RunFixedFrames(const Options& options) {
 void RunFrames(const Options& options) {
     if (options.frames) return RunFixedFrames(options);
     while (RunRealTimeFrame()) {
+        if (std::optional<Replay> asked = Replays::TakeAskedToWatch())
+            if (!WatchReplay(*asked, options)) return;
     }
 }
 
@@ -95,7 +98,10 @@ long long RunReplayFrames() {
 void KeepGameInProgress() {
     if (!Valtrane::UI::UIManager::IsVaildate()) return;
     for (Valtrane::UI::UIBase* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
-        if (auto* play = dynamic_cast<GameingPanel*>(panel)) play->KeepGame();
+        if (auto* play = dynamic_cast<GameingPanel*>(panel)) {
+            play->KeepGame();
+            play->KeepBestReplay();
+        }
 }
 
 }  // namespace
@@ -163,13 +169,16 @@ int RunGame(const Options& asked) {
         std::cerr << "tumbrelix: " << engine::Log::Printable(*asked.replay + ": " + error) << "\n";
         return 2;
     }
-    // Always made: a bug report and the best game carry it.
-    if (!replay) Replays::StartRecording(options.seed);
+    // Always made, a replay's too (it records the same run again): a bug report and the best
+    // game carry it.
+    Replays::StartRecording(options.seed);
     if (script) engine::Input::PlayScript(std::move(*script));
     std::optional<long long> reported = options.frames;
     if (replay && options.headless) {
         const long long played = RunReplayFrames();
         reported = replay->frames.value_or(played);
+    } else if (replay) {
+        ViewReplay(*replay);
     } else {
         RunFrames(options);
     }

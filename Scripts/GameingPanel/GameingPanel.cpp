@@ -5,6 +5,7 @@
 #include "Scripts/Commom/UIPanel.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/Replays.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "Scripts/GameingPanel/GameInProgress.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
@@ -90,6 +91,7 @@ void GameingPanel::Init() {
     gameObjectItemPool = util.GetObjectPool(PoolName);
     KeepRoomForPool();
     RegisterEffectPools();
+    BeginGame();
     if (!resumed) return InceptionGameObj();
     GameInProgress::PutBack(*this, *resumed);
     played_ = true;
@@ -137,7 +139,10 @@ void GameingPanel::AddEventListener() {
     if (GameingBottom* bottom = _bottom.Get()) bottom->AddEventListener();
     if (GameingTop* top = _top.Get()) top->AddEventListener();
     engine::Platform::OnBackground([self = engine::Ref<GameingPanel>(this)] {
-        if (GameingPanel* play = self.Get()) play->KeepGame();
+        if (GameingPanel* play = self.Get()) {
+            play->KeepGame();
+            play->KeepBestReplay();
+        }
     });
 }
 
@@ -430,7 +435,18 @@ void GameingPanel::ContinueGame() {
     if (saveDue_) SavedGameStore::Clear();
 }
 
+void GameingPanel::BeginGame() {
+    gameBegan_ = Replays::Now();
+    bestBefore_ = Data().BestScore();
+}
+
+void GameingPanel::KeepBestReplay() {
+    if (Data().IsNature() && Data().BestScore() > bestBefore_) Replays::KeepBest(gameBegan_);
+}
+
 void GameingPanel::NewGame() {
+    KeepBestReplay();
+    BeginGame();
     StopRoutine(nextHitChip_);
     RecycleChips([](engine::SceneObject&) { return false; });
     GameData& data = Data();

@@ -48,6 +48,9 @@ public:
     bool CanContinue() const { return !hasContinued; }
     // After game over: every chip goes back to the pool and a fresh game starts.
     void NewGame();
+    // Keeps the run's replay as the best game's when this game raised the best score, to be
+    // watched from this game's start; at a game's end, in the background and at exit.
+    void KeepBestReplay();
 
     // Saves the game in progress, in nature mode, once it has had a drop or was taken up from
     // a saved game: as each chip leaves the hand, after each merge, once the container has come
@@ -140,6 +143,10 @@ private:
     engine::RoutineHandle nextHitChip_;
     // A drop or a saved game was played in this game: there is something to save.
     bool played_ = false;
+    // Where the game began in the run's replay, and the best score before it.
+    void BeginGame();
+    std::uint32_t gameBegan_ = 0;
+    std::int32_t bestBefore_ = 0;
     // A drop was made and the container has not come to rest since.
     bool awaitingRest_ = false;
     // A save waits for a frame in which no chip is sunk into another.

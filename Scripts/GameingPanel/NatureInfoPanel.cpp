@@ -5,6 +5,7 @@
 #include "Scripts/Commom/UIPanel.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/Replays.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/ComponentType.h"
@@ -16,7 +17,10 @@ void NatureInfoPanel::EnterState() {
         button->onClick.AddListener([this] { ButtonOnClicked(); });
     if (engine::Button* button = _resume.Get())
         button->onClick.AddListener([this] { ResumeOnClicked(); });
+    if (engine::Button* button = _watch.Get())
+        button->onClick.AddListener([this] { WatchOnClicked(); });
     OfferResume();
+    OfferWatch();
     const GameData& data = *GameData::GetInstance();
     if (engine::Text* score = _scoreText.Get()) score->SetText(std::to_string(data.BestScore()));
     if (engine::UiImage* icon = _chipIcon.Get())
@@ -31,6 +35,18 @@ void NatureInfoPanel::OfferResume() {
     engine::Button* play = _btn.Get();
     engine::LayoutRect* place = play ? play->Owner().Layout() : nullptr;
     if (place && !(resume && saved_)) place->SetAnchoredPosition({0, place->AnchoredPosition().y});
+}
+
+void NatureInfoPanel::OfferWatch() {
+    best_ = Replays::Best();
+    // A replay that cannot play here (another version or goal table) is not offered.
+    if (best_ && (best_->version != TUMBRELIX_VERSION || best_->goals != Replays::GoalsHash()))
+        best_.reset();
+    if (engine::Button* watch = _watch.Get()) watch->Owner().SetActive(best_.has_value());
+}
+
+void NatureInfoPanel::WatchOnClicked() {
+    if (best_) Replays::AskToWatch(*best_);
 }
 
 void NatureInfoPanel::ButtonOnClicked() {
@@ -49,6 +65,7 @@ void NatureInfoPanel::ResumeOnClicked() {
 void NatureInfoPanel::LeaveState() {
     if (engine::Button* button = _btn.Get()) button->onClick.RemoveAllListeners();
     if (engine::Button* button = _resume.Get()) button->onClick.RemoveAllListeners();
+    if (engine::Button* button = _watch.Get()) button->onClick.RemoveAllListeners();
     engine::Destroy(&Owner());
 }
 
@@ -64,6 +81,7 @@ struct NatureInfoPanelFields {
             engine::ComponentRegistry::Register<NatureInfoPanel>("NatureInfoPanel"))
             .Field("_btn", &NatureInfoPanel::_btn)
             .Field("_resume", &NatureInfoPanel::_resume)
+            .Field("_watch", &NatureInfoPanel::_watch)
             .Field("_chipIcon", &NatureInfoPanel::_chipIcon)
             .Field("_scoreText", &NatureInfoPanel::_scoreText);
     }

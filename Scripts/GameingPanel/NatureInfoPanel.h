@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Scripts/Data/SavedGame.h"
+#include "Valtrane/Framework/Tool/Replay.h"
 #include "Valtrane/Framework/UI/UIBase.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,8 @@
 
 // The start screen of nature mode: the best score and the icon of the last merged chip, with a
 // button that replaces it by the play panel for a new game and, beside it while a game in
-// progress is saved, one that takes that game up again.
+// progress is saved, one that takes that game up again; under them, once a game has set the best
+// score, one that watches that game again.
 class NatureInfoPanel : public Valtrane::UI::UIBase {
     friend struct NatureInfoPanelFields;
 
@@ -26,6 +28,8 @@ public:
     engine::Ref<engine::Button> _btn;
     // Shown only while there is a saved game to take up.
     engine::Ref<engine::Button> _resume;
+    // Shown only while the best game's replay is kept.
+    engine::Ref<engine::Button> _watch;
     engine::Ref<engine::UiImage> _chipIcon;
     engine::Ref<engine::Text> _scoreText;
 
@@ -33,6 +37,9 @@ private:
     void ButtonOnClicked();
     void ResumeOnClicked();
     void OfferResume();
+    void WatchOnClicked();
+    void OfferWatch();
 
     std::optional<SavedGame> saved_;
+    std::optional<Replay> best_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/Data/Replays.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Destroy.h"
@@ -43,6 +44,8 @@ std::string ContactPanel::Details() {
                           "\n" + "Last log lines:\n";
     for (const std::string& line : engine::Log::RecentLines(ReportedLogLines))
         details += line + "\n";
+    // The run so far, so that the report plays again exactly: tumbrelix --replay FILE.
+    if (Replays::Recording()) details += "Replay:\n" + Replays::Recorded().ToText();
     return details;
 }
 

@@ -23,6 +23,10 @@ bool Input::BackPressed() {
     return InputSystem::Instance().Back().Pressed();
 }
 
+bool Input::KeyPressed(Key key) {
+    return InputSystem::Instance().KeyPressed(key);
+}
+
 int Input::ScreenWidth() {
     return Display::PixelWidth();
 }

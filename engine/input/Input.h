@@ -16,6 +16,9 @@ struct InputTimeline;
 //
 // Screen pixels have their origin at the top-left corner, +y down. For canvas points
 // (centre origin, +y up) use CanvasMapping::Current().ScreenToCanvas.
+// Keys that steer a tool around the game (a replay's viewer); the game never reads them.
+enum class Key : unsigned { Space = 1, One = 2, Two = 4, Four = 8, Escape = 16 };
+
 class Input {
 public:
     static int TouchCount();
@@ -27,6 +30,10 @@ public:
     // True for the tick after Escape or the system back key (SDLK_AC_BACK on a phone) went
     // down, or a script's back step.
     static bool BackPressed();
+
+    // Whether the key went down since the last frame; a frame's, not a tick's, and never in a
+    // recording.
+    static bool KeyPressed(Key key);
 
     // The size of the screen in pixels.
     static int ScreenWidth();

@@ -21,6 +21,7 @@ struct LoopState final : RunningPart<LoopState> {
     std::vector<FrameSystem*> before, beforeStep, fixed, after, draw;
     // Kept in double, so that frames of any rate owe their steps at the same game times.
     double fixedTimeOwed = 0;
+    bool ticksHeld = false;
 };
 
 LoopState& TheLoop() {
@@ -63,6 +64,7 @@ double ScaledFrame(double unscaledDeltaSeconds) {
 
 void RunTicks(double unscaledDeltaSeconds) {
     LoopState& loop = TheLoop();
+    if (loop.ticksHeld) return;
     if (ClockStopped()) {
         loop.fixedTimeOwed = 0;
         return RunTick(false);
@@ -105,6 +107,10 @@ void FrameLoop::RunFrame(double unscaledDeltaSeconds) {
     Destruction::RunRequests();
     Lifecycle::Compact();
     ForEachSystem(loop.draw, [](FrameSystem& system) { system.Render(); });
+}
+
+void FrameLoop::HoldTicks(bool held) {
+    TheLoop().ticksHeld = held;
 }
 
 void FrameLoop::AddSystem(FrameSystem& system, unsigned phases) {

@@ -37,7 +37,7 @@ void FramePacer::RunFrame() {
     const double seconds = now - last_;
     last_ = now;
     due_ = now + period_;
-    FrameLoop::RunFrame(seconds);
+    FrameLoop::RunFrame(seconds * speed_);
 }
 
 }  // namespace engine

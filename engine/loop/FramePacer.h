@@ -26,8 +26,11 @@ public:
     void SetFrameRate(double framesPerSecond);
     // Waits until the frame is due, then runs it.
     void RunFrame();
+    // Each frame counts its time this many times over (a replay watched fast); 1 at the start.
+    void SetSpeed(double speed) { speed_ = speed; }
 
 private:
+    double speed_ = 1;
     Clock clock_;
     double period_ = 0;
     double last_;

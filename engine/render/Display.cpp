@@ -192,6 +192,11 @@ int Display::PixelHeight() {
     return PixelSize().second;
 }
 
+void Display::SetFixedPixelSize(int width, int height) {
+    if (RenderTarget* target = State().target.get(); target && !target->IsOffscreen())
+        target->SetFixedSize(width, height);
+}
+
 int Display::RefreshRate() {
     const RenderTarget* target = State().target.get();
     const int rate = target ? target->RefreshRate() : 0;

@@ -55,6 +55,10 @@ public:
     // The size of the drawn picture; without a display, the off-screen size.
     static int PixelWidth();
     static int PixelHeight();
+    // Draws the window's picture at a fixed size in pixels, scaled to fit the window with bars,
+    // so that what is on the screen and where a press lands are those of that size (a replay
+    // watched in a window of another size); 0 x 0 goes back to the window's own size.
+    static void SetFixedPixelSize(int width, int height);
 
     // The window's place and size out of full screen (while full screen: those it had before,
     // and goes back to); none without a window.

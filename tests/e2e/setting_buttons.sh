@@ -47,8 +47,22 @@ assert lines[0].startswith("Tumbrelix "), lines[0]
 assert lines[1].startswith("Platform: "), lines[1]
 assert lines[2].startswith("Save: ") and lines[2].endswith("contact.sqlite"), lines[2]
 assert lines[3] == "Last log lines:"
-assert 1 <= len(lines[4:]) <= 50 and all(l.startswith("[") for l in lines[4:])' \
-  "COPY DETAILS puts version, platform, save and log lines on the clipboard"
+logged = lines[4:lines.index("Replay:")]
+assert 1 <= len(logged) <= 50 and all(l.startswith("[") for l in logged)
+assert lines[lines.index("Replay:") + 1] == "tumbrelix replay 1"' \
+  "COPY DETAILS puts version, platform, save, log lines and the run's replay on the clipboard"
+# The report's replay plays the run again to the moment it was copied.
+python3 -c "import json, sys; print(json.loads(sys.argv[1])['clipboard'].split('Replay:\n', 1)[1], end='')" \
+  "$report" >"$work/report.replay"
+copied=$report
+expect_exit 0 "$binary" --headless --replay "$work/report.replay"
+report=$(tail -n 1 "$out")
+python3 -c "
+import json, sys
+a, b = (json.loads(t) for t in sys.argv[1:])
+keys = ('panels', 'score', 'best', 'goalChip', 'chips', 'places', 'held')
+assert all(a[k] == b[k] for k in keys), [(k, a[k], b[k]) for k in keys if a[k] != b[k]]" \
+  "$copied" "$report" || fail "the copied replay plays the run again: $report"
 
 play sounds 560 "$to_settings"$'\n500 tap SettingPanel._soundToggle'
 [ "$(sqlite3 "$work/sounds.sqlite" "SELECT value FROM entries WHERE key = 'SoundValueKey'")" = off ] ||

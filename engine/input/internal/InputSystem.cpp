@@ -1,5 +1,7 @@
 #include "engine/input/internal/InputSystem.h"
 
+#include <utility>
+
 #include "engine/input/internal/SdlPointerEvents.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/shared/PlatformHooks.h"
@@ -27,9 +29,11 @@ InputSystem::InputSystem() {
 void InputSystem::Take(const SDL_Event& event) {
     if (std::optional<PointerSignal> signal = PointerSignalOf(event)) intake_.Queue(*signal);
     if (IsBackPress(event)) intake_.Press();
+    pendingKeys_ |= ToolKeyOf(event);
 }
 
 void InputSystem::BeforeFrame() {
+    keys_ = std::exchange(pendingKeys_, 0u);
     script_.BeginFrame(intake_);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/EnginePart.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/input/internal/BackKey.h"
 #include "engine/input/internal/InputIntake.h"
@@ -28,6 +29,7 @@ public:
     const BackKey& Back() const { return back_; }
 
     void BeforeFrame() override;
+    bool KeyPressed(Key key) const { return (keys_ & static_cast<unsigned>(key)) != 0; }
     void BeforeStep() override;
 
     void Forget();
@@ -49,6 +51,8 @@ private:
     void ReportToUi();
 
     InputIntake intake_;
+    unsigned pendingKeys_ = 0;
+    unsigned keys_ = 0;
     TouchTracker tracker_;
     ScriptPlayer script_;
     BackKey back_;

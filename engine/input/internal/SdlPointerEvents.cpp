@@ -1,5 +1,7 @@
 #include "engine/input/internal/SdlPointerEvents.h"
 
+#include "engine/input/Input.h"
+
 #include <SDL.h>
 
 #include "engine/render/Display.h"
@@ -69,6 +71,24 @@ bool IsBackPress(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
     const SDL_Keycode key = event.key.keysym.sym;
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
+unsigned ToolKeyOf(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return 0;
+    switch (event.key.keysym.sym) {
+        case SDLK_SPACE:
+            return static_cast<unsigned>(Key::Space);
+        case SDLK_1:
+            return static_cast<unsigned>(Key::One);
+        case SDLK_2:
+            return static_cast<unsigned>(Key::Two);
+        case SDLK_4:
+            return static_cast<unsigned>(Key::Four);
+        case SDLK_ESCAPE:
+            return static_cast<unsigned>(Key::Escape);
+        default:
+            return 0;
+    }
 }
 
 void TakeTheBackKey() {

@@ -18,6 +18,8 @@ void KeepMouseAndFingersApart();
 
 // Whether the event is a first press of Escape or of the system back key (SDLK_AC_BACK).
 bool IsBackPress(const SDL_Event& event);
+// The tool key (engine::Key) that the event presses, as its bit; 0 for none.
+unsigned ToolKeyOf(const SDL_Event& event);
 // Asks SDL to hand the phone's back key to the game instead of closing it.
 void TakeTheBackKey();
 

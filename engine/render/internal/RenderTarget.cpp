@@ -158,15 +158,34 @@ RenderTarget::~RenderTarget() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void RenderTarget::SetFixedSize(int width, int height) {
+    fixedWidth_ = width;
+    fixedHeight_ = height;
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+}
+
 void RenderTarget::PixelSize(int& width, int& height) const {
+    if (fixedWidth_ > 0 && fixedHeight_ > 0) {
+        width = fixedWidth_;
+        height = fixedHeight_;
+        return;
+    }
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) return;
     width = surface_ ? surface_->w : 0;
     height = surface_ ? surface_->h : 0;
 }
 
 std::shared_ptr<Image> RenderTarget::ReadPixels() const {
+    // A fixed size is read as the window shows it, bars and all.
+    if (fixedWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);
     int width = 0, height = 0;
-    PixelSize(width, height);
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) PixelSize(width, height);
+    std::shared_ptr<Image> picture = ReadOutput(width, height);
+    if (fixedWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, fixedWidth_, fixedHeight_);
+    return picture;
+}
+
+std::shared_ptr<Image> RenderTarget::ReadOutput(int width, int height) const {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) !=
         0) {

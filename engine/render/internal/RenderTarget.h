@@ -35,8 +35,12 @@ public:
     // The pixel format of the drawn picture.
     Uint32 PixelFormat() const;
     const std::shared_ptr<RendererLife>& Life() const { return life_; }
-    // The drawn picture's size in pixels (more than the window's points on dense screens).
+    // The drawn picture's size in pixels (more than the window's points on dense screens), or
+    // the fixed size it is drawn at while it has one.
     void PixelSize(int& width, int& height) const;
+    // Draws at a fixed size, scaled into the window with bars to keep its shape; 0 x 0 draws at
+    // the window's own size again.
+    void SetFixedSize(int width, int height);
 
     std::shared_ptr<Image> ReadPixels() const;
     // Written during the next Present, before the picture is shown.
@@ -49,6 +53,7 @@ public:
 
 private:
     RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    std::shared_ptr<Image> ReadOutput(int width, int height) const;
 
     SDL_Window* window_;
     SDL_Surface* surface_;
@@ -57,6 +62,8 @@ private:
     std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
     std::string pendingScreenshot_;
     bool screenshotWritten_ = false;
+    int fixedWidth_ = 0;
+    int fixedHeight_ = 0;
 };
 
 // Writes the picture as a PNG file; false with one error line when it cannot.
