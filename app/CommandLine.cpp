@@ -33,8 +33,9 @@ auto Keeps(std::optional<std::string> Target::*field) {
 }
 
 // A folder that exists, for `name`.
-auto KeepsFolder(const std::string& name, std::optional<std::string> Options::*field) {
-    return [name, field](Options& o, const std::string& v) -> std::string {
+template <class Target>
+auto KeepsFolder(const std::string& name, std::optional<std::string> Target::*field) {
+    return [name, field](Target& o, const std::string& v) -> std::string {
         std::error_code error;
         if (!std::filesystem::is_directory(v, error))
             return name + " takes a folder that exists, not '" + v + "'";
@@ -224,6 +225,10 @@ const OptionTable<SimulateOptions>& SimulateOptionTable() {
          [](O& o, const std::string& v) {
              return ReadCount("--max-drops", "drops", v, 1, kMostDrops, o.maxDrops);
          }},
+        {{"--replays"},
+         "DIR",
+         {"write each game's replay into DIR, as game-I.replay"},
+         KeepsFolder("--replays", &O::replays)},
         {{"--continues"},
          "K",
          {"answer the first K game overs with YES, as far as the game",

@@ -51,6 +51,8 @@ struct SimulateOptions {
     std::optional<std::string> config;
     // Worker processes; none: one per core. Never more than the games.
     std::optional<int> threads;
+    // A folder that each game's replay is written into.
+    std::optional<std::string> replays;
     DropBotKind bot = DropBotKind::Greedy;
     int maxDrops = PlayLimits{}.maxDrops;
     int continues = PlayLimits{}.continues;

@@ -20,10 +20,12 @@ std::optional<Replay> ReplayFile::Read(const std::string& path, std::string& err
 }
 
 bool ReplayFile::WriteRecording(const std::string& path, const Options& options) {
-    const std::string text =
-        Replays::Recorded(options.headless ? options.frames : std::nullopt).ToText();
+    return Write(path, Replays::Recorded(options.headless ? options.frames : std::nullopt));
+}
+
+bool ReplayFile::Write(const std::string& path, const Replay& replay) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
+    file << replay.ToText();
     file.flush();
     if (file) return true;
     engine::Log::Error("the replay could not be written to " + path);

@@ -14,6 +14,7 @@ public:
     static std::optional<Replay> Read(const std::string& path, std::string& error);
     // Writes the run recorded so far; false, with an error line, when the file cannot be.
     static bool WriteRecording(const std::string& path, const Options& options);
+    static bool Write(const std::string& path, const Replay& replay);
     // The options of the recorded run (seed, screen) over those asked for; a replay plays no
     // script and keeps no store of the player's.
     static Options OptionsFor(const Replay& replay, const Options& asked);

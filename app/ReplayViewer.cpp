@@ -62,8 +62,9 @@ public:
 private:
     void Steer() {
         if (engine::Input::KeyPressed(engine::Key::Space)) paused_ = !paused_;
-        for (const auto& [key, speed] : {std::pair{engine::Key::One, 1}, std::pair{engine::Key::Two, 2},
-                                         std::pair{engine::Key::Four, 4}})
+        for (const auto& [key, speed] :
+             {std::pair{engine::Key::One, 1}, std::pair{engine::Key::Two, 2},
+              std::pair{engine::Key::Four, 4}})
             if (engine::Input::KeyPressed(key)) speed_ = speed;
         engine::FrameLoop::HoldTicks(paused_);
         pacer_.SetSpeed(speed_);

@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Scripts/Data/Replays.h"
 #include "app/Game.h"
+#include "app/ReplayFile.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/BoundedJson.h"
 #include "tools/simulate/SimulatedGame.h"
@@ -80,8 +82,15 @@ std::string PlayGame(const SimulateOptions& options, const fs::path& goalTable, 
     run.seed = GameSeed(options.seed, game);
     if (!goalTable.empty()) run.resources = goalTable.string();
     if (!StartGame(run)) throw std::runtime_error("the engine did not start");
+    Replays::StartRecording(run.seed);
     const std::unique_ptr<DropBot> bot = DropBot::Make(options.bot, *run.seed);
     const GameRecord record = PlaySimulatedGame(*bot, LimitsOf(options));
+    if (options.replays) {
+        const fs::path path =
+            fs::path(*options.replays) / ("game-" + std::to_string(game) + ".replay");
+        if (!ReplayFile::Write(path.string(), Replays::Recorded()))
+            throw std::runtime_error("the replay " + path.string() + " could not be written");
+    }
     StopGame();
     return Serialize(record);
 }

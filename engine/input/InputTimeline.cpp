@@ -11,21 +11,19 @@ constexpr char kKindLetters[] = {'d', 'm', 'u', 'b'};
 
 using SourceKey = std::pair<std::uint8_t, std::int64_t>;
 
-void AppendNumber(std::string& text, double value) {
+// The shortest text that reads back to the same float.
+void AppendNumber(std::string& text, float value) {
     char buffer[32];
     const auto [end, problem] = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (problem == std::errc()) text.append(buffer, end);
 }
 
-// The change from the last place of a source: the difference of two floats is exact in double,
-// and so is the sum that reads it back.
-void AppendDelta(std::string& text, Vec2 from, Vec2 to) {
-    const double dx = static_cast<double>(to.x) - from.x;
-    const double dy = static_cast<double>(to.y) - from.y;
-    if (dx != 0) AppendNumber(text, dx);
-    if (dy != 0) {
+// The new place, leaving out what is as it was.
+void AppendPlace(std::string& text, Vec2 from, Vec2 to) {
+    if (to.x != from.x) AppendNumber(text, to.x);
+    if (to.y != from.y) {
         text += ',';
-        AppendNumber(text, dy);
+        AppendNumber(text, to.y);
     }
 }
 
@@ -49,15 +47,12 @@ bool TakeSource(std::string_view& word, SourceKey& source) {
     return true;
 }
 
-bool TakeDelta(std::string_view& word, Vec2& place) {
-    double dx = 0;
-    double dy = 0;
-    if (!word.empty() && word.front() != ',' && !TakeNumber(word, dx)) return false;
+bool TakePlace(std::string_view& word, Vec2& place) {
+    if (!word.empty() && word.front() != ',' && !TakeNumber(word, place.x)) return false;
     if (!word.empty() && word.front() == ',') {
         word.remove_prefix(1);
-        if (!TakeNumber(word, dy)) return false;
+        if (!TakeNumber(word, place.y)) return false;
     }
-    place = {static_cast<float>(place.x + dx), static_cast<float>(place.y + dy)};
     return word.empty();
 }
 
@@ -85,7 +80,7 @@ std::string InputTimeline::ToText() const {
             text += "[" + std::to_string(source.first) + "/" + std::to_string(source.second) + "]";
         lastSource = source;
         Vec2& place = places[source];
-        AppendDelta(text, place, event.position);
+        AppendPlace(text, place, event.position);
         place = event.position;
     }
     return text;
@@ -123,7 +118,7 @@ std::optional<InputTimeline> InputTimeline::FromText(std::string_view text, std:
         if (*kind != InputEvent::Kind::Back) {
             if (!TakeSource(word, source)) return fail();
             Vec2& place = places[source];
-            if (!TakeDelta(word, place)) return fail();
+            if (!TakePlace(word, place)) return fail();
             event.source = source.first;
             event.sourceId = source.second;
             event.position = place;

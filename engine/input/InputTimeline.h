@@ -28,8 +28,9 @@ struct InputTimeline {
     std::uint32_t ticks = 0;
 
     // A compact text: one word an event, "<ticks since the last>" then d, m, u or b, then the
-    // source, its id and the place (a move gives only what changed since the source's last
-    // place). Floats are written so that they read back to the same bits.
+    // source and its id in brackets when they are not the last event's, then the place as
+    // "x,y", leaving out what is as the source's last place had it. Floats are written in the
+    // shortest form that reads back to the same bits.
     std::string ToText() const;
     // The timeline, or nullopt with an error naming the word that is wrong.
     static std::optional<InputTimeline> FromText(std::string_view text, std::string& error);

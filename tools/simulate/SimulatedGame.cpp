@@ -24,8 +24,9 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Enough for the loading screen, and for the play panel to follow the button.
 constexpr double kLaunchSeconds = 60;
-// Each move closes two thirds of the gap to the finger: eight leave well under a unit.
-constexpr int kAimMoves = 8;
+// Each tick closes about three quarters of the gap to the finger: eight frames leave well
+// under a unit.
+constexpr int kAimFrames = 8;
 // A release not taken within this is tried again with a fresh press.
 constexpr double kReleaseSeconds = 1;
 // The height of the presses, as a fraction of the screen from the top: inside the
@@ -48,11 +49,8 @@ std::string DropScript(float containerX) {
     const auto step = [&](int frame, const char* action, float at) {
         return std::to_string(frame) + " " + action + " " + std::to_string(at) + " " + y + "\n";
     };
-    std::string text = step(1, "down", x);
-    // A touch that does not move is not followed: the finger trembles by a hundredth.
-    for (int move = 1; move <= kAimMoves; ++move)
-        text += step(1 + move, "move", move % 2 ? x + 0.01f : x);
-    return text + step(2 + kAimMoves, "up", x);
+    // A finger held still draws the chip on to it: the release waits for the aim to arrive.
+    return step(1, "down", x) + step(2 + kAimFrames, "up", x);
 }
 
 BoardChip BoardChipOf(const GameObjectItem& chip) {
