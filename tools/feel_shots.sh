@@ -59,8 +59,8 @@ shot final_score low2 3120 --resources "$work/deep" <"$work/final"
   --script "$work/held.script" --screenshot docs/held_chip.png >/dev/null 2>&1
 
 # With the dead line moved down to just above the starting chips, a dropped chip comes to rest
-# across it: the line glows and the chip turns red, 0.8 s into its 1.25 s.
-python3 tests/e2e/fixtures/low_dead_line.py assets/Resources "$work/mod" -330
-printf '%s\n' "290 tap NatureInfoPanel._btn" "330 tap 120 900" "380 tap 600 900" >"$work/line.script"
-"$binary" --headless --frames 530 --seed 1 --store "$work/line.sqlite" --resources "$work/mod" \
+# across it: the line glows and the chip turns red, half a second into its 1.25 s.
+python3 tests/e2e/fixtures/low_dead_line.py assets/Resources "$work/mod" -340
+printf '%s\n' "290 tap NatureInfoPanel._btn" "330 tap 120 900" "380 tap 580 900" >"$work/line.script"
+"$binary" --headless --frames 515 --seed 1 --store "$work/line.sqlite" --resources "$work/mod" \
   --script "$work/line.script" --screenshot docs/dead_line_warning.png >/dev/null 2>&1
