@@ -32,13 +32,15 @@ void GameingTop::Init() {
     if (engine::SceneObject* group = _notNatrue.Get()) group->SetActive(!nature);
     if (engine::SceneObject* group = _natrue.Get()) group->SetActive(nature);
     if (nature) {
-        // A game taken up again goes on counting from its score.
+        // A game taken up again, and the best, go on counting from what they show.
         if (TextAnimation* score = _scoreText.Get()) {
             score->Init(GameData::GetInstance()->currentScore);
             score->oldValue = GameData::GetInstance()->currentScore;
         }
-        if (TextAnimation* best = _bestScoreText.Get())
+        if (TextAnimation* best = _bestScoreText.Get()) {
             best->Init(GameData::GetInstance()->besttScore);
+            best->oldValue = GameData::GetInstance()->besttScore;
+        }
         GoalReward(0);
     }
     GoalIcon(GameData::GetInstance()->currentGoalChipValue);

@@ -12,13 +12,14 @@ class TextAnimation : public engine::Component {
     friend struct TextAnimationFields;
 
 public:
-    void OnStart() override { oldValue = 0; }
     // Shows the value at once; the next count still starts from oldValue.
     void Init(std::int32_t value);
     // Counts from oldValue to endValue over `time` seconds.
     void PlayAnimation(std::int32_t endValue, float time);
 
     engine::Ref<engine::Text> _text;
+    // Where the next count starts: 0 until it is set, even before the component starts, so
+    // that a game taken up again counts on from the score it shows.
     std::int32_t oldValue = 0;
 
 private:

@@ -138,6 +138,27 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     EXPECT_TRUE(chips[1]->Owner().CompareTag(DefaultConst::GameObjectItem));
 }
 
+// The score and the best count on from what they show after a resume, never up from 0.
+TEST_F(GameInProgressTest, ScoresCountOnFromTheResumedGame) {
+    SavedGame game = AGame();
+    game.score = 1045;
+    engine::Preferences::Store().SetInt("BestScoreKey", 1045);
+    LaunchWith(game)->_resume->onClick.Invoke();
+    GameingPanel* play = Find<GameingPanel>();
+    ASSERT_NE(play, nullptr);
+    RunFrames(2);  // the counters start
+    Util::GetInstance()->NatureScore(2);
+    GameingTop* top = play->_top.Get();
+    ASSERT_NE(top, nullptr);
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        for (TextAnimation* counter : {top->_scoreText.Get(), top->_bestScoreText.Get()})
+            ASSERT_GE(std::stoi(counter->_text->GetText()), 1045) << "frame " << frame;
+    }
+    EXPECT_EQ(top->_scoreText->_text->GetText(), "1047");
+    EXPECT_EQ(top->_bestScoreText->_text->GetText(), "1047");
+}
+
 TEST_F(GameInProgressTest, AFinishedDropAsksForTheNextChipAtOnce) {
     SavedGame game = AGame();
     game.held.reset();
