@@ -121,6 +121,24 @@ TEST_F(InputTimelineTest, ARecordedTimelinePlayedBackGivesTheSameTouchesTickByTi
         EXPECT_TRUE(played->ticks[i] == first[i]) << "tick " << i + 1;
 }
 
+// A mouse sends many moves between two ticks: the tick sees where they end, and the recording
+// keeps that one move, not one a motion event.
+TEST_F(InputTimelineTest, MovesBetweenTwoTicksAreKeptAsTheLastOne) {
+    auto* probe = engine::SceneObject::Create("probe")->AddComponent<InputProbe>();
+    Input::StartRecording();
+    std::string script = "1 down 100 200\n";
+    for (int x = 101; x <= 140; ++x) script += "3 move " + std::to_string(x) + " 200\n";
+    PlayScript(script);
+    for (int i = 0; i < 6; ++i) engine::FrameLoop::RunFrame(Time::FixedDeltaTime);
+    int moves = 0;
+    for (const InputEvent& event : Input::Recording().events)
+        moves += event.kind == InputEvent::Kind::Move;
+    EXPECT_EQ(moves, 1);
+    ASSERT_FALSE(probe->ticks.empty());
+    ASSERT_EQ(probe->ticks.back().touches.size(), 1u);
+    EXPECT_EQ(probe->ticks.back().touches[0].position, Vec2(140, 200));
+}
+
 TEST_F(InputTimelineTest, WhileATimelinePlaysTheScriptIsNotHeard) {
     InputTimeline timeline;
     timeline.ticks = 3;
