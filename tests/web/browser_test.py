@@ -281,7 +281,7 @@ def watch_desktop_run(browser, address, desktop, work, screenshot):
     watched = json.loads(line)
     check(watched["score"] > 0, f"the desktop run merges: {line}")
     print(f"the desktop's run watched in the page: score {watched['score']},"
-          f" {len(watched['chips'])} chips", file=sys.stderr)
+          f" {len(watched['chips'])} chips; frameMs {report(page)['frameMs']}", file=sys.stderr)
     size = page.evaluate("(function(){var c = document.getElementById('canvas');"
                          " return [c.width, c.height];})()")
     check(size == [720, 1280], f"the page draws the replay's screen: {size}")
