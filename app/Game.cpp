@@ -51,11 +51,19 @@ void ConfigureEngine(const Options& options) {
     if (options.timeUrl) DefaultConst::TimeUrl = *options.timeUrl;
 }
 
+engine::WindowPlacement PlacementFor(const Options& options) {
+#ifdef __EMSCRIPTEN__
+    // The browser sizes the page's canvas; a replay's input is in the recorded screen's pixels.
+    if (options.replay)
+        return {.width = options.width, .height = options.height, .fixedPixels = true};
+#endif
+    return WindowMemory::Recall(options);
+}
+
 bool OpenScreen(const Options& options) {
     engine::Display::SetOffscreenSize(options.width, options.height);
-    const bool opened = options.headless
-                            ? engine::Display::Open(true)
-                            : engine::Display::OpenWindow(WindowMemory::Recall(options));
+    const bool opened = options.headless ? engine::Display::Open(true)
+                                         : engine::Display::OpenWindow(PlacementFor(options));
     if (!opened) return false;
     // Kept as it changes too: a game that is killed says no goodbye.
     engine::Display::OnPlacementSettled(WindowMemory::Remember);
@@ -84,13 +92,9 @@ void RunFrames(const Options& options) {
     }
 }
 
-// A replay headless runs one tick a frame at most, so it stops on the recorded run's last tick.
 long long RunReplayFrames() {
     long long frames = 0;
-    for (; !engine::Input::TimelineEnded(); ++frames) {
-        engine::Platform::PumpEvents();
-        engine::FrameLoop::RunFrame(kFrameSeconds);
-    }
+    while (RunReplayFrame()) ++frames;
     return frames;
 }
 
@@ -137,6 +141,13 @@ bool StartGame(const Options& options) {
     return true;
 }
 
+bool RunReplayFrame() {
+    if (engine::Input::TimelineEnded()) return false;
+    engine::Platform::PumpEvents();
+    engine::FrameLoop::RunFrame(kFrameSeconds);
+    return true;
+}
+
 void StopGame() {
     WindowMemory::Remember();
     StopEngine();
@@ -147,14 +158,36 @@ void StopGame() {
     engine::Platform::Stop();
 }
 
-int RunGame(const Options& asked) {
+std::optional<Options> RunOptions(const Options& asked, std::optional<Replay>& replay) {
     std::string error;
-    std::optional<Replay> replay;
     if (asked.replay && !(replay = ReplayFile::Read(*asked.replay, error))) {
         std::cerr << "tumbrelix: " << engine::Log::Printable(error) << "\n";
+        return std::nullopt;
+    }
+    return replay ? ReplayFile::OptionsFor(*replay, asked) : asked;
+}
+
+int StartRun(const Options& options, const std::optional<Replay>& replay) {
+    if (!StartGame(options)) return 1;
+    std::string error;
+    if (replay && !Replays::Play(*replay, error)) {
+        StopGame();
+        std::cerr << "tumbrelix: " << engine::Log::Printable(*options.replay + ": " + error)
+                  << "\n";
         return 2;
     }
-    const Options options = replay ? ReplayFile::OptionsFor(*replay, asked) : asked;
+    // Always made, a replay's too (it records the same run again): a bug report and the best
+    // game carry it.
+    Replays::StartRecording(options.seed);
+    return 0;
+}
+
+int RunGame(const Options& asked) {
+    std::optional<Replay> replay;
+    const std::optional<Options> run = RunOptions(asked, replay);
+    if (!run) return 2;
+    const Options& options = *run;
+    std::string error;
     std::optional<engine::InputScript> script;
     if (options.script) {
         script = engine::InputScript::Load(*options.script, error);
@@ -163,15 +196,7 @@ int RunGame(const Options& asked) {
             return 2;
         }
     }
-    if (!StartGame(options)) return 1;
-    if (replay && !Replays::Play(*replay, error)) {
-        StopGame();
-        std::cerr << "tumbrelix: " << engine::Log::Printable(*asked.replay + ": " + error) << "\n";
-        return 2;
-    }
-    // Always made, a replay's too (it records the same run again): a bug report and the best
-    // game carry it.
-    Replays::StartRecording(options.seed);
+    if (const int failed = StartRun(options, replay)) return failed;
     if (script) engine::Input::PlayScript(std::move(*script));
     std::optional<long long> reported = options.frames;
     if (replay && options.headless) {

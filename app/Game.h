@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "Valtrane/Framework/Tool/Replay.h"
 #include "app/CommandLine.h"
 
 // Starts the engine and the framework as the options say, runs the frames and shuts down.
@@ -11,6 +14,17 @@ int RunGame(const Options& options);
 // an error line) when the platform or the screen cannot start; nothing is left running then.
 bool StartGame(const Options& options);
 void StopGame();
+
+// The options a run plays with: those asked for, or, with --replay, the replay's over them
+// (read into `replay`). None, with one line on standard error, when the replay cannot be read.
+std::optional<Options> RunOptions(const Options& asked, std::optional<Replay>& replay);
+// StartGame for a run that plays `replay` if there is one and records itself from its first
+// tick otherwise. 0 once started; 2, with one line, for a replay refused (nothing is left
+// running then); 1 when the game cannot start.
+int StartRun(const Options& options, const std::optional<Replay>& replay);
+// One frame of 1/60 s of a replay: one tick at most, so that a replay stops on the recorded
+// run's last tick. False, running nothing, once the timeline has ended.
+bool RunReplayFrame();
 
 // One frame of real time between StartGame and StopGame: the pending events, then the engine's
 // frame for the time since the last one (see engine::FramePacer), held to the display's

@@ -6,7 +6,8 @@
 #                                builds, checks under node that the build steps the physics
 #                                bits the desktop does (tests/parity), then plays the page in
 #                                headless Chromium (tests/web/browser_test.py; picture:
-#                                build/web-test.png)
+#                                build/web-test.png), with replays to and from the desktop
+#                                build (build/default/tumbrelix, built if need be)
 #   tools/web.sh serve [--host ADDRESS] [--port N]
 #                                serves build/web/ (on 127.0.0.1 unless told otherwise) and
 #                                prints the address
@@ -49,9 +50,12 @@ case "${1:-build}" in
     shift
     build
     node "$root/build/web-build/tests/parity/parity_check.js"
+    (cd "$root" && cmake --preset default >/dev/null &&
+      cmake --build --preset default -j"$(($(nproc) < 8 ? $(nproc) : 8))" --target tumbrelix)
     install_missing chromium
     exec python3 "$root/tests/web/browser_test.py" "$root/build/web" \
-      --screenshot "$root/build/web-test.png" --http-check "$root/build/web-build/checks" "$@"
+      --desktop "$root/build/default/tumbrelix" --screenshot "$root/build/web-test.png" \
+      --http-check "$root/build/web-build/checks" "$@"
     ;;
   serve)
     shift

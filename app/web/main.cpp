@@ -1,5 +1,6 @@
 #include <emscripten.h>
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -7,16 +8,23 @@
 #include <vector>
 
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/Replays.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/RunReport.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/loop/FrameTimes.h"
 
 // The game in a browser: the page passes its query as options, the browser's animation frames
-// run the frames, and the page reads the game's state through tumbrelix_report and
-// tumbrelix_where.
+// run the frames, and the page reads the game's state through tumbrelix_report,
+// tumbrelix_where, tumbrelix_replay, tumbrelix_closing_line and tumbrelix_replay_end.
 namespace {
+
+constexpr double kReplayFrameMs = 1000.0 / 60;
+// Real time a replay catches up on at most, so that a page in the background does not come
+// back to a burst of frames.
+constexpr double kMostOwedMs = 100;
 
 struct PageFrames {
     long long count = 0;
@@ -25,17 +33,49 @@ struct PageFrames {
     engine::FrameTimes work, interval;
 };
 
+// A replay being watched: its recorded length, the real time owed to its frames, the frames
+// it ran, and its closing line once its timeline has ended.
+struct Watching {
+    std::optional<long long> recordedFrames;
+    double owedMs = 0;
+    long long frames = 0;
+    std::optional<std::string> closingLine;
+};
+
 PageFrames& Frames() {
     static PageFrames frames;
     return frames;
 }
 
+std::optional<Watching>& Watched() {
+    static std::optional<Watching> watched;
+    return watched;
+}
+
+// A replay runs frames of 1/60 s, as headless, so that it ends on its last tick as it did
+// there; it keeps pace with the browser's frames and says its closing line once.
+void RunWatchedFrames(Watching& watching, double sinceLastMs) {
+    if (watching.closingLine) return;
+    watching.owedMs = std::min(watching.owedMs + sinceLastMs, kMostOwedMs);
+    for (; watching.owedMs >= kReplayFrameMs; watching.owedMs -= kReplayFrameMs) {
+        if (!RunReplayFrame()) break;
+        ++watching.frames;
+    }
+    if (!engine::Input::TimelineEnded()) return;
+    watching.closingLine = RunReport(watching.recordedFrames.value_or(watching.frames));
+    std::cout << "replay ended: " << *watching.closingLine << std::endl;
+}
+
 void AnimationFrame() {
     PageFrames& frames = Frames();
     const double start = emscripten_get_now();
-    if (frames.count > 0) frames.interval.Add(start - frames.lastStartMs);
+    const double sinceLastMs = frames.count > 0 ? start - frames.lastStartMs : kReplayFrameMs;
+    if (frames.count > 0) frames.interval.Add(sinceLastMs);
     frames.lastStartMs = start;
-    RunRealTimeFrame();
+    if (Watched())
+        RunWatchedFrames(*Watched(), sinceLastMs);
+    else
+        RunRealTimeFrame();
     frames.work.Add(emscripten_get_now() - start);
     ++frames.count;
 }
@@ -50,7 +90,7 @@ std::string RefusedInPage(const ParsedCommandLine& parsed) {
     if (parsed.simulate) return "simulate does not run in a browser";
     if (o.help || o.version || o.headless || o.frames || o.resources || o.store || o.script ||
         o.screenshot)
-        return "a page takes only --seed and --time-url";
+        return "a page takes only --seed, --time-url and --replay";
     return {};
 }
 
@@ -80,6 +120,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_where(const char* target) 
     return text.c_str();
 }
 
+// The run recorded since the page started, as a replay file's text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_replay() {
+    static std::string text;
+    text = Replays::Recorded().ToText();
+    return text.c_str();
+}
+
+// The closing line of a headless run for the page's frames so far.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_closing_line() {
+    static std::string text;
+    text = RunReport(Frames().count);
+    return text.c_str();
+}
+
+// The closing line of the replay being watched once its timeline has ended, else empty.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_replay_end() {
+    const std::optional<Watching>& watched = Watched();
+    return watched && watched->closingLine ? watched->closingLine->c_str() : "";
+}
+
 int main(int argc, char** argv) {
     const ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -88,7 +148,11 @@ int main(int argc, char** argv) {
         std::cerr << "tumbrelix: " << error << "\n";
         return 2;
     }
-    if (!StartGame(parsed.options)) return 1;
+    std::optional<Replay> replay;
+    const std::optional<Options> options = RunOptions(parsed.options, replay);
+    if (!options) return 2;
+    if (const int failed = StartRun(*options, replay)) return failed;
+    if (replay) Watched() = Watching{.recordedFrames = replay->frames};
     emscripten_set_main_loop(&AnimationFrame, 0, false);
     return 0;
 }

@@ -19,6 +19,9 @@ struct WindowPlacement {
     bool placed = false;
     int x = 0;
     int y = 0;
+    // The size is in pixels and stays: the window neither resizes nor follows the screen's
+    // density (a replay's screen, whose pixels the recorded input is in).
+    bool fixedPixels = false;
 };
 
 // The picture the game is drawn into: a window on desktops and phones, or, headless, an

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The game in a real browser: headless Chromium loads the built page from a server on
 127.0.0.1, a player presses PLAY, drops chips by touch, turns the music off; the page's hook
-shows the chips, score and panels; a reload keeps the best score and the setting.
+shows the chips, score and panels; a reload keeps the best score and the setting. Replays go
+both ways: the page's game, replayed by the desktop build, ends as it did in the page, and a
+desktop run's replay, watched in the page, ends with the desktop's closing line.
 
-Usage: browser_test.py PAGE_FOLDER [--screenshot PNG] [--http-check CHECK_PAGE_FOLDER]
+Usage: browser_test.py PAGE_FOLDER --desktop TUMBRELIX [--screenshot PNG]
+                       [--http-check CHECK_PAGE_FOLDER]
 With --http-check it also runs the engine's HTTP client in the browser against a local server.
 Prints the page's frame times as one JSON line at the end.
 """
@@ -12,7 +15,9 @@ import functools
 import http.server
 import json
 import os
+import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -28,6 +33,11 @@ WIDTH, HEIGHT = 405, 720
 AIM_Y = 0.70
 DROP_X = 0.5
 MOST_DROPS = 12
+# Where the drops after the first merge fall, as a share of the canvas's width.
+MORE_DROPS = (0.3, 0.7, 0.45, 0.6)
+# A desktop run to watch in the page: seven timed drops with merges.
+TIMED_DROPS = os.path.join(os.path.dirname(__file__), "..", "e2e", "fixtures", "timed_drops.script")
+DESKTOP_FRAMES, DESKTOP_SEED = 1500, 3
 
 failures = []
 
@@ -59,6 +69,22 @@ class CheckServer(PageHandler):
             self.wfile.write(body)
         except OSError:
             pass  # the client stopped listening
+
+
+class ReplayServer(PageHandler):
+    """The page, and the replays the test puts under /replays/."""
+
+    FILES = {}  # path: text
+
+    def do_GET(self):
+        if self.path not in self.FILES:
+            return super().do_GET()
+        body = self.FILES[self.path].encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
 
 def start_server(folder, handler=PageHandler):
@@ -196,18 +222,128 @@ def check_http_client(browser, folder):
         server.shutdown()
 
 
+def desktop_line(binary, *arguments):
+    """The desktop build's closing line of a headless run with these options."""
+    done = subprocess.run([binary, "--headless", *arguments], capture_output=True, text=True,
+                          timeout=300)
+    lines = done.stdout.splitlines()
+    check(done.returncode == 0 and lines, f"the desktop run {arguments}: {done.stderr.strip()}")
+    return lines[-1] if lines else "{}"
+
+
+def parted(got, wanted):
+    """What two closing lines disagree on, their lengths aside."""
+    return {key: (got.get(key), wanted.get(key)) for key in sorted(set(got) | set(wanted))
+            if key != "frames" and got.get(key) != wanted.get(key)}
+
+
+def replay_on_desktop(page, desktop, work):
+    """The page's game, a few more drops on, replayed by the desktop build, ends as the page
+    stands, chips in motion and all."""
+    for x in MORE_DROPS:
+        page.drag_touch(canvas_point(page, (x - 0.05, AIM_Y)), canvas_point(page, (x, AIM_Y)))
+        page.pause(0.9)
+    text, line = page.evaluate("[window.tumbrelix.replay(), window.tumbrelix.closingLine()]")
+    path = os.path.join(work, "page.replay")
+    with open(path, "w") as replay:
+        replay.write(text)
+    shown, replayed = json.loads(line), json.loads(desktop_line(desktop, "--replay", path))
+    check(not parted(replayed, shown),
+          f"the page's game replays on the desktop to its score, chips and places:"
+          f" {parted(replayed, shown)}")
+    check(len(shown["chips"]) > 5, f"the drops after the first lie in the container: {shown}")
+    print(f"the page's game of {shown['frames']} frames and {len(text)} bytes of replay,"
+          f" replayed on the desktop: score {replayed['score']}, {len(replayed['chips'])} chips",
+          file=sys.stderr)
+
+
+def phone_page(browser):
+    page = browser.open_page()
+    page.call("Emulation.setDeviceMetricsOverride",
+              {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 2, "mobile": True})
+    page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    return page
+
+
+def watch_desktop_run(browser, address, desktop, work, screenshot):
+    """A desktop run's replay, watched in the page, ends with the desktop's closing line."""
+    path = os.path.join(work, "desktop.replay")
+    line = desktop_line(desktop, "--frames", str(DESKTOP_FRAMES), "--seed", str(DESKTOP_SEED),
+                        "--store", os.path.join(work, "store.sqlite"), "--script", TIMED_DROPS,
+                        "--record", path)
+    with open(path) as replay:
+        ReplayServer.FILES["/replays/desktop.replay"] = replay.read()
+    page = phone_page(browser)
+    page.goto(f"{address}index.html?replay=replays/desktop.replay")
+    ended = page.wait_for("window.tumbrelix.replayEnd()", 120, "the watched replay's end")
+    check(ended == line, f"the desktop's replay ends in the page as on the desktop:"
+          f" {parted(json.loads(ended), json.loads(line))}\n  page:    {ended}\n  desktop: {line}")
+    watched = json.loads(line)
+    check(watched["score"] > 0, f"the desktop run merges: {line}")
+    print(f"the desktop's run watched in the page: score {watched['score']},"
+          f" {len(watched['chips'])} chips; frameMs {report(page)['frameMs']}", file=sys.stderr)
+    size = page.evaluate("(function(){var c = document.getElementById('canvas');"
+                         " return [c.width, c.height];})()")
+    check(size == [720, 1280], f"the page draws the replay's screen: {size}")
+    check(("log", "replay ended: " + line) in page.console, "the page says the replay's end")
+    check(not error_lines(page), f"no error lines while watching: {error_lines(page)}")
+    if screenshot:
+        page.screenshot(screenshot.replace(".png", "-replay.png"))
+    page.call("Page.close")
+    return path
+
+
+def with_line(key, value):
+    """A replay's text with its line of `key` changed."""
+    return lambda text: "\n".join(f"{key} {value}" if row.startswith(key + " ") else row
+                                  for row in text.split("\n"))
+
+
+# name on the server: (the text served from a good replay's, or None for none; what the one
+# error line says)
+REFUSED_REPLAYS = {
+    "damaged.replay": (lambda text: "not a replay\n", "damaged replay"),
+    "old.replay": (with_line("version", "0.0.1"), "recorded by version 0.0.1"),
+    "goals.replay": (with_line("goals", "0123456789abcdef"), "another goal table"),
+    "missing.replay": (None, "cannot fetch the replay"),
+}
+
+
+def refuse_replays(browser, address, recorded):
+    """A replay that is damaged, of another version or not there is one line; no game starts."""
+    with open(recorded) as replay:
+        text = replay.read()
+    for name, (served, says) in REFUSED_REPLAYS.items():
+        if served:
+            ReplayServer.FILES[f"/replays/{name}"] = served(text)
+        page = phone_page(browser)
+        page.goto(f"{address}index.html?replay=replays/{name}")
+        page.wait_for("document.getElementById('message') === null || !!"
+                      "document.getElementById('message').textContent.match(/replay/)", 30,
+                      f"the page's answer to {name}")
+        page.pause(1.5)
+        errors = [line for level, line in page.console if level in ("error", "exception")]
+        check(len(errors) == 1 and says in errors[0], f"{name} is one line that says {says!r}: {errors}")
+        print(f"{name}: {errors}", file=sys.stderr)
+        state = report(page)
+        check(state is None or state["panels"] == [], f"no game starts with {name}: {state}")
+        page.call("Page.close")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder")
     parser.add_argument("--screenshot")
     parser.add_argument("--http-check", help="the folder of the HTTP client's check page")
+    parser.add_argument("--desktop", required=True, help="the desktop build's tumbrelix")
     options = parser.parse_args()
-    server, address = start_server(options.folder)
+    server, address = start_server(options.folder, ReplayServer)
     browser = Browser(width=WIDTH, height=HEIGHT)
+    work = tempfile.TemporaryDirectory()
     try:
-        page = browser.open_page()
+        page = phone_page(browser)
         try:
-            run_on(page, address, options)
+            run_on(page, address, options, work.name)
         except Exception:
             # What the page showed when it went wrong.
             if options.screenshot:
@@ -215,28 +351,31 @@ def main():
             print(f"the page's state: {report(page)}", file=sys.stderr)
             print("\n".join(f"{level}: {text}" for level, text in page.console[-20:]), file=sys.stderr)
             raise
+        recorded = watch_desktop_run(browser, address, options.desktop, work.name,
+                                     options.screenshot)
+        refuse_replays(browser, address, recorded)
         play_without_storage(browser, address)
         if options.http_check:
             check_http_client(browser, options.http_check)
     finally:
         browser.close()
         server.shutdown()
+        work.cleanup()
     if failures:
         print(f"{len(failures)} check(s) failed", file=sys.stderr)
         return 1
     return 0
 
 
-def run_on(page, address, options):
-    """The player's visit, its reload, and the page's frame times printed."""
-    page.call("Emulation.setDeviceMetricsOverride",
-              {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 2, "mobile": True})
-    page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-    played = play(page, f"{address}index.html?seed=3")
+def run_on(page, address, options, work):
+    """The player's visit, its game replayed on the desktop, its reload, and the page's frame
+    times printed."""
+    play(page, f"{address}index.html?seed=3")
+    replay_on_desktop(page, options.desktop, work)
     if options.screenshot:
         page.screenshot(options.screenshot)
     turn_music_off(page)
-    frames = report(page)
+    played = report(page)
 
     page.reload()
     time.sleep(0.5)
@@ -246,7 +385,7 @@ def run_on(page, address, options):
     check(again["settings"]["music"] is False, "a reload keeps the music off")
     errors = error_lines(page)
     check(not errors, f"no error lines: {errors}")
-    print(json.dumps({"frameMs": frames["frameMs"], "intervalMs": frames["intervalMs"]}))
+    print(json.dumps({"frameMs": played["frameMs"], "intervalMs": played["intervalMs"]}))
 
 
 if __name__ == "__main__":

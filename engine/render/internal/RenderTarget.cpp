@@ -120,8 +120,8 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const WindowPlacement& pl
     const bool placed = placement.placed && TopIsOnAScreen(placement);
     const int x = placed ? placement.x : SDL_WINDOWPOS_CENTERED;
     const int y = placed ? placement.y : SDL_WINDOWPOS_CENTERED;
-    SDL_Window* window =
-        SDL_CreateWindow("Tumbrelix", x, y, placement.width, placement.height, kWindowFlags);
+    SDL_Window* window = SDL_CreateWindow("Tumbrelix", x, y, placement.width, placement.height,
+                                          placement.fixedPixels ? 0 : kWindowFlags);
     if (!window) {
         ReportFailure("no window");
         return nullptr;

@@ -106,6 +106,14 @@ TEST_F(DisplayTest, F11TogglesFullScreenAndThePlacementOutOfItIsKept) {
     EXPECT_EQ(Display::CurrentWindowPlacement()->width, 300);
 }
 
+TEST_F(DisplayTest, AWindowOfFixedPixelsDrawsThatManyAtAnyDensity) {
+    Display::Close();
+    if (!Display::OpenWindow({.width = 360, .height = 640, .fixedPixels = true}))
+        GTEST_SKIP() << "this video driver makes no windows";
+    EXPECT_EQ(Display::PixelWidth(), 360);
+    EXPECT_EQ(Display::PixelHeight(), 640);
+}
+
 void SendEvent(Uint32 type, Uint8 windowEvent = 0) {
     SDL_Event event{};
     event.type = type;
