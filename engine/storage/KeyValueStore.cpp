@@ -106,7 +106,7 @@ Value KeyValueStore::Read(std::string_view key, Value fallback, bool* failed) co
     const std::optional<SqliteError> failure = table_->Read(key, value, unreadable);
     if (failed) *failed = failure.has_value();
     if (failure) ReportFailure(CouldNot("read " + Quoted(key), failure->message));
-    if (unreadable) WarnUnreadable(key, *unreadable);
+    if (unreadable) WarnUnreadable(key, *unreadable, KindName(value));
     return std::get<Value>(std::move(value));
 }
 
@@ -237,10 +237,11 @@ void KeyValueStore::ReportFailure(const std::string& message) const {
     LogError(message);
 }
 
-void KeyValueStore::WarnUnreadable(std::string_view key, const std::string& stored) const {
+void KeyValueStore::WarnUnreadable(std::string_view key, const std::string& stored,
+                                   const char* kind) const {
     if (!unreadableKeys_.emplace(key).second) return;
-    Log::Warning(std::string(kPrefix) + Quoted(key) + " in " + Quoted(path_) + " holds " +
-                 Quoted(stored) + ", which its kind cannot take; reading the default instead");
+    Log::Warning(std::string(kPrefix) + Quoted(key) + " in " + Quoted(path_) + " holds " + stored +
+                 ", which is not " + kind + "; reading the default instead");
 }
 
 }  // namespace engine

@@ -33,9 +33,11 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Reads give `fallback` when the key is absent or holds a value of another kind, or one
-    // that its kind cannot take (an integer beyond 32 bits, written by another tool): that is
-    // logged as one warning per key.
+    // Reads give `fallback` when the key is absent. A value stored under another kind (by
+    // another tool, or an older game) is read where it is one of the read's kind exactly: 5000.0
+    // and '5000' are the integer 5000, an integer and '0.5' are floats, any text is a text. One
+    // that is not (5000.5 or an integer beyond 32 bits for GetInt, a number for GetString)
+    // gives `fallback`, with one warning per key.
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     // NaN cannot be stored: a key set to NaN reads as `fallback`.
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
@@ -49,9 +51,9 @@ public:
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
-    // Stores `value` unless the key holds a higher integer, or one that cannot be read, and
+    // Stores `value` unless the key holds a higher integer, or a value GetInt cannot read, and
     // returns what GetInt(key, value) then gives: with another process writing the same key,
-    // the higher value wins whichever writes last.
+    // the higher value wins whichever writes last, and what cannot be read is never lost.
     std::int32_t RaiseInt(std::string_view key, std::int32_t value);
 
     // Whether the key holds a value of any kind.
@@ -95,7 +97,8 @@ private:
     void TryWriteBack();
     // Logs the message unless a failure was logged since the file was last in use.
     void ReportFailure(const std::string& message) const;
-    void WarnUnreadable(std::string_view key, const std::string& stored) const;
+    // `stored` describes the value, `kind` names what the read wanted.
+    void WarnUnreadable(std::string_view key, const std::string& stored, const char* kind) const;
     // Forgets the kept read of the key, which a change of it outdates.
     void Unkeep(std::string_view key);
 

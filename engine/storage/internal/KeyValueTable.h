@@ -9,11 +9,9 @@
 
 #include "engine/storage/internal/PendingChanges.h"
 #include "engine/storage/internal/SqliteConnection.h"
+#include "engine/storage/internal/StoredValueReading.h"
 
 namespace engine {
-
-// A value as the store keeps it; the alternative is its kind.
-using StoredValue = std::variant<std::int32_t, float, std::string>;
 // A value to write, its text not copied; the alternatives in the same order.
 using StoredView = std::variant<std::int32_t, float, std::string_view>;
 
@@ -32,15 +30,15 @@ public:
     // it; nullptr when the file cannot be read.
     static std::unique_ptr<KeyValueTable> CopyOfFile(const std::string& path);
 
-    // Replaces `value` by the stored one when the key holds a value of the same kind that fits
-    // it; sets `unreadable` to the stored text of one that does not (an integer beyond 32 bits).
+    // Replaces `value` by the stored one when the key holds one that `value`'s kind takes (see
+    // TakeStored); sets `unreadable` to a description of one that it does not take.
     std::optional<SqliteError> Read(std::string_view key, StoredValue& value,
                                     std::optional<std::string>& unreadable) const;
     std::optional<SqliteError> Contains(std::string_view key, bool& found) const;
     // Each change is committed on its own before it returns.
     std::optional<SqliteError> Write(std::string_view key, const StoredView& value);
-    // Stores the integer unless the key holds a higher one or one that cannot be read; one
-    // statement, so two processes raising the same key end with the higher value.
+    // Stores the integer unless the key holds a higher one or one that Read cannot take for an
+    // integer; one statement, so two processes raising the same key end with the higher value.
     std::optional<SqliteError> Raise(std::string_view key, std::int32_t value);
     std::optional<SqliteError> Erase(std::string_view key);
     std::optional<SqliteError> EraseAll();
@@ -51,8 +49,7 @@ public:
     void WaitForLocks(bool wait);
 
 private:
-    explicit KeyValueTable(std::unique_ptr<SqliteConnection> connection)
-        : connection_(std::move(connection)) {}
+    explicit KeyValueTable(std::unique_ptr<SqliteConnection> connection);
     static std::unique_ptr<KeyValueTable> TryOpenFile(const std::string& path,
                                                       SqliteError& failure);
     std::optional<SqliteError> CreateIfMissing();
