@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace engine {
 
 class KeyValueTable;
 struct PendingChanges;
+struct SqliteError;
+enum class LockPatience;
 
 // Persistent player state: 32-bit integers, floats and texts under text keys, one SQLite file
 // per store. Each Set is committed before it returns, so it survives the process being killed.
@@ -23,9 +26,10 @@ public:
     // The store in the file at `path`, made with its folders if missing. A damaged file is moved
     // aside to "<path>.corrupt-<time>" and a fresh one started; a file that is locked or cannot
     // be written is left untouched and the store keeps its values in memory, starting from what
-    // the file holds when it can be read. Only a regular file (or a missing one) is opened: a
-    // folder, FIFO or device at the path, or at one of SQLite's companion files beside it, is
-    // left alone and the store works in memory. Never null.
+    // the file holds when it can be read. A file locked by another process for longer than the
+    // open waits is opened again at a later change once it can be, as after a failed write. Only a
+    // regular file (or a missing one) is opened: a folder, FIFO or device at the path, or at one of
+    // SQLite's companion files beside it, is left alone and the store works in memory. Never null.
     static std::unique_ptr<KeyValueStore> Open(const std::string& path);
     // A store that keeps its values in memory only; Path() is empty. Never null.
     static std::unique_ptr<KeyValueStore> InMemory();
@@ -65,7 +69,7 @@ public:
     // (full disk, file locked or made read-only). The store then works in memory and tries the
     // file again at each later change and when it is destroyed, writing back every key changed
     // meanwhile once the file takes it again (one error line for the failure, one information
-    // line for the recovery).
+    // line for the recovery, and at exit one error line naming the keys it never took).
     bool IsPersistent() const { return persistent_; }
     // The file asked for in Open, even when the store fell back to memory; empty for InMemory().
     const std::string& Path() const { return path_; }
@@ -93,8 +97,9 @@ private:
     // Applies a change to the table; on a failure to write the file, goes on in memory.
     template <typename Change>
     void Modify(Action action, Change change, const std::function<void()>& note);
-    // Writes back to the file what changed while it failed, and uses the file again if it can.
-    void TryWriteBack();
+    // Writes back to the file what changed while it failed (opening it if needed), and uses the
+    // file again if it can; the failure otherwise.
+    std::optional<SqliteError> TryWriteBack(LockPatience patience);
     // Logs the message unless a failure was logged since the file was last in use.
     void ReportFailure(const std::string& message) const;
     // `stored` describes the value, `kind` names what the read wanted.
@@ -105,7 +110,8 @@ private:
     std::string path_;                      // as given to Open
     std::unique_ptr<KeyValueTable> table_;  // owned; replaced by a memory copy on a failed write
     bool persistent_;                       // table_ is the file at path_
-    // The file while table_ stands in for it after a failed write, and what changed since.
+    // The file while table_ stands in for it after a failed write (null while it cannot be
+    // opened), and what changed since; pending_ is null when nothing is to be written back.
     std::unique_ptr<KeyValueTable> file_;
     std::unique_ptr<PendingChanges> pending_;
     mutable bool failureReported_ = false;  // one failure line for each time the file fails

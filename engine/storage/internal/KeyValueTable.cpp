@@ -68,11 +68,6 @@ std::optional<SqliteError> FailureOf(int stepResult, const SqliteConnection& con
 constexpr auto kOpenRetryTime = std::chrono::seconds(2);
 constexpr auto kOpenRetryPause = std::chrono::milliseconds(20);
 
-bool IsBusy(const SqliteError& failure) {
-    const int primary = failure.code & 0xFF;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 std::optional<SqliteError> CreateParentFolders(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code error;
@@ -89,22 +84,27 @@ KeyValueTable::KeyValueTable(std::unique_ptr<SqliteConnection> connection)
 }
 
 std::unique_ptr<KeyValueTable> KeyValueTable::OpenFile(const std::string& path,
-                                                       SqliteError& failure) {
+                                                       SqliteError& failure,
+                                                       LockPatience patience) {
+    const bool waitForLocks = patience != LockPatience::None;
     const auto giveUp = std::chrono::steady_clock::now() + kOpenRetryTime;
     for (;;) {
-        std::unique_ptr<KeyValueTable> table = TryOpenFile(path, failure);
-        if (table || !IsBusy(failure) || std::chrono::steady_clock::now() >= giveUp) return table;
+        std::unique_ptr<KeyValueTable> table = TryOpenFile(path, failure, waitForLocks);
+        if (table || !failure.IsBusy() || patience != LockPatience::Retrying ||
+            std::chrono::steady_clock::now() >= giveUp)
+            return table;
         std::this_thread::sleep_for(kOpenRetryPause);
     }
 }
 
 std::unique_ptr<KeyValueTable> KeyValueTable::TryOpenFile(const std::string& path,
-                                                          SqliteError& failure) {
+                                                          SqliteError& failure, bool waitForLocks) {
     if (auto problem = CreateParentFolders(path)) {
         failure = *problem;
         return nullptr;
     }
-    std::unique_ptr<SqliteConnection> connection = SqliteConnection::OpenFile(path, failure);
+    std::unique_ptr<SqliteConnection> connection =
+        SqliteConnection::OpenFile(path, failure, waitForLocks);
     if (!connection) return nullptr;
     std::unique_ptr<KeyValueTable> table(new KeyValueTable(std::move(connection)));
     if (auto problem = table->CreateIfMissing()) {

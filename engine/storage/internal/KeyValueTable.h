@@ -12,8 +12,14 @@
 #include "engine/storage/internal/StoredValueReading.h"
 
 namespace engine {
+
 // A value to write, its text not copied; the alternatives in the same order.
 using StoredView = std::variant<std::int32_t, float, std::string_view>;
+
+// How long opening a store file waits out another process's lock: not at all (while the game
+// runs), one short wait (at exit), or trying again for a while (at start, when two copies of
+// the game may open the file together).
+enum class LockPatience { None, Short, Retrying };
 
 // The table of a key-value store: (key TEXT PRIMARY KEY, kind INTEGER, value). Internal to the
 // engine. Keys and values only ever travel as bound parameters. Each operation returns its
@@ -22,7 +28,8 @@ class KeyValueTable {
 public:
     // The store file at `path` (its folders made if missing), with its table, ready to write;
     // nullptr and `failure` set when it cannot be used.
-    static std::unique_ptr<KeyValueTable> OpenFile(const std::string& path, SqliteError& failure);
+    static std::unique_ptr<KeyValueTable> OpenFile(const std::string& path, SqliteError& failure,
+                                                   LockPatience patience);
     static std::unique_ptr<KeyValueTable> InMemory();
     // A table in memory holding what this one holds now (empty if this one cannot be read).
     std::unique_ptr<KeyValueTable> CopyToMemory() const;
@@ -50,8 +57,8 @@ public:
 
 private:
     explicit KeyValueTable(std::unique_ptr<SqliteConnection> connection);
-    static std::unique_ptr<KeyValueTable> TryOpenFile(const std::string& path,
-                                                      SqliteError& failure);
+    static std::unique_ptr<KeyValueTable> TryOpenFile(const std::string& path, SqliteError& failure,
+                                                      bool waitForLocks);
     std::optional<SqliteError> CreateIfMissing();
     std::optional<SqliteError> CopyEntry(const KeyValueTable& from, std::string_view key,
                                          bool raised);

@@ -37,6 +37,11 @@ bool SqliteError::IsDamage() const {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+bool SqliteError::IsBusy() const {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 SqliteConnection::~SqliteConnection() {
     for (const Prepared& kept : prepared_) sqlite3_finalize(kept.statement);
     sqlite3_close(handle_);
@@ -58,7 +63,8 @@ void SqliteConnection::KeepPrepared(std::string_view sql, sqlite3_stmt* statemen
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::OpenFile(const std::string& path,
-                                                             SqliteError& failure) {
+                                                             SqliteError& failure,
+                                                             bool waitForLocks) {
     sqlite3* handle = nullptr;
     const int result =
         sqlite3_open_v2(FileUri(path).c_str(), &handle,
@@ -70,7 +76,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::OpenFile(const std::string& 
     }
     // Closing checkpoints the -wal into the file; a file we turn down must keep its bytes.
     connection->SetCheckpointOnClose(false);
-    if (auto problem = connection->PrepareFileForStore()) {
+    if (auto problem = connection->PrepareFileForStore(waitForLocks)) {
         failure = *problem;
         return nullptr;
     }
@@ -133,10 +139,10 @@ SqliteError SqliteConnection::LastError() const {
 // synchronous=NORMAL skips the fsync of every commit: only an operating system crash or power
 // loss can drop the last few commits (never corrupt the file), which we accept for player state
 // rather than stall the main thread on each Set.
-std::optional<SqliteError> SqliteConnection::PrepareFileForStore() {
+std::optional<SqliteError> SqliteConnection::PrepareFileForStore(bool waitForLocks) {
     if (sqlite3_db_readonly(handle_, "main") == 1)
         return SqliteError{SQLITE_READONLY, "the file is read-only"};
-    WaitForLocks(true);
+    WaitForLocks(waitForLocks);
     const std::string mode = StoreJournalMode();
     if (auto problem = Require(("PRAGMA journal_mode = " + mode).c_str(), mode, SQLITE_CANTOPEN))
         return problem;

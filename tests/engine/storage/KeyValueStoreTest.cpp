@@ -682,6 +682,76 @@ TEST_F(KeyValueStoreTest, WhatTheFileDidNotTakeIsWrittenBackWhenTheStoreCloses) 
     EXPECT_EQ(reader.Query("SELECT count(*) FROM entries"), "2");
 }
 
+// A file locked from before the store opens, for longer than the open waits, and released in
+// the run, at exit, or never: the changes reach the file at the first change after the lock
+// ends, else at exit, else the exit names what is lost.
+TEST_F(KeyValueStoreTest, AFileLockedAtStartIsOpenedAgainOnceItCanBe) {
+    enum class Release { InTheRun, BeforeExit, Never };
+    for (Release release : {Release::InTheRun, Release::BeforeExit, Release::Never}) {
+        SCOPED_TRACE(static_cast<int>(release));
+        const std::string path = FilePath("locked" + std::to_string(static_cast<int>(release)));
+        KeyValueStore::Open(path)->SetInt("gold", 5);
+        LogCapture log;
+        auto holder = std::make_unique<CommandLine>(path);
+        ASSERT_EQ(holder->Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+        auto store = KeyValueStore::Open(path);
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_EQ(store->GetInt("gold"), 5);
+        EXPECT_EQ(store->RaiseInt("best", 300), 300);
+        store->SetString("music", "off");
+        EXPECT_EQ(holder->Query("SELECT value FROM entries WHERE key = 'best'"), "<none>");
+
+        if (release != Release::Never) {
+            ASSERT_EQ(holder->Execute("ROLLBACK"), SQLITE_OK);
+        }
+        if (release == Release::InTheRun) {
+            store->RaiseInt("best", 900);
+            EXPECT_TRUE(store->IsPersistent());
+            EXPECT_EQ(log.CountStartingWith(LogLevel::Info, "KeyValueStore: '" + path + "'"), 1u);
+        }
+        store.reset();
+        holder.reset();
+        const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), release == Release::Never ? 2u : 1u)
+            << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find("until the file can be written again"), std::string::npos)
+            << errors[0];
+        CommandLine reader(path);
+        const std::string best = reader.Query("SELECT value FROM entries WHERE key = 'best'");
+        const std::string music = reader.Query("SELECT value FROM entries WHERE key = 'music'");
+        if (release == Release::Never) {
+            EXPECT_EQ(best, "<none>");
+            EXPECT_EQ(music, "<none>");
+            EXPECT_NE(errors[1].find("'best', 'music' to '" + path + "' at exit"),
+                      std::string::npos)
+                << errors[1];
+        } else {
+            EXPECT_EQ(best, release == Release::InTheRun ? "900" : "300");
+            EXPECT_EQ(music, "off");
+        }
+        EXPECT_EQ(reader.Query("SELECT value FROM entries WHERE key = 'gold'"), "5");
+    }
+}
+
+TEST_F(KeyValueStoreTest, ChangesAFailedFileNeverTookAreNamedAtExit) {
+    const std::string path = FilePath();
+    auto store = KeyValueStore::Open(path);
+    store->SetInt("gold", 5);
+    CommandLine holder(path);
+    ASSERT_EQ(holder.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+    store->SetInt("gold", 9);
+    store->DeleteAll();
+    store->RaiseInt("best", 40);
+    store.reset();
+    const std::vector<std::string> errors = log_.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors[1].find("the deletion of every key and 'best' to '" + path + "' at exit"),
+              std::string::npos)
+        << errors[1];
+    ASSERT_EQ(holder.Execute("ROLLBACK"), SQLITE_OK);
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'gold'"), "5");
+}
+
 // --- A value that only goes up, shared by two processes ---
 
 TEST_P(KeyValueStoreSemantics, RaiseIntKeepsTheHigherValue) {
