@@ -15,6 +15,11 @@ namespace {
 // for long when the file is held for good.
 constexpr int kBusyTimeoutMilliseconds = 300;
 
+// How many pages the -wal may gather before they are folded into the file, and SQLite's size
+// of a page.
+constexpr int kJournalPages = 4;
+constexpr int kPageBytes = 4096;
+
 // The path as an SQLite URI, with every byte that could be read as URI syntax
 // percent-encoded: a path is always a path, even one that starts with "file:". An absolute path
 // gets an empty authority, so that one starting with "//" is not taken for a host.
@@ -147,8 +152,19 @@ std::optional<SqliteError> SqliteConnection::PrepareFileForStore(bool waitForLoc
     if (auto problem = Require(("PRAGMA journal_mode = " + mode).c_str(), mode, SQLITE_CANTOPEN))
         return problem;
     if (auto problem = Execute("PRAGMA synchronous = NORMAL")) return problem;
+    if (auto problem = KeepJournalSmall()) return problem;
     // Damage found now can still be set aside; found later it would only fail writes.
     return Require("PRAGMA quick_check(1)", "ok", SQLITE_CORRUPT);
+}
+
+// SQLite folds its -wal into the file only once the log holds 1000 pages (4 MB), and then
+// keeps the file that large for reuse: one game's saves alone would grow it so, and fill a
+// small disk. Folded every few pages and cut back after each fold, the log stays a few pages.
+std::optional<SqliteError> SqliteConnection::KeepJournalSmall() {
+    const std::string pages = std::to_string(kJournalPages);
+    const std::string bytes = std::to_string(kJournalPages * kPageBytes);
+    if (auto problem = Execute(("PRAGMA wal_autocheckpoint = " + pages).c_str())) return problem;
+    return Execute(("PRAGMA journal_size_limit = " + bytes).c_str());
 }
 
 std::optional<SqliteError> SqliteConnection::Require(const char* sql, const std::string& expected,

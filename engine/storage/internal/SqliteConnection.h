@@ -64,6 +64,7 @@ private:
     bool CopyInto(SqliteConnection& target) const;
     void SetCheckpointOnClose(bool checkpoint);
     std::optional<SqliteError> PrepareFileForStore(bool waitForLocks);
+    std::optional<SqliteError> KeepJournalSmall();
     // Runs a statement that gives one text, failing with `mismatchCode` when it is not `expected`.
     std::optional<SqliteError> Require(const char* sql, const std::string& expected,
                                        int mismatchCode);
