@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kPrefix = "KeyValueStore: ";
 constexpr std::string_view kMemoryOnly = "; keeping values in memory only for this run";
+constexpr std::string_view kUntilWritable =
+    "; keeping values in memory until the file can be written again";
 
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
@@ -25,6 +27,14 @@ void LogError(const std::string& message) {
 
 std::string CouldNot(const std::string& action, const std::string& problem) {
     return "could not " + action + " (" + problem + ")";
+}
+
+// "the deletion of every key and 'best', 'gold'": what the changes touched.
+std::string ChangedKeys(const PendingChanges& changes) {
+    std::string keys;
+    for (const auto& entry : changes.keys) keys += (keys.empty() ? "" : ", ") + Quoted(entry.first);
+    if (!changes.erasedAll) return keys;
+    return "the deletion of every key" + (keys.empty() ? "" : " and " + keys);
 }
 
 // The problem with the store file or one of SQLite's files beside it, if any is not a file.
@@ -43,11 +53,14 @@ KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<KeyValueTable> ta
                              bool persistent)
     : path_(std::move(path)), table_(std::move(table)), persistent_(persistent) {}
 
-// The last chance for what changed while the file could not be written.
+// The last chance for what changed while the file could not be written; what even that does
+// not write is named, since the player loses it.
 KeyValueStore::~KeyValueStore() {
-    if (!file_) return;
-    file_->WaitForLocks(true);
-    TryWriteBack();
+    if (!pending_ || pending_->Empty()) return;
+    if (std::optional<SqliteError> failure = TryWriteBack(LockPatience::Short))
+        LogError(CouldNot("write " + ChangedKeys(*pending_) + " to " + Quoted(path_) + " at exit",
+                          failure->message) +
+                 "; those changes of this run are lost");
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
@@ -56,15 +69,20 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
         return MemoryStandIn(path);
     }
     SqliteError failure;
-    if (auto table = KeyValueTable::OpenFile(path, failure))
+    if (auto table = KeyValueTable::OpenFile(path, failure, LockPatience::Retrying))
         return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, std::move(table), true));
     if (failure.IsDamage()) return StartOverAfterDamage(path, failure.message);
     // Whatever the player has in the file stays in sight for the run.
     std::unique_ptr<KeyValueTable> copy = KeyValueTable::CopyOfFile(path);
+    // A lock ends: the file is opened again at a later change, as after a failed write.
+    const bool writeBack = copy && failure.IsBusy();
     LogError("cannot use " + Quoted(path) + " (" + failure.message + ")" +
-             std::string(kMemoryOnly) + (copy ? ", starting from what the file holds" : ""));
+             std::string(writeBack ? kUntilWritable : kMemoryOnly) +
+             (copy ? ", starting from what the file holds" : ""));
     if (!copy) return MemoryStandIn(path);
-    return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, std::move(copy), false));
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore(path, std::move(copy), false));
+    if (writeBack) store->pending_ = std::make_unique<PendingChanges>();
+    return store;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
@@ -85,7 +103,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::StartOverAfterDamage(const std::st
     }
     report += "; moved it to " + Quoted(aside);
     SqliteError failure;
-    if (auto table = KeyValueTable::OpenFile(path, failure)) {
+    if (auto table = KeyValueTable::OpenFile(path, failure, LockPatience::Retrying)) {
         LogError(report + " and started an empty store in its place");
         return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, std::move(table), true));
     }
@@ -106,7 +124,7 @@ Value KeyValueStore::Read(std::string_view key, Value fallback, bool* failed) co
     const std::optional<SqliteError> failure = table_->Read(key, value, unreadable);
     if (failed) *failed = failure.has_value();
     if (failure) ReportFailure(CouldNot("read " + Quoted(key), failure->message));
-    if (unreadable) WarnUnreadable(key, *unreadable);
+    if (unreadable) WarnUnreadable(key, *unreadable, KindName(value));
     return std::get<Value>(std::move(value));
 }
 
@@ -125,17 +143,16 @@ void KeyValueStore::Save(std::string_view key, Value value) {
 
 // After a failed write the file keeps what it had, and the store works on a copy in memory:
 // reads see every change, and the file is never left with some later changes but not the
-// failed one. Each later change tries the file again, without waiting for a lock so as not to
-// stall a frame.
+// failed one. Each later change tries the file again (opening it first if it was locked at
+// start), without waiting for a lock so as not to stall a frame.
 template <typename Change>
 void KeyValueStore::Modify(Action action, Change change, const std::function<void()>& note) {
     std::optional<SqliteError> failure = change(*table_);
     if (failure && persistent_) {
         ReportFailure(CouldNot(action.Text() + " in " + Quoted(path_), failure->message) +
-                      "; keeping values in memory until the file can be written again");
+                      std::string(kUntilWritable));
         std::unique_ptr<KeyValueTable> copy = table_->CopyToMemory();
         file_ = std::exchange(table_, std::move(copy));
-        file_->WaitForLocks(false);
         pending_ = std::make_unique<PendingChanges>();
         persistent_ = false;
         failure = change(*table_);
@@ -143,13 +160,19 @@ void KeyValueStore::Modify(Action action, Change change, const std::function<voi
     }
     if (failure) return ReportFailure(CouldNot(action.Text(), failure->message));
     if (persistent_) return SyncStoreFile();
-    if (!file_) return;
+    if (!pending_) return;
     note();
-    TryWriteBack();
+    TryWriteBack(LockPatience::None);
 }
 
-void KeyValueStore::TryWriteBack() {
-    if (file_->WriteBack(*table_, *pending_)) return;
+std::optional<SqliteError> KeyValueStore::TryWriteBack(LockPatience patience) {
+    if (!file_) {
+        SqliteError failure;
+        file_ = KeyValueTable::OpenFile(path_, failure, patience);
+        if (!file_) return failure;
+    }
+    file_->WaitForLocks(patience != LockPatience::None);
+    if (std::optional<SqliteError> failure = file_->WriteBack(*table_, *pending_)) return failure;
     file_->WaitForLocks(true);
     table_ = std::move(file_);
     pending_.reset();
@@ -158,6 +181,7 @@ void KeyValueStore::TryWriteBack() {
     SyncStoreFile();
     Log::Info(std::string(kPrefix) + Quoted(path_) +
               " can be written again; wrote back what changed meanwhile");
+    return std::nullopt;
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t fallback) const {
@@ -237,10 +261,11 @@ void KeyValueStore::ReportFailure(const std::string& message) const {
     LogError(message);
 }
 
-void KeyValueStore::WarnUnreadable(std::string_view key, const std::string& stored) const {
+void KeyValueStore::WarnUnreadable(std::string_view key, const std::string& stored,
+                                   const char* kind) const {
     if (!unreadableKeys_.emplace(key).second) return;
-    Log::Warning(std::string(kPrefix) + Quoted(key) + " in " + Quoted(path_) + " holds " +
-                 Quoted(stored) + ", which its kind cannot take; reading the default instead");
+    Log::Warning(std::string(kPrefix) + Quoted(key) + " in " + Quoted(path_) + " holds " + stored +
+                 ", which is not " + kind + "; reading the default instead");
 }
 
 }  // namespace engine

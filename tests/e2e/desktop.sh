@@ -39,9 +39,23 @@ if command -v xvfb-run >/dev/null; then
   read -r x y w h <<<"$(kept WindowPlacementKey)"
   [ "$x" -lt 1280 ] && [ "$y" -lt 1024 ] || fail "a place off the screen is not taken: $x $y"
 
+  # Places that wrap round the int limits once the size is added: none is taken or kept.
+  for place in "2147483198 0 450 800" "0 2147483647 450 800" "-2147483648 0 450 800" \
+    "2147483647 2147483647 450 800"; do
+    sqlite3 "$store" "UPDATE entries SET value = '$place' WHERE key = 'WindowPlacementKey'"
+    windowed
+    read -r x y w h <<<"$(kept WindowPlacementKey)"
+    [ "$x" -ge 0 ] && [ "$x" -lt 1280 ] && [ "$y" -ge 0 ] && [ "$y" -lt 1024 ] ||
+      fail "'$place' opens the window on the screen and is not kept: $x $y"
+    [ "$(grep -c "^\[warning\] 'WindowPlacementKey'.*'$place'" "$err")" -eq 1 ] ||
+      fail "'$place' is one warning naming the key"
+  done
+
   sqlite3 "$store" "UPDATE entries SET value = 'not a place' WHERE key = 'WindowPlacementKey'"
   windowed
   [ "$(png_size "$work/window.png")" = "450 800" ] || fail "a damaged placement opens the first window"
+  grep -q "^\[warning\] 'WindowPlacementKey'.*'not a place'" "$err" ||
+    fail "a damaged placement is one warning naming the key"
 
   # A move kept once it ends, though the game is killed afterwards without a word.
   SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The player's store file in trouble. A damaged file is set aside intact and a fresh store made
 # in its place; a file that cannot be written is left untouched and what it holds stays in sight
-# (the best score). Either way the game runs and says so in exactly one error line.
+# (the best score). Either way the game runs and says so in exactly one error line. A best
+# score stored under another kind is read as the integer it holds, or kept with a warning.
 set -u
 binary=$1
+source_dir=$2
 source "$(dirname "$0")/lib.bash"
 
 play() { # store file
@@ -67,6 +69,29 @@ unindexed_store=$work/unindexed/store.sqlite
 make_store "$unindexed_store"
 ln -s "$work/unindexed/gone/store.sqlite-shm" "$unindexed_store-shm"
 expect_left_alone "$unindexed_store"
+
+# --- A best score written under another kind, by another tool or by hand ---
+foreign_store=$work/foreign/store.sqlite
+make_store "$foreign_store"
+for stored in "2 5000.0" "3 '5000'" "9 5000" "3 'lots'" "2 5000.5"; do
+  read -r kind value <<<"$stored"
+  sqlite3 "$foreign_store" "UPDATE entries SET kind = $kind, value = $value WHERE key = 'BestScoreKey'"
+  before=$(sqlite3 "$foreign_store" "SELECT value FROM entries WHERE key = 'BestScoreKey'")
+  # A short game that scores, below 5000.
+  expect_exit 0 "$binary" --headless --frames 1480 --seed 4 --script "$source_dir/tools/readme_game.script" \
+    --store "$foreign_store"
+  warnings=$(grep -c "^\[warning\] KeyValueStore: 'BestScoreKey'" "$err")
+  case $value in
+  5000 | 5000.0 | "'5000'")
+    [ "$(best_in_report)" = 5000 ] || fail "$stored is the best score 5000: $(tail -n 1 "$out")"
+    [ "$warnings" -eq 0 ] || fail "$stored is read without a warning" ;;
+  *)
+    [ "$(best_in_report)" -gt 0 ] || fail "$stored: play goes on from the game's own best"
+    [ "$warnings" -eq 1 ] || fail "$stored is one warning naming the key, saw $warnings"
+    [ "$(sqlite3 "$foreign_store" "SELECT value FROM entries WHERE key = 'BestScoreKey'")" = "$before" ] ||
+      fail "$stored is never written over" ;;
+  esac
+done
 
 # --- A plain file where the store's folder should be ---
 printf 'a plain file' >"$work/plain"

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -53,13 +55,22 @@ SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// How far two spans [start, start + length) overlap. In 64 bits: a kept place near the int
+// limits plus the window's size must not wrap round onto a screen, as SDL_IntersectRect does.
+std::int64_t Overlap(std::int64_t start, std::int64_t length, std::int64_t otherStart,
+                     std::int64_t otherLength) {
+    return std::min(start + length, otherStart + otherLength) - std::max(start, otherStart);
+}
+
 // Whether the top strip of a window there (where its title bar is grabbed) lies on a screen.
 bool TopIsOnAScreen(const WindowPlacement& placement) {
-    const SDL_Rect top{placement.x, placement.y, placement.width, 32};
+    constexpr int kTitleHeight = 32;
+    constexpr int kGrabWidth = 64;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect bounds, overlap;
+        SDL_Rect bounds;
         if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 &&
-            SDL_IntersectRect(&top, &bounds, &overlap) && overlap.w >= 64)
+            Overlap(placement.x, placement.width, bounds.x, bounds.w) >= kGrabWidth &&
+            Overlap(placement.y, kTitleHeight, bounds.y, bounds.h) > 0)
             return true;
     }
     return false;

@@ -4,9 +4,7 @@
 
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
-#include <limits>
 #include <thread>
 #include <type_traits>
 
@@ -22,27 +20,24 @@ constexpr const char* kCreate =
     "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
     " value);"
     "COMMIT;";
-constexpr std::string_view kRead = "SELECT value FROM entries WHERE key = ?1 AND kind = ?2";
 constexpr std::string_view kReadEntry = "SELECT kind, value FROM entries WHERE key = ?1";
 constexpr std::string_view kContains = "SELECT 1 FROM entries WHERE key = ?1";
 constexpr std::string_view kWrite =
     "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)";
-// Kind 1 is an integer. A stored integer that is higher, or that no reader could take for a
-// 32-bit integer, is kept: whichever process writes last, the value never goes down.
+// Kind 1 is an integer. A stored value that reads as a higher integer, or as none (a text, a
+// real with a fraction, an integer beyond 32 bits), is kept: whichever process writes last, the
+// value never goes down, and what the game cannot read is never written over. NULL reads as
+// absent.
 constexpr std::string_view kRaise =
     "INSERT INTO entries (key, kind, value) VALUES (?1, 1, ?2) ON CONFLICT (key) DO UPDATE"
-    " SET kind = 1, value = excluded.value WHERE NOT (entries.kind = 1 AND"
-    " (typeof(entries.value) <> 'integer' OR entries.value >= excluded.value OR"
-    " entries.value NOT BETWEEN -2147483648 AND 2147483647))";
+    " SET kind = 1, value = excluded.value WHERE entries.value IS NULL OR"
+    " stored_int(entries.value) < excluded.value";
 constexpr std::string_view kErase = "DELETE FROM entries WHERE key = ?1";
 constexpr std::string_view kEraseAll = "DELETE FROM entries";
 
-// The numbers are in files already written: never renumber.
-enum class Kind : std::int64_t { Int = 1, Float = 2, Text = 3 };
-
 template <class Value>
 std::int64_t KindOf(const Value& value) {
-    constexpr std::array kKindOfAlternative{Kind::Int, Kind::Float, Kind::Text};
+    constexpr std::array kKindOfAlternative{StoredKind::Int, StoredKind::Float, StoredKind::Text};
     static_assert(kKindOfAlternative.size() == std::variant_size_v<Value>);
     return static_cast<std::int64_t>(kKindOfAlternative[value.index()]);
 }
@@ -61,43 +56,6 @@ void BindValue(SqliteStatement& statement, int index, const StoredView& value) {
         value);
 }
 
-bool Fits32Bits(std::int64_t value) {
-    return value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
-}
-
-// Whether the column holds a value that the kind can take without changing it. Infinities are
-// floats; finite numbers beyond the float range are not.
-bool Readable(const SqliteStatement& statement, int index, const StoredValue& value) {
-    const int type = statement.ColumnType(index);
-    switch (value.index()) {
-        case 0:
-            return type == SQLITE_INTEGER && Fits32Bits(statement.ColumnInt(index));
-        case 1: {
-            if (type == SQLITE_INTEGER) return true;
-            const double number = statement.ColumnDouble(index);
-            return type == SQLITE_FLOAT &&
-                   (std::isinf(number) || std::abs(number) <= std::numeric_limits<float>::max());
-        }
-        default:
-            return true;
-    }
-}
-
-void TakeColumn(const SqliteStatement& statement, int index, StoredValue& value) {
-    std::visit(
-        [&](auto& held) {
-            using Held = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<Held, std::string>)
-                held = statement.ColumnText(index);
-            else if constexpr (std::is_same_v<Held, float>)
-                held = static_cast<float>(statement.ColumnDouble(index));
-            else
-                held = static_cast<std::int32_t>(statement.ColumnInt(index));
-        },
-        value);
-}
-
 // A row or the end is success; anything else is the connection's last error.
 std::optional<SqliteError> FailureOf(int stepResult, const SqliteConnection& connection) {
     if (stepResult == SQLITE_ROW || stepResult == SQLITE_DONE) return std::nullopt;
@@ -110,11 +68,6 @@ std::optional<SqliteError> FailureOf(int stepResult, const SqliteConnection& con
 constexpr auto kOpenRetryTime = std::chrono::seconds(2);
 constexpr auto kOpenRetryPause = std::chrono::milliseconds(20);
 
-bool IsBusy(const SqliteError& failure) {
-    const int primary = failure.code & 0xFF;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 std::optional<SqliteError> CreateParentFolders(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code error;
@@ -125,23 +78,33 @@ std::optional<SqliteError> CreateParentFolders(const std::string& path) {
 
 }  // namespace
 
+KeyValueTable::KeyValueTable(std::unique_ptr<SqliteConnection> connection)
+    : connection_(std::move(connection)) {
+    RegisterStoredInt(connection_->Handle());
+}
+
 std::unique_ptr<KeyValueTable> KeyValueTable::OpenFile(const std::string& path,
-                                                       SqliteError& failure) {
+                                                       SqliteError& failure,
+                                                       LockPatience patience) {
+    const bool waitForLocks = patience != LockPatience::None;
     const auto giveUp = std::chrono::steady_clock::now() + kOpenRetryTime;
     for (;;) {
-        std::unique_ptr<KeyValueTable> table = TryOpenFile(path, failure);
-        if (table || !IsBusy(failure) || std::chrono::steady_clock::now() >= giveUp) return table;
+        std::unique_ptr<KeyValueTable> table = TryOpenFile(path, failure, waitForLocks);
+        if (table || !failure.IsBusy() || patience != LockPatience::Retrying ||
+            std::chrono::steady_clock::now() >= giveUp)
+            return table;
         std::this_thread::sleep_for(kOpenRetryPause);
     }
 }
 
 std::unique_ptr<KeyValueTable> KeyValueTable::TryOpenFile(const std::string& path,
-                                                          SqliteError& failure) {
+                                                          SqliteError& failure, bool waitForLocks) {
     if (auto problem = CreateParentFolders(path)) {
         failure = *problem;
         return nullptr;
     }
-    std::unique_ptr<SqliteConnection> connection = SqliteConnection::OpenFile(path, failure);
+    std::unique_ptr<SqliteConnection> connection =
+        SqliteConnection::OpenFile(path, failure, waitForLocks);
     if (!connection) return nullptr;
     std::unique_ptr<KeyValueTable> table(new KeyValueTable(std::move(connection)));
     if (auto problem = table->CreateIfMissing()) {
@@ -173,16 +136,12 @@ std::unique_ptr<KeyValueTable> KeyValueTable::CopyOfFile(const std::string& path
 
 std::optional<SqliteError> KeyValueTable::Read(std::string_view key, StoredValue& value,
                                                std::optional<std::string>& unreadable) const {
-    SqliteStatement statement(*connection_, kRead);
-    statement.Bind(1, key).Bind(2, KindOf(value));
+    SqliteStatement statement(*connection_, kReadEntry);
+    statement.Bind(1, key);
     const int result = statement.Step();
-    // NaN is bound as NULL; it reads as absent rather than as a made-up number.
-    if (result == SQLITE_ROW && !statement.ColumnIsNull(0)) {
-        if (Readable(statement, 0, value))
-            TakeColumn(statement, 0, value);
-        else
-            unreadable = statement.ColumnText(0);
-    }
+    if (result == SQLITE_ROW &&
+        !TakeStored(statement.ColumnInt(0), statement.ColumnValue(1), value))
+        unreadable = DescribeStored(statement.ColumnInt(0), statement.ColumnValue(1));
     return FailureOf(result, *connection_);
 }
 
@@ -230,7 +189,7 @@ std::optional<SqliteError> KeyValueTable::CopyEntry(const KeyValueTable& from, s
     const int result = entry.Step();
     if (result == SQLITE_DONE) return Erase(key);
     if (result != SQLITE_ROW) return from.connection_->LastError();
-    const bool integer = entry.ColumnInt(0) == static_cast<std::int64_t>(Kind::Int);
+    const bool integer = entry.ColumnInt(0) == static_cast<std::int64_t>(StoredKind::Int);
     SqliteStatement statement(*connection_, raised && integer ? kRaise : kWrite);
     statement.Bind(1, key);
     if (raised && integer)

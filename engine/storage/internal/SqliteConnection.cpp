@@ -15,6 +15,11 @@ namespace {
 // for long when the file is held for good.
 constexpr int kBusyTimeoutMilliseconds = 300;
 
+// How many pages the -wal may gather before they are folded into the file, and SQLite's size
+// of a page.
+constexpr int kJournalPages = 4;
+constexpr int kPageBytes = 4096;
+
 // The path as an SQLite URI, with every byte that could be read as URI syntax
 // percent-encoded: a path is always a path, even one that starts with "file:". An absolute path
 // gets an empty authority, so that one starting with "//" is not taken for a host.
@@ -35,6 +40,11 @@ std::string FileUri(const std::string& path) {
 
 bool SqliteError::IsDamage() const {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool SqliteError::IsBusy() const {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -58,7 +68,8 @@ void SqliteConnection::KeepPrepared(std::string_view sql, sqlite3_stmt* statemen
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::OpenFile(const std::string& path,
-                                                             SqliteError& failure) {
+                                                             SqliteError& failure,
+                                                             bool waitForLocks) {
     sqlite3* handle = nullptr;
     const int result =
         sqlite3_open_v2(FileUri(path).c_str(), &handle,
@@ -70,7 +81,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::OpenFile(const std::string& 
     }
     // Closing checkpoints the -wal into the file; a file we turn down must keep its bytes.
     connection->SetCheckpointOnClose(false);
-    if (auto problem = connection->PrepareFileForStore()) {
+    if (auto problem = connection->PrepareFileForStore(waitForLocks)) {
         failure = *problem;
         return nullptr;
     }
@@ -133,16 +144,27 @@ SqliteError SqliteConnection::LastError() const {
 // synchronous=NORMAL skips the fsync of every commit: only an operating system crash or power
 // loss can drop the last few commits (never corrupt the file), which we accept for player state
 // rather than stall the main thread on each Set.
-std::optional<SqliteError> SqliteConnection::PrepareFileForStore() {
+std::optional<SqliteError> SqliteConnection::PrepareFileForStore(bool waitForLocks) {
     if (sqlite3_db_readonly(handle_, "main") == 1)
         return SqliteError{SQLITE_READONLY, "the file is read-only"};
-    WaitForLocks(true);
+    WaitForLocks(waitForLocks);
     const std::string mode = StoreJournalMode();
     if (auto problem = Require(("PRAGMA journal_mode = " + mode).c_str(), mode, SQLITE_CANTOPEN))
         return problem;
     if (auto problem = Execute("PRAGMA synchronous = NORMAL")) return problem;
+    if (auto problem = KeepJournalSmall()) return problem;
     // Damage found now can still be set aside; found later it would only fail writes.
     return Require("PRAGMA quick_check(1)", "ok", SQLITE_CORRUPT);
+}
+
+// SQLite folds its -wal into the file only once the log holds 1000 pages (4 MB), and then
+// keeps the file that large for reuse: one game's saves alone would grow it so, and fill a
+// small disk. Folded every few pages and cut back after each fold, the log stays a few pages.
+std::optional<SqliteError> SqliteConnection::KeepJournalSmall() {
+    const std::string pages = std::to_string(kJournalPages);
+    const std::string bytes = std::to_string(kJournalPages * kPageBytes);
+    if (auto problem = Execute(("PRAGMA wal_autocheckpoint = " + pages).c_str())) return problem;
+    return Execute(("PRAGMA journal_size_limit = " + bytes).c_str());
 }
 
 std::optional<SqliteError> SqliteConnection::Require(const char* sql, const std::string& expected,

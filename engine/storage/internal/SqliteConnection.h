@@ -18,6 +18,8 @@ struct SqliteError {
 
     // The file is not a database or its content is damaged (not: busy, read-only, missing).
     bool IsDamage() const;
+    // Another connection holds the lock that the call needed.
+    bool IsBusy() const;
 };
 
 // One open SQLite database, closed on destruction. Internal to the engine; main thread only.
@@ -29,9 +31,9 @@ public:
 
     // A file opened for writing, in the platform's journal mode (WAL on desktops) and checked
     // for damage; nullptr and `failure` set when it cannot be used. Waits a short while for
-    // another process's lock before failing.
-    static std::unique_ptr<SqliteConnection> OpenFile(const std::string& path,
-                                                      SqliteError& failure);
+    // another process's lock before failing, unless `waitForLocks` is false.
+    static std::unique_ptr<SqliteConnection> OpenFile(const std::string& path, SqliteError& failure,
+                                                      bool waitForLocks = true);
     // A private database in memory; fails only when memory runs out.
     static std::unique_ptr<SqliteConnection> OpenMemory();
     // A database in memory holding what this one holds now; empty if this one cannot be read.
@@ -61,7 +63,8 @@ private:
     // Copies the whole of this database over `target`'s; false if it could not be read.
     bool CopyInto(SqliteConnection& target) const;
     void SetCheckpointOnClose(bool checkpoint);
-    std::optional<SqliteError> PrepareFileForStore();
+    std::optional<SqliteError> PrepareFileForStore(bool waitForLocks);
+    std::optional<SqliteError> KeepJournalSmall();
     // Runs a statement that gives one text, failing with `mismatchCode` when it is not `expected`.
     std::optional<SqliteError> Require(const char* sql, const std::string& expected,
                                        int mismatchCode);

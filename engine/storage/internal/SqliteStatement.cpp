@@ -53,26 +53,18 @@ int SqliteStatement::Step() {
     return sqlite3_step(statement_);
 }
 
-bool SqliteStatement::ColumnIsNull(int index) const {
-    return ColumnType(index) == SQLITE_NULL;
-}
-
-int SqliteStatement::ColumnType(int index) const {
-    return sqlite3_column_type(statement_, index);
-}
-
 std::int64_t SqliteStatement::ColumnInt(int index) const {
     return sqlite3_column_int64(statement_, index);
-}
-
-double SqliteStatement::ColumnDouble(int index) const {
-    return sqlite3_column_double(statement_, index);
 }
 
 std::string SqliteStatement::ColumnText(int index) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
     const int size = sqlite3_column_bytes(statement_, index);
     return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+sqlite3_value* SqliteStatement::ColumnValue(int index) const {
+    return sqlite3_column_value(statement_, index);
 }
 
 void SqliteStatement::Keep(int result) {

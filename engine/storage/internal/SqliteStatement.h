@@ -6,6 +6,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace engine {
 
@@ -35,12 +36,10 @@ public:
     int Step();
 
     // Columns of the current row, numbered from 0.
-    bool ColumnIsNull(int index) const;
-    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
-    int ColumnType(int index) const;
     std::int64_t ColumnInt(int index) const;
-    double ColumnDouble(int index) const;
     std::string ColumnText(int index) const;
+    // Valid until the next Step or the statement's end.
+    sqlite3_value* ColumnValue(int index) const;
 
 private:
     void Keep(int result);

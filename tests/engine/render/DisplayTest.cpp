@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 
@@ -112,6 +113,26 @@ TEST_F(DisplayTest, AWindowOfFixedPixelsDrawsThatManyAtAnyDensity) {
         GTEST_SKIP() << "this video driver makes no windows";
     EXPECT_EQ(Display::PixelWidth(), 360);
     EXPECT_EQ(Display::PixelHeight(), 640);
+}
+
+// A place whose sum with the window's size passes the int limits must not wrap round onto a
+// screen: the window opens centred on the first, as for any place off every screen.
+TEST_F(DisplayTest, APlaceThatOverflowsWithItsSizeIsNotTaken) {
+    constexpr int kMax = INT_MAX, kMin = INT_MIN;
+    const std::pair<int, int> places[] = {{kMax - 449, 0}, {kMax - 100, 0}, {0, kMax - 10},
+                                          {kMax, kMax},    {kMin, 0},       {0, kMin},
+                                          {9000, 9000}};
+    SDL_Rect screen;
+    for (const auto& [x, y] : places) {
+        SCOPED_TRACE(std::to_string(x) + " " + std::to_string(y));
+        Display::Close();
+        if (!Display::OpenWindow({.width = 450, .height = 800, .placed = true, .x = x, .y = y}))
+            GTEST_SKIP() << "no windows here";
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+        const engine::WindowPlacement opened = *Display::CurrentWindowPlacement();
+        EXPECT_EQ(opened.x, screen.x + (screen.w - 450) / 2);
+        EXPECT_EQ(opened.y, screen.y + (screen.h - 800) / 2);
+    }
 }
 
 void SendEvent(Uint32 type, Uint8 windowEvent = 0) {

@@ -145,18 +145,33 @@ TEST_P(KeyValueStoreSemantics, EveryKindRoundTripsIncludingItsExtremes) {
     }
 }
 
-// What a key holds, if anything; each getter must give its value only for its own kind.
-struct Held {
-    const char* name;
+// What each getter gives for a key.
+struct Reads {
     std::optional<std::int32_t> integer;
     std::optional<float> real;
     std::optional<std::string> text;
 };
 
+// What a key holds, if anything, and what each getter must give for it: a number stored under
+// another kind is read where it is one of the getter's kind exactly.
+struct Held {
+    const char* name;
+    std::optional<std::int32_t> integer;
+    std::optional<float> real;
+    std::optional<std::string> text;
+    Reads reads;
+};
+
 const std::vector<Held> kHeldCases{
-    {"absent", {}, {}, {}},         {"int", 42, {}, {}},
-    {"float", {}, 1.5f, {}},        {"text", {}, {}, "on"},
-    {"numeric text", {}, {}, "42"}, {"int one", 1, {}, {}},
+    {"absent", {}, {}, {}, {}},
+    {"int", 42, {}, {}, {42, 42.0f, {}}},
+    {"float", {}, 1.5f, {}, {{}, 1.5f, {}}},
+    {"whole float", {}, 5000.0f, {}, {5000, 5000.0f, {}}},
+    {"text", {}, {}, "on", {{}, {}, "on"}},
+    {"numeric text", {}, {}, "42", {42, 42.0f, "42"}},
+    {"fraction text", {}, {}, "5000.5", {{}, 5000.5f, "5000.5"}},
+    {"padded numeric text", {}, {}, "042", {{}, 42.0f, "042"}},
+    {"int one", 1, {}, {}, {1, 1.0f, {}}},
 };
 
 void Store(KeyValueStore& store, const std::string& key, const Held& held) {
@@ -167,13 +182,13 @@ void Store(KeyValueStore& store, const std::string& key, const Held& held) {
 
 void ExpectHolds(const KeyValueStore& store, const std::string& key, const Held& held) {
     SCOPED_TRACE(std::string("holding ") + held.name);
-    EXPECT_EQ(store.GetInt(key, -7), held.integer.value_or(-7));
-    EXPECT_EQ(store.GetFloat(key, -7.5f), held.real.value_or(-7.5f));
-    EXPECT_EQ(store.GetString(key, "fallback"), held.text.value_or("fallback"));
+    EXPECT_EQ(store.GetInt(key, -7), held.reads.integer.value_or(-7));
+    EXPECT_EQ(store.GetFloat(key, -7.5f), held.reads.real.value_or(-7.5f));
+    EXPECT_EQ(store.GetString(key, "fallback"), held.reads.text.value_or("fallback"));
     EXPECT_EQ(store.HasKey(key), held.integer || held.real || held.text);
 }
 
-TEST_P(KeyValueStoreSemantics, ReadsGiveTheFallbackForAbsentKeysAndOtherKinds) {
+TEST_P(KeyValueStoreSemantics, ReadsTakeWhatTheirKindHoldsExactlyAndTheFallbackOtherwise) {
     for (const Held& held : kHeldCases) Store(*store_, held.name, held);
     for (KeyValueStore* reader : Readers())
         for (const Held& held : kHeldCases) ExpectHolds(*reader, held.name, held);
@@ -276,7 +291,7 @@ TEST_F(KeyValueStoreTest, AKeptReadFollowsEveryChangeThisStoreMakes) {
         {"set text", [](KeyValueStore& s) { s.SetString("music", "off"); }, "off"},
         {"set integer", [](KeyValueStore& s) { s.SetInt("music", 3); }, "none"},
         {"set float", [](KeyValueStore& s) { s.SetFloat("music", 0.5f); }, "none"},
-        {"raise", [](KeyValueStore& s) { s.RaiseInt("music", 3); }, "none"},
+        {"raise", [](KeyValueStore& s) { s.RaiseInt("music", 3); }, "on"},
         {"delete key", [](KeyValueStore& s) { s.DeleteKey("music"); }, "none"},
         {"delete all", [](KeyValueStore& s) { s.DeleteAll(); }, "none"},
     };
@@ -667,6 +682,76 @@ TEST_F(KeyValueStoreTest, WhatTheFileDidNotTakeIsWrittenBackWhenTheStoreCloses) 
     EXPECT_EQ(reader.Query("SELECT count(*) FROM entries"), "2");
 }
 
+// A file locked from before the store opens, for longer than the open waits, and released in
+// the run, at exit, or never: the changes reach the file at the first change after the lock
+// ends, else at exit, else the exit names what is lost.
+TEST_F(KeyValueStoreTest, AFileLockedAtStartIsOpenedAgainOnceItCanBe) {
+    enum class Release { InTheRun, BeforeExit, Never };
+    for (Release release : {Release::InTheRun, Release::BeforeExit, Release::Never}) {
+        SCOPED_TRACE(static_cast<int>(release));
+        const std::string path = FilePath("locked" + std::to_string(static_cast<int>(release)));
+        KeyValueStore::Open(path)->SetInt("gold", 5);
+        LogCapture log;
+        auto holder = std::make_unique<CommandLine>(path);
+        ASSERT_EQ(holder->Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+        auto store = KeyValueStore::Open(path);
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_EQ(store->GetInt("gold"), 5);
+        EXPECT_EQ(store->RaiseInt("best", 300), 300);
+        store->SetString("music", "off");
+        EXPECT_EQ(holder->Query("SELECT value FROM entries WHERE key = 'best'"), "<none>");
+
+        if (release != Release::Never) {
+            ASSERT_EQ(holder->Execute("ROLLBACK"), SQLITE_OK);
+        }
+        if (release == Release::InTheRun) {
+            store->RaiseInt("best", 900);
+            EXPECT_TRUE(store->IsPersistent());
+            EXPECT_EQ(log.CountStartingWith(LogLevel::Info, "KeyValueStore: '" + path + "'"), 1u);
+        }
+        store.reset();
+        holder.reset();
+        const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), release == Release::Never ? 2u : 1u)
+            << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find("until the file can be written again"), std::string::npos)
+            << errors[0];
+        CommandLine reader(path);
+        const std::string best = reader.Query("SELECT value FROM entries WHERE key = 'best'");
+        const std::string music = reader.Query("SELECT value FROM entries WHERE key = 'music'");
+        if (release == Release::Never) {
+            EXPECT_EQ(best, "<none>");
+            EXPECT_EQ(music, "<none>");
+            EXPECT_NE(errors[1].find("'best', 'music' to '" + path + "' at exit"),
+                      std::string::npos)
+                << errors[1];
+        } else {
+            EXPECT_EQ(best, release == Release::InTheRun ? "900" : "300");
+            EXPECT_EQ(music, "off");
+        }
+        EXPECT_EQ(reader.Query("SELECT value FROM entries WHERE key = 'gold'"), "5");
+    }
+}
+
+TEST_F(KeyValueStoreTest, ChangesAFailedFileNeverTookAreNamedAtExit) {
+    const std::string path = FilePath();
+    auto store = KeyValueStore::Open(path);
+    store->SetInt("gold", 5);
+    CommandLine holder(path);
+    ASSERT_EQ(holder.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+    store->SetInt("gold", 9);
+    store->DeleteAll();
+    store->RaiseInt("best", 40);
+    store.reset();
+    const std::vector<std::string> errors = log_.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors[1].find("the deletion of every key and 'best' to '" + path + "' at exit"),
+              std::string::npos)
+        << errors[1];
+    ASSERT_EQ(holder.Execute("ROLLBACK"), SQLITE_OK);
+    EXPECT_EQ(holder.Query("SELECT value FROM entries WHERE key = 'gold'"), "5");
+}
+
 // --- A value that only goes up, shared by two processes ---
 
 TEST_P(KeyValueStoreSemantics, RaiseIntKeepsTheHigherValue) {
@@ -674,11 +759,15 @@ TEST_P(KeyValueStoreSemantics, RaiseIntKeepsTheHigherValue) {
     EXPECT_EQ(store.RaiseInt("best", 5), 5);
     EXPECT_EQ(store.RaiseInt("best", 3), 5);
     EXPECT_EQ(store.RaiseInt("best", INT32_MAX), INT32_MAX);
+    store.SetFloat("whole", 5000.0f);
+    EXPECT_EQ(store.RaiseInt("whole", 4000), 5000) << "a whole float is the integer it holds";
+    EXPECT_EQ(store.RaiseInt("whole", 6000), 6000);
     store.SetString("name", "text");
-    EXPECT_EQ(store.RaiseInt("name", -4), -4) << "a value of another kind is replaced";
+    EXPECT_EQ(store.RaiseInt("name", -4), -4) << "play goes on from the value given";
     for (KeyValueStore* reader : Readers()) {
         EXPECT_EQ(reader->GetInt("best"), INT32_MAX);
-        EXPECT_EQ(reader->GetInt("name"), -4);
+        EXPECT_EQ(reader->GetInt("whole"), 6000);
+        EXPECT_EQ(reader->GetString("name"), "text") << "what cannot be read is not written over";
     }
 }
 
@@ -708,12 +797,14 @@ TEST_F(KeyValueStoreTest, ARaiseWrittenBackAfterAFailureKeepsAHigherValueWritten
     EXPECT_EQ(store->GetInt("best"), 5000);
 }
 
-// --- Values another tool wrote that a kind cannot take ---
+// --- Values another tool wrote, under any kind ---
 
 struct ForeignValue {
     const char* name;
-    int kind;           // as the store numbers kinds: 1 integer, 2 float
-    const char* value;  // SQL literal
+    int kind;                    // as the store numbers kinds: 1 integer, 2 float, 3 text
+    const char* value;           // SQL literal
+    bool integer;                // read with GetInt, else GetFloat
+    std::optional<float> reads;  // none: the default, with one warning
 };
 
 void PrintTo(const ForeignValue& value, std::ostream* out) {
@@ -723,39 +814,61 @@ void PrintTo(const ForeignValue& value, std::ostream* out) {
 class KeyValueStoreForeignValue : public KeyValueStoreTest,
                                   public ::testing::WithParamInterface<ForeignValue> {};
 
-INSTANTIATE_TEST_SUITE_P(Values, KeyValueStoreForeignValue,
-                         ::testing::Values(ForeignValue{"IntegerAbove32Bits", 1, "3000000000"},
-                                           ForeignValue{"IntegerBelow32Bits", 1, "-2147483649"},
-                                           ForeignValue{"LargestSqliteInteger", 1,
-                                                        "9223372036854775807"},
-                                           ForeignValue{"RealUnderTheIntegerKind", 1, "5.5"},
-                                           ForeignValue{"TextUnderTheIntegerKind", 1, "'12'"},
-                                           ForeignValue{"RealBeyondTheFloatRange", 2, "1e300"},
-                                           ForeignValue{"TextUnderTheFloatKind", 2, "'0.5'"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, KeyValueStoreForeignValue,
+    ::testing::Values(ForeignValue{"IntegerAbove32Bits", 1, "3000000000", true, {}},
+                      ForeignValue{"IntegerBelow32Bits", 1, "-2147483649", true, {}},
+                      ForeignValue{"LargestSqliteInteger", 1, "9223372036854775807", true, {}},
+                      ForeignValue{"RealWithAFraction", 1, "5.5", true, {}},
+                      ForeignValue{"WholeRealUnderTheIntegerKind", 1, "5000.0", true, 5000},
+                      ForeignValue{"WholeRealUnderTheFloatKind", 2, "5000.0", true, 5000},
+                      ForeignValue{"WholeRealBeyond32Bits", 2, "3e9", true, {}},
+                      ForeignValue{"TextUnderTheIntegerKind", 1, "'12'", true, 12},
+                      ForeignValue{"NumericText", 3, "'5000'", true, 5000},
+                      ForeignValue{"NumericTextWithASpace", 3, "' 5000'", true, {}},
+                      ForeignValue{"NumericTextWithAPlus", 3, "'+5000'", true, {}},
+                      ForeignValue{"NonNumericText", 3, "'lots'", true, {}},
+                      ForeignValue{"IntegerUnderAnUnknownKind", 7, "5000", true, 5000},
+                      ForeignValue{"TextUnderAnUnknownKind", 0, "'lots'", true, {}},
+                      ForeignValue{"Blob", 1, "x'1388'", true, {}},
+                      ForeignValue{"RealBeyondTheFloatRange", 2, "1e300", false, {}},
+                      ForeignValue{"TextUnderTheFloatKind", 2, "'0.5'", false, 0.5f},
+                      ForeignValue{"TextBeyondTheFloatRange", 3, "'1e300'", false, {}},
+                      ForeignValue{"NotANumberText", 3, "'nan'", false, {}},
+                      ForeignValue{"IntegerUnderTheTextKind", 3, "7", false, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(KeyValueStoreForeignValue, ReadsAsTheDefaultWithOneWarningAndARaiseKeepsIt) {
+TEST_P(KeyValueStoreForeignValue, ReadsAsTheNumberItHoldsOrTheDefaultWithOneWarning) {
+    const ForeignValue& foreign = GetParam();
     const std::string path = FilePath();
     KeyValueStore::Open(path)->SetInt("other", 1);
     CommandLine tool(path);
-    ASSERT_EQ(tool.Execute("INSERT INTO entries VALUES ('best', " +
-                           std::to_string(GetParam().kind) + ", " + GetParam().value + ")"),
+    ASSERT_EQ(tool.Execute("INSERT INTO entries VALUES ('best', " + std::to_string(foreign.kind) +
+                           ", " + foreign.value + ")"),
               SQLITE_OK);
     const std::string stored = tool.Query("SELECT value FROM entries WHERE key = 'best'");
 
     auto store = KeyValueStore::Open(path);
     for (int read = 0; read < 2; ++read) {
-        if (GetParam().kind == 1)
-            EXPECT_EQ(store->GetInt("best", 7), 7);
+        if (foreign.integer)
+            EXPECT_EQ(store->GetInt("best", 7), foreign.reads.value_or(7));
         else
-            EXPECT_EQ(store->GetFloat("best", 7.0f), 7.0f);
+            EXPECT_EQ(store->GetFloat("best", 7.0f), foreign.reads.value_or(7.0f));
     }
     const std::vector<std::string> warnings = log_.Messages(LogLevel::Warning);
-    ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
-    EXPECT_NE(warnings[0].find("'best'"), std::string::npos) << warnings[0];
-    if (GetParam().kind == 1) {
-        EXPECT_EQ(store->RaiseInt("best", 12), 12) << "play goes on from the value given";
+    if (foreign.reads) {
+        EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
+    } else {
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_NE(warnings[0].find("'best' in '" + path + "'"), std::string::npos) << warnings[0];
+    }
+    if (foreign.integer) {
+        const auto held = static_cast<std::int32_t>(foreign.reads.value_or(12));
+        EXPECT_EQ(store->RaiseInt("best", 12), held) << "a lower raise keeps the stored value";
         EXPECT_EQ(tool.Query("SELECT value FROM entries WHERE key = 'best'"), stored);
+        if (foreign.reads) {
+            EXPECT_EQ(store->RaiseInt("best", held + 1), held + 1);
+        }
     }
     ExpectNoErrorLine();
 }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -143,23 +144,37 @@ TEST_F(GameDataTest, RunValuesStartAfreshWhateverIsStored) {
     EXPECT_EQ(data->itemRadii.size(), 10u) << "the chip list is built anew, not appended";
 }
 
-// Written by another tool: a best score the game cannot read is kept in the file, and play
-// starts from 0.
-TEST_F(GameDataTest, AStoredBestScoreBeyond32BitsIsKeptAndPlayStartsFromZero) {
+// Written by another tool or by hand, under any kind: a best score that is an integer exactly
+// is read as it, and kept over a lower one; one the game cannot read is kept in the file with
+// one warning, and play starts from 0.
+TEST_F(GameDataTest, AStoredBestScoreIsReadAsTheIntegerItHoldsOrKeptWithAWarning) {
     const std::string file = folder.File("store.sqlite");
-    for (const char* stored : {"3000000000", "-3000000000", "12.5"}) {
+    struct Case {
+        const char* kind;
+        const char* value;
+        std::int32_t reads;  // 0: unreadable
+    };
+    const Case cases[] = {{"1", "3000000000", 0}, {"1", "-3000000000", 0},  {"1", "12.5", 0},
+                          {"2", "5000.0", 5000},  {"3", "'5000'", 5000},    {"9", "5000", 5000},
+                          {"3", "'lots'", 0},     {"9", "'5000 points'", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.value);
         Store().SetInt("BestScoreKey", 1);
-        SqliteCommand(file, std::string("UPDATE entries SET value = ") + stored +
-                                " WHERE key='BestScoreKey'");
+        SqliteCommand(file, std::string("UPDATE entries SET kind = ") + c.kind +
+                                ", value = " + c.value + " WHERE key='BestScoreKey'");
+        const std::string stored =
+            SqliteCommand(file, "SELECT value FROM entries WHERE key='BestScoreKey'");
         engine::LogCapture log;
         GameData* data = GameData::GetInstance();
         data->Init();
-        EXPECT_EQ(data->BestScore(), 0) << stored;
+        EXPECT_EQ(data->BestScore(), c.reads);
         data->BestScore(250);
-        EXPECT_EQ(data->BestScore(), 250) << stored;
-        EXPECT_EQ(SqliteCommand(file, "SELECT value FROM entries WHERE key='BestScoreKey'"),
-                  std::string(stored) + "\n");
-        EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 1u) << stored;
+        EXPECT_EQ(data->BestScore(), std::max(c.reads, 250));
+        data->ReloadBestScore();
+        EXPECT_EQ(data->BestScore(), std::max(c.reads, 250));
+        EXPECT_EQ(SqliteCommand(file, "SELECT value FROM entries WHERE key='BestScoreKey'"), stored)
+            << "a lower score never goes over it";
+        EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), c.reads ? 0u : 1u);
         engine::Preferences::OpenFile(file);
     }
 }
