@@ -20,7 +20,7 @@ SavedGame AGame() {
     SavedGame game;
     game.score = 1234;
     game.goalChip = 64;
-    game.goalReward = -2;
+    game.goalReward = 16;
     game.lastMerged = 32;
     game.continueUsed = true;
     game.bestBefore = 900;
@@ -30,7 +30,7 @@ SavedGame AGame() {
     game.chips = {
         {2, -200.25f, -300.125f, 0.5f, 1.5f, -2.25f, 0.75f, std::nullopt, 0},
         {1024, 100, 250, -3.1f, 0, 0, 0, std::nullopt, 37.5f},
-        {16, 0.1f, 320.7f, 0, -0.3f, -480, 2, 0.35f, 0},
+        {16, 0.1f, 320.7f, 0, -0.3f, -480, 2, 0.85f, 0},
     };
     return game;
 }

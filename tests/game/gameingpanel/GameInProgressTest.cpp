@@ -35,7 +35,7 @@ SavedGame AGame() {
     SavedGame game;
     game.score = 120;
     game.goalChip = 64;
-    game.goalReward = 5;
+    game.goalReward = 16;
     game.lastMerged = 32;
     game.continueUsed = true;
     game.held = SavedChip{4, -100, 400, 0, 0, 0, 0, std::nullopt, 0};
@@ -43,8 +43,8 @@ SavedGame AGame() {
     game.chips = {
         // Resting on the floor, turned.
         {32, -200, -405, 0.7f, 0, 0, 0, std::nullopt, 0},
-        // Still falling from its drop 0.3 s ago.
-        {8, 150, -200, 0.25f, 40, -300, 2, 0.3f, 0},
+        // Still falling from its drop 0.8 s ago, before the held chip came.
+        {8, 150, -200, 0.25f, 40, -300, 2, 0.8f, 0},
         // On the dead line, 1.125 s of its 1.25 s gone.
         {16, 0, 300, 0, 0, 0, 0, std::nullopt, 45},
     };
@@ -102,8 +102,8 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     const SavedGame saved = AGame();
     EXPECT_EQ(back.score, 120);
     EXPECT_EQ(back.goalChip, 64);
-    EXPECT_EQ(back.goalReward, 5);
-    EXPECT_EQ(play->_top->_goalText->GetText(), "5");
+    EXPECT_EQ(back.goalReward, 16);
+    EXPECT_EQ(play->_top->_goalText->GetText(), "16");
     EXPECT_EQ(back.lastMerged, 32);
     EXPECT_TRUE(back.continueUsed);
     EXPECT_EQ(back.held, saved.held);
@@ -120,7 +120,7 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
         EXPECT_EQ(got.deadTime, want.deadTime) << i;
         EXPECT_EQ(got.sinceDrop.has_value(), want.sinceDrop.has_value()) << i;
     }
-    EXPECT_NEAR(*back.chips[1].sinceDrop, 0.3f, 1e-3f);
+    EXPECT_NEAR(*back.chips[1].sinceDrop, 0.8f, 1e-3f);
     EXPECT_EQ(back.chips[1].vx, 40);
     EXPECT_EQ(back.chips[1].vy, -300);
     EXPECT_EQ(back.chips[1].spin, 2);
@@ -134,7 +134,7 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     const std::vector<const GameObjectItem*> chips = play->ContainerChips();
     ASSERT_EQ(chips.size(), 3u);
     EXPECT_TRUE(chips[1]->Owner().CompareTag(DefaultConst::HitObjectItem));
-    RunFrames(70);
+    RunFrames(40);
     EXPECT_TRUE(chips[1]->Owner().CompareTag(DefaultConst::GameObjectItem));
 }
 
