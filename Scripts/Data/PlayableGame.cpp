@@ -75,8 +75,8 @@ bool CheckTableValues(const SavedGame& game, std::string& problem) {
     if (game.goalReward != kFirstReward && !AnyRecord([&](const ConfigItem& item) {
             return AdvancesTheGoal(item) && item.goalMin / 100 == game.goalReward;
         })) {
-        problem = "\"goalReward\" " + std::to_string(game.goalReward) +
-                  " is no reward of the goal table";
+        problem =
+            "\"goalReward\" " + std::to_string(game.goalReward) + " is no reward of the goal table";
         return false;
     }
     if (!IsAScoreOfTheTable(game.score)) {
@@ -108,8 +108,8 @@ bool CheckNoneSunk(const SavedGame& game, std::string& problem) {
         const float size = SizeOf(chips[i].value);
         for (std::size_t j = i + 1; j < chips.size(); ++j) {
             const float other = SizeOf(chips[j].value);
-            const double apart = std::hypot(double{chips[i].x} - chips[j].x,
-                                            double{chips[i].y} - chips[j].y);
+            const double apart =
+                std::hypot(double{chips[i].x} - chips[j].x, double{chips[i].y} - chips[j].y);
             const double depth = (size + other) / 2.0 - apart;
             if (depth <= kDeepestShare * std::min(size, other)) continue;
             problem = "chips " + std::to_string(i) + " and " + std::to_string(j) + " lie " +

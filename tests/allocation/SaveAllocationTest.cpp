@@ -17,8 +17,15 @@ namespace {
 SavedChip LongestChip(float x, float y) {
     const float longest = -1.17549435e-38f;
     const float longestClock = 1.17549435e-38f;
-    return {1024,    std::nextafter(x, 0.0f), std::nextafter(y, 0.0f), longest, longest, longest,
-            longest, std::nullopt,            longestClock};
+    return {1024,
+            std::nextafter(x, 0.0f),
+            std::nextafter(y, 0.0f),
+            longest,
+            longest,
+            longest,
+            longest,
+            std::nullopt,
+            longestClock};
 }
 
 class SaveAllocationTest : public testing_support::PlayTest {

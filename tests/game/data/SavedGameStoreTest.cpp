@@ -242,15 +242,17 @@ const Unreadable kUnreadable[] = {
     {"FasterThanBox2DTurns", [](SavedGame& g) { g.chips[0].spin = -500; }, "\"spin\""},
     {"AngleOfManyTurns", [](SavedGame& g) { g.chips[1].angle = 40; }, "\"angle\""},
     {"DroppingPastItsRest", [](SavedGame& g) { g.chips[2].sinceDrop = 5; }, "\"sinceDrop\""},
-    {"LineClockFarPastTheEnd", [](SavedGame& g) { g.chips[1].deadTime = 1e6f; },
-     "\"deadTime\""},
+    {"LineClockFarPastTheEnd", [](SavedGame& g) { g.chips[1].deadTime = 1e6f; }, "\"deadTime\""},
     {"AllAtOnePoint",
-     [](SavedGame& g) { g.chips.assign(60, SavedChip{2, 0, 0, 0, 0, 0, 0, std::nullopt, 0}); },
+     [](SavedGame& g) {
+         g.chips.assign(60, SavedChip{2, 0, 0, 0, 0, 0, 0, std::nullopt, 0});
+     },
      "units inside each other"},
     {"SunkHalfway",
      [](SavedGame& g) { g.chips[1] = {2, g.chips[0].x + 42, g.chips[0].y, 0, 0, 0, 0, {}, 0}; },
      "chips 0 and 1 lie 43"},
-    {"MoreThanFit", [](SavedGame& g) { FillTheFloor(g, 140, 10, 60); }, "more than the container's"},
+    {"MoreThanFit", [](SavedGame& g) { FillTheFloor(g, 140, 10, 60); },
+     "more than the container's"},
     {"ThousandLargestAtOnePoint",
      [](SavedGame& g) {
          g.chips.assign(1000, SavedChip{1024, 0, 0, 0, 0, 0, 0, std::nullopt, 0});
@@ -262,8 +264,7 @@ const Unreadable kUnreadable[] = {
          g.chips[2].sinceDrop = 0.9f;
      },
      "at least 0.5 s apart"},
-    {"DroppingUnderTheHeldChip", [](SavedGame& g) { g.chips[2].sinceDrop = 0.2f; },
-     "already held"},
+    {"DroppingUnderTheHeldChip", [](SavedGame& g) { g.chips[2].sinceDrop = 0.2f; }, "already held"},
     {"EveryChipDroppingNoneHeld",
      [](SavedGame& g) {
          g.held.reset();
@@ -329,8 +330,7 @@ TEST_F(PlayedGameTest, AGameAtTheEdgesOfPlayIsTakenUp) {
     game.goalReward = 0;
     game.lastMerged = 1024;
     std::string problem;
-    EXPECT_EQ(SavedGameStore::Decode(SavedGameStore::Encode(game, Table()), Table(), problem),
-              game)
+    EXPECT_EQ(SavedGameStore::Decode(SavedGameStore::Encode(game, Table()), Table(), problem), game)
         << problem;
 }
 

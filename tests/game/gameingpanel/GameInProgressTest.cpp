@@ -238,8 +238,8 @@ TEST_P(HostileSaveTest, IsRefusedInOneLineAndPlayStartsAfresh) {
     // Written as another program would, past the game's own writer.
     engine::Preferences::Store().SetString(
         SavedGameStore::SavedGameKey,
-        SavedGameStore::Encode(game, SavedGameStore::GoalTableHash(
-                                         ConfigData::GetInstance()->instanceData())));
+        SavedGameStore::Encode(
+            game, SavedGameStore::GoalTableHash(ConfigData::GetInstance()->instanceData())));
     engine::LogCapture log;
     Launch();
     NatureInfoPanel* info = Find<NatureInfoPanel>();
@@ -263,14 +263,14 @@ INSTANTIATE_TEST_SUITE_P(
     , HostileSaveTest,
     ::testing::Values(
         Hostile{"ChipPastTheWall", [](SavedGame& g) { g.chips[0].x = 5000; }, "\"x\""},
-        Hostile{"ChipHighAboveTheContainer", [](SavedGame& g) { g.chips[2].y = 99999; },
-                "\"y\""},
+        Hostile{"ChipHighAboveTheContainer", [](SavedGame& g) { g.chips[2].y = 99999; }, "\"y\""},
         Hostile{"EveryChipDroppingNoneHeld",
                 [](SavedGame& g) {
                     g.held.reset();
                     g.chips.clear();
                     for (int i = 0; i < 18; ++i) {
-                        g.chips.push_back(AtRest(2, -257.5f + 85 * (i % 6), -417.5f + 85 * (i / 6)));
+                        g.chips.push_back(
+                            AtRest(2, -257.5f + 85 * (i % 6), -417.5f + 85 * (i / 6)));
                         g.chips.back().sinceDrop = 0.1f;
                     }
                 },
