@@ -141,9 +141,12 @@ public:
     }
     void Int(std::int64_t value) { Append(value); }
     // As the JSON library writes a float: the shortest text of its double that reads back the
-    // same, null for what JSON cannot hold.
+    // same, null for what JSON cannot hold. A zero is written unsigned: "-0" reads back as the
+    // integer 0, which saved again would be another text.
     void Float(float value) {
-        if (std::isfinite(value))
+        if (value == 0)
+            Append(0);
+        else if (std::isfinite(value))
             Append(static_cast<double>(value));
         else
             Null();

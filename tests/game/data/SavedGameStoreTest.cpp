@@ -68,6 +68,17 @@ TEST_F(SavedGameStoreTest, ANumberJsonCannotHoldIsWrittenAsNullInTextThatStaysJs
     EXPECT_EQ(json["chips"][2]["y"].get<float>(), 320.7f);
 }
 
+TEST_F(SavedGameStoreTest, AGameReadBackIsSavedInTheSameText) {
+    SavedGame game = AGame();
+    game.chips[0].vx = -0.0f;
+    game.chips[1].spin = -1e-46f;
+    const std::string text = SavedGameStore::Encode(game, Table());
+    std::string problem;
+    const std::optional<SavedGame> back = SavedGameStore::Decode(text, Table(), problem);
+    ASSERT_EQ(back, game) << problem;
+    EXPECT_EQ(SavedGameStore::Encode(*back, Table()), text);
+}
+
 TEST_F(SavedGameStoreTest, AGameSavedBeforeItsRaceWasKeptReadsAsNoBannerShown) {
     Json json = Encoded();
     json.erase("bestBefore");
