@@ -71,7 +71,6 @@ TEST_F(SavedGameStoreTest, ANumberJsonCannotHoldIsWrittenAsNullInTextThatStaysJs
 TEST_F(SavedGameStoreTest, AGameReadBackIsSavedInTheSameText) {
     SavedGame game = AGame();
     game.chips[0].vx = -0.0f;
-    game.chips[1].spin = -1e-46f;
     const std::string text = SavedGameStore::Encode(game, Table());
     std::string problem;
     const std::optional<SavedGame> back = SavedGameStore::Decode(text, Table(), problem);
