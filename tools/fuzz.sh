@@ -17,6 +17,7 @@ seeds_of() {
     goal_table_fuzz) echo "$resources/Data" ;;
     template_fuzz) echo "$resources/Prefabs $resources/Scenes" ;;
     time_reply_fuzz) echo "$root/fuzz/seeds/time_reply" ;;
+    saved_game_fuzz) echo "$root/fuzz/seeds/saved_game" ;;
   esac
 }
 

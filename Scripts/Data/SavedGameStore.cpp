@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/PlayableGame.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/BoundedJson.h"
 #include "engine/storage/Preferences.h"
@@ -20,13 +22,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Far beyond anything a container holds, and small enough for the physics.
+// The most chips a list may hold before it is read; how many fit is checked once it is.
 constexpr double kMostChips = 1000;
 // Bytes of a chip's text at its longest: 74 of names and marks, a value of at most 11 and
 // eight numbers of at most 24 each. The game's own fields take less than one chip.
 constexpr std::size_t kMostChipText = 300;
-constexpr double kFarthest = 1e5;
-constexpr double kLongest = 1e7;
+// 2 atan2 of the turn's quaternion, as the game takes a chip's angle.
+constexpr float kWidestAngle = 2 * std::numbers::pi_v<float>;
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
@@ -34,18 +36,18 @@ constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 struct ChipNumber {
     const char* name;
     float SavedChip::*field;
-    double lo;
-    double hi;
+    float lo;
+    float hi;
 };
 
 constexpr ChipNumber kChipNumbers[] = {
-    {"x", &SavedChip::x, -kFarthest, kFarthest},
-    {"y", &SavedChip::y, -kFarthest, kFarthest},
-    {"angle", &SavedChip::angle, -kFarthest, kFarthest},
-    {"vx", &SavedChip::vx, -kFarthest, kFarthest},
-    {"vy", &SavedChip::vy, -kFarthest, kFarthest},
-    {"spin", &SavedChip::spin, -kFarthest, kFarthest},
-    {"deadTime", &SavedChip::deadTime, 0, kLongest},
+    {"x", &SavedChip::x, -PlayableGame::ContainerHalfWidth, PlayableGame::ContainerHalfWidth},
+    {"y", &SavedChip::y, PlayableGame::ContainerFloor, PlayableGame::ContainerTop},
+    {"angle", &SavedChip::angle, -kWidestAngle, kWidestAngle},
+    {"vx", &SavedChip::vx, -PlayableGame::FastestChip, PlayableGame::FastestChip},
+    {"vy", &SavedChip::vy, -PlayableGame::FastestChip, PlayableGame::FastestChip},
+    {"spin", &SavedChip::spin, -PlayableGame::FastestTurn, PlayableGame::FastestTurn},
+    {"deadTime", &SavedChip::deadTime, 0, PlayableGame::LongestOnTheLine},
 };
 
 // A whole number of a saved game and the least that the reader takes.
@@ -88,12 +90,14 @@ std::int32_t ReadInt(const Json& object, const char* name, std::int64_t lo = kIn
     return static_cast<std::int32_t>(member.get<std::int64_t>());
 }
 
-float ReadFloat(const Json& object, const char* name, double lo, double hi) {
+// The bounds hold the float that is kept, which a number just inside them may round past.
+float ReadFloat(const Json& object, const char* name, float lo, float hi) {
     const Json& member = Member(object, name);
-    if (!member.is_number() || !(member.get<double>() >= lo && member.get<double>() <= hi))
+    const float value = member.is_number() ? member.get<float>() : 0;
+    if (!member.is_number() || !(value >= lo && value <= hi))
         throw Damage(std::string("\"") + name + "\" is not a number from " + Json(lo).dump() +
                      " to " + Json(hi).dump() + ": " + member.dump());
-    return member.get<float>();
+    return value;
 }
 
 bool ReadBool(const Json& object, const char* name) {
@@ -137,9 +141,12 @@ public:
     }
     void Int(std::int64_t value) { Append(value); }
     // As the JSON library writes a float: the shortest text of its double that reads back the
-    // same, null for what JSON cannot hold.
+    // same, null for what JSON cannot hold. A zero is written unsigned: "-0" reads back as the
+    // integer 0, which saved again would be another text.
     void Float(float value) {
-        if (std::isfinite(value))
+        if (value == 0)
+            Append(0);
+        else if (std::isfinite(value))
             Append(static_cast<double>(value));
         else
             Null();
@@ -204,7 +211,7 @@ SavedChip DecodeChip(const Json& json) {
     for (const ChipNumber& number : kChipNumbers)
         chip.*number.field = ReadFloat(json, number.name, number.lo, number.hi);
     if (!Member(json, "sinceDrop").is_null())
-        chip.sinceDrop = ReadFloat(json, "sinceDrop", 0, kLongest);
+        chip.sinceDrop = ReadFloat(json, "sinceDrop", 0, PlayableGame::LongestDrop);
     return chip;
 }
 
@@ -234,7 +241,8 @@ const char* Unreadable(const SavedChip& chip) {
     if (!IsChipValue(chip.value)) return "value";
     for (const ChipNumber& number : kChipNumbers)
         if (!Within(chip.*number.field, number.lo, number.hi)) return number.name;
-    if (chip.sinceDrop && !Within(*chip.sinceDrop, 0, kLongest)) return "sinceDrop";
+    if (chip.sinceDrop && !Within(*chip.sinceDrop, 0, PlayableGame::LongestDrop))
+        return "sinceDrop";
     return nullptr;
 }
 
@@ -348,7 +356,12 @@ std::optional<SavedGame> SavedGameStore::Decode(std::string_view text, std::stri
             problem = "it was made with another goal table";
             return std::nullopt;
         }
-        return DecodeGame(*json);
+        SavedGame game = DecodeGame(*json);
+        if (std::string unplayable; !PlayableGame::Check(game, unplayable)) {
+            problem = "no play could have made it (" + unplayable + ")";
+            return std::nullopt;
+        }
+        return game;
     } catch (const Damage& damage) {
         problem = std::string("it is damaged (") + damage.what() + ")";
         return std::nullopt;
@@ -371,6 +384,8 @@ void SavedGameStore::Save(const SavedGame& game) {
     if (const char* name = Unreadable(game))
         return engine::Log::Error(std::string("the game in progress is not saved: its \"") + name +
                                   "\" would not be read back");
+    if (std::string problem; !PlayableGame::Check(game, problem))
+        return engine::Log::Error("the game in progress is not saved: " + problem);
     std::string& text = SavedText();
     char goalTable[17];
     WriteGoalTableHash(ConfigData::GetInstance()->instanceData(), goalTable);

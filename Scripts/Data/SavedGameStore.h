@@ -17,7 +17,8 @@ public:
     static inline const std::string SavedGameKey = "SavedGameKey";
 
     // Writes the game over the one saved before, unless Load would refuse it: then one error
-    // line names the number it would refuse, and the game saved before stays.
+    // line names the number it would refuse or what no play makes, and the game saved before
+    // stays.
     static void Save(const SavedGame& game);
     // Room for the text of a game of that many chips, so that saving one takes no allocation.
     static void KeepRoomFor(std::size_t chips);
@@ -32,7 +33,8 @@ public:
     static std::string Encode(const SavedGame& game, std::string_view goalTable);
     // The same text into `text`, which keeps its room from one save to the next.
     static void EncodeInto(std::string& text, const SavedGame& game, std::string_view goalTable);
-    // The game, or none with `problem` saying why it cannot be picked up.
+    // The game, or none with `problem` saying why it cannot be picked up: damaged, of another
+    // version or goal table, or beyond what play makes (PlayableGame).
     static std::optional<SavedGame> Decode(std::string_view text, std::string_view goalTable,
                                            std::string& problem);
     // A digest of every record of the table, as 16 hex digits.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -11,12 +12,20 @@
 
 namespace {
 
-// Every number as long as its text can be in a game that the reader takes: the clocks are never
-// below 0.
-SavedChip LongestChip() {
+// A chip whose every number is as long as its text can be in a game that the reader takes,
+// near `x`, `y`: the clocks are never below 0.
+SavedChip LongestChip(float x, float y) {
     const float longest = -1.17549435e-38f;
     const float longestClock = 1.17549435e-38f;
-    return {1024, longest, longest, longest, longest, longest, longest, longestClock, longestClock};
+    return {1024,
+            std::nextafter(x, 0.0f),
+            std::nextafter(y, 0.0f),
+            longest,
+            longest,
+            longest,
+            longest,
+            std::nullopt,
+            longestClock};
 }
 
 class SaveAllocationTest : public testing_support::PlayTest {
@@ -34,16 +43,25 @@ protected:
 TEST_F(SaveAllocationTest, AFullPoolsGameSavesWithoutAllocatingInTheFirstGameAndTheNext) {
     GameingPanel* play = Play();
     ASSERT_NE(play, nullptr);
+    // As many of the largest chips as a grid of their width holds in the container, two of
+    // them still dropping, with the longest numbers the tables give.
     SavedGame full;
-    full.held = LongestChip();
+    full.held = LongestChip(0, 400);
     full.next = 1024;
-    full.goalReward = std::numeric_limits<std::int32_t>::min();
-    full.lastMerged = std::numeric_limits<std::int32_t>::min();
+    full.score = std::numeric_limits<std::int32_t>::max();
+    full.goalChip = 1024;
+    full.goalReward = 512;
+    full.lastMerged = 1024;
     full.bestBefore = std::numeric_limits<std::int32_t>::max();
-    full.chips.assign(play->gameObjectItemPool->objPool.size(), LongestChip());
+    for (int i = 0; i < 24; ++i)
+        full.chips.push_back(LongestChip(-225.0f + 150.0f * static_cast<float>(i % 4),
+                                         -385.0f + 150.0f * static_cast<float>(i / 4)));
+    full.chips[0].sinceDrop = std::nextafter(1.5f, 0.0f);
+    full.chips[1].sinceDrop = std::nextafter(0.75f, 0.0f);
     // The store prepares its statement and keeps the key at its first write.
     SavedGameStore::Save(SavedGame{});
     EXPECT_EQ(AllocationsOf([&] { SavedGameStore::Save(full); }), 0);
+    EXPECT_EQ(SavedGameStore::Load(), full) << "written, not refused";
 
     GameInProgress::Keep(*play);
     EXPECT_EQ(AllocationsOf([&] { GameInProgress::Keep(*play); }), 0);

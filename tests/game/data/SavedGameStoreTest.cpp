@@ -20,7 +20,7 @@ SavedGame AGame() {
     SavedGame game;
     game.score = 1234;
     game.goalChip = 64;
-    game.goalReward = -2;
+    game.goalReward = 16;
     game.lastMerged = 32;
     game.continueUsed = true;
     game.bestBefore = 900;
@@ -30,7 +30,7 @@ SavedGame AGame() {
     game.chips = {
         {2, -200.25f, -300.125f, 0.5f, 1.5f, -2.25f, 0.75f, std::nullopt, 0},
         {1024, 100, 250, -3.1f, 0, 0, 0, std::nullopt, 37.5f},
-        {16, 0.1f, 320.7f, 0, -0.3f, -480, 2, 0.35f, 0},
+        {16, 0.1f, 320.7f, 0, -0.3f, -480, 2, 0.85f, 0},
     };
     return game;
 }
@@ -66,6 +66,16 @@ TEST_F(SavedGameStoreTest, ANumberJsonCannotHoldIsWrittenAsNullInTextThatStaysJs
     EXPECT_TRUE(json["chips"][0]["vx"].is_null());
     EXPECT_TRUE(json["chips"][1]["spin"].is_null());
     EXPECT_EQ(json["chips"][2]["y"].get<float>(), 320.7f);
+}
+
+TEST_F(SavedGameStoreTest, AGameReadBackIsSavedInTheSameText) {
+    SavedGame game = AGame();
+    game.chips[0].vx = -0.0f;
+    const std::string text = SavedGameStore::Encode(game, Table());
+    std::string problem;
+    const std::optional<SavedGame> back = SavedGameStore::Decode(text, Table(), problem);
+    ASSERT_EQ(back, game) << problem;
+    EXPECT_EQ(SavedGameStore::Encode(*back, Table()), text);
 }
 
 TEST_F(SavedGameStoreTest, AGameSavedBeforeItsRaceWasKeptReadsAsNoBannerShown) {
@@ -185,7 +195,8 @@ struct Unreadable {
     const char* name;
     // Spoils AGame() in a way the reader refuses.
     std::function<void(SavedGame&)> spoil;
-    const char* number;
+    // What the writer's error line says of it.
+    const char* said;
 };
 
 class UnreadableGameTest : public SavedGameStoreTest,
@@ -198,33 +209,139 @@ TEST_P(UnreadableGameTest, IsNotWrittenOverTheSavedOneAndTheReaderWouldRefuseItT
     std::string problem;
     EXPECT_EQ(SavedGameStore::Decode(SavedGameStore::Encode(game, Table()), Table(), problem),
               std::nullopt);
+    EXPECT_FALSE(problem.empty());
     SavedGameStore::Save(AGame());
     engine::LogCapture log;
     SavedGameStore::Save(game);
     const std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(std::string("\"") + kind.number + "\""), std::string::npos)
-        << errors[0];
+    EXPECT_NE(errors[0].find(kind.said), std::string::npos) << errors[0];
+    EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(SavedGameStore::Load(), AGame());
 }
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInfinity = std::numeric_limits<float>::infinity();
 
+// `count` chips of value 2 in rows of `columns`, `step` units apart, from the floor's left end.
+void FillTheFloor(SavedGame& game, int count, int columns, float step) {
+    game.chips.clear();
+    for (int i = 0; i < count; ++i)
+        game.chips.push_back({2, -257.5f + step * static_cast<float>(i % columns),
+                              -417.5f + step * static_cast<float>(i / columns), 0, 0, 0, 0,
+                              std::nullopt, 0});
+}
+
 const Unreadable kUnreadable[] = {
-    {"NegativeScore", [](SavedGame& g) { g.score = -1; }, "score"},
-    {"NegativeBest", [](SavedGame& g) { g.bestBefore = -3; }, "bestBefore"},
-    {"NextOffTheTable", [](SavedGame& g) { g.next = 3; }, "next"},
-    {"ChipOffTheTable", [](SavedGame& g) { g.chips[1].value = 2048; }, "value"},
-    {"HeldChipNowhere", [](SavedGame& g) { g.held->x = kNaN; }, "x"},
-    {"EndlessSpeed", [](SavedGame& g) { g.chips[0].vy = -kInfinity; }, "vy"},
-    {"FarAway", [](SavedGame& g) { g.chips[2].y = 2e5f; }, "y"},
-    {"NegativeClock", [](SavedGame& g) { g.chips[0].deadTime = -1; }, "deadTime"},
-    {"NegativeDropClock", [](SavedGame& g) { g.chips[2].sinceDrop = -0.5f; }, "sinceDrop"},
-    {"TooManyChips", [](SavedGame& g) { g.chips.resize(1001, g.chips[0]); }, "chips"},
+    {"NegativeScore", [](SavedGame& g) { g.score = -1; }, "\"score\""},
+    {"NegativeBest", [](SavedGame& g) { g.bestBefore = -3; }, "\"bestBefore\""},
+    {"NextOffTheTable", [](SavedGame& g) { g.next = 3; }, "\"next\""},
+    {"ChipOffTheTable", [](SavedGame& g) { g.chips[1].value = 2048; }, "\"value\""},
+    {"HeldChipNowhere", [](SavedGame& g) { g.held->x = kNaN; }, "\"x\""},
+    {"EndlessSpeed", [](SavedGame& g) { g.chips[0].vy = -kInfinity; }, "\"vy\""},
+    {"FarAway", [](SavedGame& g) { g.chips[2].y = 2e5f; }, "\"y\""},
+    {"NegativeClock", [](SavedGame& g) { g.chips[0].deadTime = -1; }, "\"deadTime\""},
+    {"NegativeDropClock", [](SavedGame& g) { g.chips[2].sinceDrop = -0.5f; }, "\"sinceDrop\""},
+    {"TooManyChips", [](SavedGame& g) { g.chips.resize(1001, g.chips[0]); }, "\"chips\""},
+    // Beyond what play makes.
+    {"PastTheRightWall", [](SavedGame& g) { g.chips[0].x = 5000; }, "\"x\""},
+    {"CentreInTheLeftWall", [](SavedGame& g) { g.chips[0].x = -301; }, "\"x\""},
+    {"HeldAboveTheWalls", [](SavedGame& g) { g.held->y = 99999; }, "\"y\""},
+    {"UnderTheFloor", [](SavedGame& g) { g.chips[1].y = -461; }, "\"y\""},
+    {"FasterThanAFall", [](SavedGame& g) { g.chips[2].vx = 99999; }, "\"vx\""},
+    {"FasterThanBox2DTurns", [](SavedGame& g) { g.chips[0].spin = -500; }, "\"spin\""},
+    {"AngleOfManyTurns", [](SavedGame& g) { g.chips[1].angle = 40; }, "\"angle\""},
+    {"DroppingPastItsRest", [](SavedGame& g) { g.chips[2].sinceDrop = 5; }, "\"sinceDrop\""},
+    {"LineClockFarPastTheEnd", [](SavedGame& g) { g.chips[1].deadTime = 1e6f; }, "\"deadTime\""},
+    {"AllAtOnePoint",
+     [](SavedGame& g) {
+         g.chips.assign(60, SavedChip{2, 0, 0, 0, 0, 0, 0, std::nullopt, 0});
+     },
+     "units inside each other"},
+    {"SunkHalfway",
+     [](SavedGame& g) { g.chips[1] = {2, g.chips[0].x + 42, g.chips[0].y, 0, 0, 0, 0, {}, 0}; },
+     "chips 0 and 1 lie 43"},
+    {"MoreThanFit", [](SavedGame& g) { FillTheFloor(g, 140, 10, 60); },
+     "more than the container's"},
+    {"ThousandLargestAtOnePoint",
+     [](SavedGame& g) {
+         g.chips.assign(1000, SavedChip{1024, 0, 0, 0, 0, 0, 0, std::nullopt, 0});
+     },
+     "more than the container's"},
+    {"TwoDropsAtOnce",
+     [](SavedGame& g) {
+         g.chips[0].sinceDrop = 1.2f;
+         g.chips[2].sinceDrop = 0.9f;
+     },
+     "at least 0.5 s apart"},
+    {"DroppingUnderTheHeldChip", [](SavedGame& g) { g.chips[2].sinceDrop = 0.2f; }, "already held"},
+    {"EveryChipDroppingNoneHeld",
+     [](SavedGame& g) {
+         g.held.reset();
+         FillTheFloor(g, 18, 7, 85);
+         for (SavedChip& chip : g.chips) chip.sinceDrop = 0.1f;
+     },
+     "at least 0.5 s apart"},
+    {"GoalChipOfNoRecord", [](SavedGame& g) { g.goalChip = 3; }, "\"goalChip\" 3"},
+    {"GoalChipWithoutItsRecord", [](SavedGame& g) { g.goalChip = 2048; }, "\"goalChip\""},
+    {"RewardOfNoRecord", [](SavedGame& g) { g.goalReward = 7; }, "\"goalReward\" 7"},
+    {"LastMergedOffTheTable", [](SavedGame& g) { g.lastMerged = 6; }, "\"lastMerged\" 6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableGameTest, ::testing::ValuesIn(kUnreadable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class PlayedGameTest : public SavedGameStoreTest {};
+
+// Every reward of this table is even, so every score it gives is.
+TEST_F(PlayedGameTest, AScoreIsASumOfTheTablesRewards) {
+    WriteGoalTable(R"([
+      {"maxChip": 2, "goal": 4, "goalMin": 200, "goalMax": 1, "2": 60, "4": 40, "8": 0,
+       "16": 0, "32": 0, "64": 0, "128": 0, "256": 0, "512": 0, "1024": 0},
+      {"maxChip": 4, "goal": 8, "goalMin": 600, "goalMax": 1, "2": 60, "4": 40, "8": 0,
+       "16": 0, "32": 0, "64": 0, "128": 0, "256": 0, "512": 0, "1024": 0}])");
+    SavedGame game = AGame();
+    game.goalChip = 8;
+    game.goalReward = 6;
+    for (const std::int32_t score : {0, 2, 8, 1234, 2147483647}) {
+        game.score = score;
+        std::string problem;
+        EXPECT_EQ(SavedGameStore::Decode(SavedGameStore::Encode(game, Table()), Table(), problem),
+                  game)
+            << score << ": " << problem;
+    }
+    for (const std::int32_t score : {1, 7, 1235}) {
+        game.score = score;
+        std::string problem;
+        EXPECT_EQ(SavedGameStore::Decode(SavedGameStore::Encode(game, Table()), Table(), problem),
+                  std::nullopt);
+        EXPECT_NE(problem.find("\"score\" " + std::to_string(score) + " is no sum"),
+                  std::string::npos)
+            << problem;
+    }
+}
+
+// What play leaves at the edges of the bounds is read back.
+TEST_F(PlayedGameTest, AGameAtTheEdgesOfPlayIsTakenUp) {
+    SavedGame game = AGame();
+    game.held.reset();
+    // A full floor of touching chips against both walls, the last two a slop deep.
+    FillTheFloor(game, 21, 7, 85);
+    game.chips[6].x = 257.5f;
+    game.chips.back().x -= 1;
+    game.chips[0] = {2, -299.5f, -459.5f, -6.28f, 3999, -3999, 78.5f, 1.55f, 999};
+    game.chips[8].sinceDrop = 0.2f;
+    game.chips[9].sinceDrop = 0.75f;
+    game.goalChip = 2;
+    game.goalReward = 0;
+    game.lastMerged = 1024;
+    std::string problem;
+    EXPECT_EQ(SavedGameStore::Decode(SavedGameStore::Encode(game, Table()), Table(), problem), game)
+        << problem;
+}
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include "Scripts/Commom/Util.h"
 #include "Scripts/ContinuePanel/ContinuePanel.h"
+#include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/PlayableGame.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "Scripts/GameingPanel/GameInProgress.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
@@ -21,6 +23,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
@@ -35,7 +38,7 @@ SavedGame AGame() {
     SavedGame game;
     game.score = 120;
     game.goalChip = 64;
-    game.goalReward = 5;
+    game.goalReward = 16;
     game.lastMerged = 32;
     game.continueUsed = true;
     game.held = SavedChip{4, -100, 400, 0, 0, 0, 0, std::nullopt, 0};
@@ -43,8 +46,8 @@ SavedGame AGame() {
     game.chips = {
         // Resting on the floor, turned.
         {32, -200, -405, 0.7f, 0, 0, 0, std::nullopt, 0},
-        // Still falling from its drop 0.3 s ago.
-        {8, 150, -200, 0.25f, 40, -300, 2, 0.3f, 0},
+        // Still falling from its drop 0.8 s ago, before the held chip came.
+        {8, 150, -200, 0.25f, 40, -300, 2, 0.8f, 0},
         // On the dead line, 1.125 s of its 1.25 s gone.
         {16, 0, 300, 0, 0, 0, 0, std::nullopt, 45},
     };
@@ -102,8 +105,8 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     const SavedGame saved = AGame();
     EXPECT_EQ(back.score, 120);
     EXPECT_EQ(back.goalChip, 64);
-    EXPECT_EQ(back.goalReward, 5);
-    EXPECT_EQ(play->_top->_goalText->GetText(), "5");
+    EXPECT_EQ(back.goalReward, 16);
+    EXPECT_EQ(play->_top->_goalText->GetText(), "16");
     EXPECT_EQ(back.lastMerged, 32);
     EXPECT_TRUE(back.continueUsed);
     EXPECT_EQ(back.held, saved.held);
@@ -120,7 +123,7 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
         EXPECT_EQ(got.deadTime, want.deadTime) << i;
         EXPECT_EQ(got.sinceDrop.has_value(), want.sinceDrop.has_value()) << i;
     }
-    EXPECT_NEAR(*back.chips[1].sinceDrop, 0.3f, 1e-3f);
+    EXPECT_NEAR(*back.chips[1].sinceDrop, 0.8f, 1e-3f);
     EXPECT_EQ(back.chips[1].vx, 40);
     EXPECT_EQ(back.chips[1].vy, -300);
     EXPECT_EQ(back.chips[1].spin, 2);
@@ -134,7 +137,7 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     const std::vector<const GameObjectItem*> chips = play->ContainerChips();
     ASSERT_EQ(chips.size(), 3u);
     EXPECT_TRUE(chips[1]->Owner().CompareTag(DefaultConst::HitObjectItem));
-    RunFrames(70);
+    RunFrames(40);
     EXPECT_TRUE(chips[1]->Owner().CompareTag(DefaultConst::GameObjectItem));
 }
 
@@ -241,6 +244,104 @@ INSTANTIATE_TEST_SUITE_P(, StartPanelTest,
                                            Offer{"OtherVersion", "{\"version\":9}", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A saved game no play could have made: how it is spoiled, and what its one line says.
+struct Hostile {
+    const char* name;
+    std::function<void(SavedGame&)> spoil;
+    const char* said;
+};
+
+class HostileSaveTest : public GameInProgressTest, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileSaveTest, IsRefusedInOneLineAndPlayStartsAfresh) {
+    SavedGame game = AGame();
+    GetParam().spoil(game);
+    // Written as another program would, past the game's own writer.
+    engine::Preferences::Store().SetString(
+        SavedGameStore::SavedGameKey,
+        SavedGameStore::Encode(
+            game, SavedGameStore::GoalTableHash(ConfigData::GetInstance()->instanceData())));
+    engine::LogCapture log;
+    Launch();
+    NatureInfoPanel* info = Find<NatureInfoPanel>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->_resume->Owner().ActiveSelf());
+    const std::vector<std::string> warnings = log.Messages(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("the saved game is ignored"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(GetParam().said), std::string::npos) << warnings[0];
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
+    EXPECT_TRUE(SavedGameStore::Exists()) << "left for another version to read";
+    info->_btn->onClick.Invoke();
+    EXPECT_EQ(Find<GameingPanel>()->ChipValues().size(), 5u);
+}
+
+SavedChip AtRest(std::int32_t value, float x, float y) {
+    return {value, x, y, 0, 0, 0, 0, std::nullopt, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HostileSaveTest,
+    ::testing::Values(
+        Hostile{"ChipPastTheWall", [](SavedGame& g) { g.chips[0].x = 5000; }, "\"x\""},
+        Hostile{"ChipHighAboveTheContainer", [](SavedGame& g) { g.chips[2].y = 99999; }, "\"y\""},
+        Hostile{"EveryChipDroppingNoneHeld",
+                [](SavedGame& g) {
+                    g.held.reset();
+                    g.chips.clear();
+                    for (int i = 0; i < 18; ++i) {
+                        g.chips.push_back(
+                            AtRest(2, -257.5f + 85 * (i % 6), -417.5f + 85 * (i / 6)));
+                        g.chips.back().sinceDrop = 0.1f;
+                    }
+                },
+                "s into their drops"},
+        Hostile{"AThousandChipsAtOnePoint",
+                [](SavedGame& g) { g.chips.assign(1000, AtRest(2, 0, 0)); },
+                "more than the container's"},
+        Hostile{"AThousandLargestAtOnePoint",
+                [](SavedGame& g) { g.chips.assign(1000, AtRest(1024, 0, 0)); },
+                "more than the container's"},
+        Hostile{"FewChipsAtOnePoint", [](SavedGame& g) { g.chips.assign(40, AtRest(8, 0, 0)); },
+                "inside each other"},
+        Hostile{"SpeedOf99999",
+                [](SavedGame& g) {
+                    g.chips[1].vx = 99999;
+                    g.chips[1].vy = 99999;
+                },
+                "\"vx\""},
+        Hostile{"ChipValueOffTheTable", [](SavedGame& g) { g.chips[0].value = 6; }, "chip value 6"},
+        Hostile{"NextOffTheTable", [](SavedGame& g) { g.next = 2048; }, "chip value 2048"},
+        Hostile{"GoalChipOffTheTable", [](SavedGame& g) { g.goalChip = 5; }, "\"goalChip\" 5"},
+        Hostile{"LastMergedOffTheTable", [](SavedGame& g) { g.lastMerged = 3; },
+                "\"lastMerged\" 3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bounds a saved game is held to are the container's of the play panel's template, and the
+// fastest chip outruns any fall in it under the scene's gravity.
+TEST_F(GameInProgressTest, TheBoundsOfASavedGameAreThoseOfTheContainer) {
+    GameingPanel* play = Play();
+    const auto place = [&](const char* path) {
+        const engine::SceneObject* object = play->Owner().FindChild(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->Layout() : nullptr;
+    };
+    const engine::LayoutRect* left = place("Box/LeftWall");
+    const engine::LayoutRect* right = place("Box/RightWall");
+    const engine::LayoutRect* floor = place("Box/Floor");
+    const engine::LayoutRect* content = place("Box/Content");
+    ASSERT_TRUE(left && right && floor && content);
+    EXPECT_EQ(content->AnchoredPosition(), (engine::Vec2{0, 0})) << "chips are placed from here";
+    EXPECT_EQ(left->AnchoredPosition().x + left->Width() / 2, -PlayableGame::ContainerHalfWidth);
+    EXPECT_EQ(right->AnchoredPosition().x - right->Width() / 2, PlayableGame::ContainerHalfWidth);
+    EXPECT_EQ(floor->AnchoredPosition().y + floor->Height() / 2, PlayableGame::ContainerFloor);
+    EXPECT_EQ(left->AnchoredPosition().y + left->Height() / 2, PlayableGame::ContainerTop);
+    const float fall = PlayableGame::ContainerTop - PlayableGame::ContainerFloor;
+    const float gravity = -engine::PhysicsWorld::Instance().Gravity().y;
+    EXPECT_GT(gravity, 0);
+    EXPECT_GT(PlayableGame::FastestChip, std::sqrt(2 * gravity * fall));
+}
+
 TEST_F(GameInProgressTest, PlayBesideResumeStartsAFreshGameAndForgetsTheSavedOne) {
     NatureInfoPanel* info = LaunchWith(AGame());
     EXPECT_LT(info->_btn->Owner().Layout()->AnchoredPosition().x, 0) << "beside RESUME";
@@ -319,6 +420,7 @@ TEST_F(GameInProgressTest, QuickPlayIsSavedThroughoutAndNeverWithAChipSunkIntoAn
                   std::to_string(frame + 3) + " up " + std::to_string(x) + " 900\n";
     }
     PlayScript(script);
+    engine::LogCapture log;
     std::string last;
     int saves = 0;
     float deepest = 0;
@@ -335,6 +437,7 @@ TEST_F(GameInProgressTest, QuickPlayIsSavedThroughoutAndNeverWithAChipSunkIntoAn
         deepest = std::max(deepest, DeepestSunk(*game));
     }
     EXPECT_GT(saves, kDrops);
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "the writer refused no save";
     // The slop of the shapes' outlines beside the bound of a resting pile.
     EXPECT_LE(deepest, 2.5f);
     const std::optional<SavedGame> saved = SavedGameStore::Load();
