@@ -4,7 +4,8 @@
 # missing in an error line.
 set -u
 binary=$1
-crafter=$3
+# The build's maker of lying sound files (tests/e2e/fixtures/craft_sounds.cpp).
+crafter=${TUMBRELIX_CRAFT_SOUNDS:-$(dirname "$binary")/tests/craft_sounds}
 here=$(dirname "$0")
 source "$here/lib.bash"
 
@@ -47,7 +48,7 @@ expect_error_naming "pop/Audios/pop.wav: is not a readable sound"
 report_check 'report["panels"] == ["GameingPanel"] and report["score"] > 0'
 
 # Sounds whose headers understate what they decode to: a WAVE whose first "fmt " chunk says
-# 1 Hz and its second 44100 Hz (20 KB took 1.2 GB), an hour of Ogg Vorbis whose pages claim a
+# 5 Hz and its second 44100 Hz (20 KB took 740 MB), an hour of Ogg Vorbis whose pages claim a
 # second (3 MB took 1.3 GB). Each is given up at the decoder's bound, 32 MiB converted, in one
 # line, and play goes on, within a limit of the address space far below what they took and
 # with a peak resident size near that of a run without them.
