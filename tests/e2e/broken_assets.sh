@@ -54,12 +54,14 @@ report_check 'report["panels"] == ["GameingPanel"] and report["score"] > 0'
 # with a peak resident size near that of a run without them.
 limit_kb=524288
 grown_kb=65536
-# play_measured CASE: play, under the limit unless the sanitizers (which reserve terabytes of
-# address space) are in; the peak resident size in kB in `peak_kb`.
+# The sanitizers reserve terabytes of address space and keep freed blocks resident for a while:
+# under them only the lines are checked.
+measured=true
+ldd "$binary" | grep -q libasan && measured=false
+# play_measured CASE: play under the limit; the peak resident size in kB in `peak_kb`.
 play_measured() {
-  local limit=unlimited
-  ldd "$binary" | grep -q libasan || limit=$limit_kb
-  peak_kb=$( (ulimit -v "$limit" && python3 -c '
+  if ! $measured; then play "$1"; return; fi
+  peak_kb=$( (ulimit -v "$limit_kb" && python3 -c '
 import resource, subprocess, sys
 with open(sys.argv[1], "w") as out, open(sys.argv[2], "w") as err:
     code = subprocess.call(sys.argv[3:], stdout=out, stderr=err)
@@ -72,14 +74,18 @@ mkdir -p "$work/plain" "$work/lying/Audios"
 "$crafter" two-formats "$work/lying/Audios/pop.wav" && "$crafter" hidden-hour "$work/lying/Audios/bg.ogg" ||
   fail "the lying sounds are made"
 play_measured plain
-plain_kb=$peak_kb
+plain_kb=${peak_kb:-}
 play_measured lying
 expect_error_naming "lying/Audios/pop.wav: is not a readable sound"
 expect_error_naming "lying/Audios/bg.ogg: is not a readable sound"
 report_check 'report["panels"] == ["GameingPanel"] and report["score"] > 0'
-[ "$peak_kb" -le $((plain_kb + grown_kb)) ] ||
-  fail "the lying sounds took $((peak_kb - plain_kb)) kB more than none, over $grown_kb"
-echo "peak resident: $plain_kb kB without the lying sounds, $peak_kb kB with them"
+if $measured; then
+  [ "$peak_kb" -le $((plain_kb + grown_kb)) ] ||
+    fail "the lying sounds took $((peak_kb - plain_kb)) kB more than none, over $grown_kb"
+  echo "peak resident: $plain_kb kB without the lying sounds, $peak_kb kB with them"
+else
+  echo "under the sanitizers: the lying sounds' memory is not measured"
+fi
 
 # A folder where the goal table's file should be: no table (every chip a 2), and play goes on.
 mkdir -p "$work/folder/Data/config.json"
