@@ -19,11 +19,12 @@ std::optional<std::vector<std::uint8_t>> DecodeWave(const std::vector<unsigned c
                                                     const SampleFormat& device,
                                                     std::uint64_t mostBytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec decoded{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length)) return std::nullopt;
-    BoundedConversion conversion({spec.format, spec.channels, spec.freq}, device, mostBytes);
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &decoded, &samples, &length)) return std::nullopt;
+    BoundedConversion conversion({decoded.format, decoded.channels, decoded.freq}, device,
+                                 mostBytes);
     const bool whole = conversion.Put(samples, length);
     SDL_FreeWAV(samples);
     if (!whole) return std::nullopt;
