@@ -63,9 +63,13 @@ std::optional<std::string> ReadMember(const Json& record, const std::string& mem
 }
 
 // The record's entry, or the problem with it.
-std::optional<std::string> ReadRecord(const Json& record, std::int32_t& chipValue,
-                                      ConfigItem& item) {
+std::optional<std::string> ReadRecord(const engine::BoundedJson::Element<Json>& element,
+                                      std::int32_t& chipValue, ConfigItem& item) {
+    const Json& record = element.value;
     if (!record.is_object()) return "record is not an object: " + Excerpt(record.dump());
+    // Which of the two the file meant cannot be told.
+    if (!element.repeatedName.empty())
+        return "member \"" + Excerpt(element.repeatedName) + "\" is given twice";
     if (auto problem = ReadMember(record, "goal", item.goal)) return problem;
     if (auto problem = ReadMember(record, "goalMin", item.goalMin)) return problem;
     if (auto problem = ReadMember(record, "goalMax", item.goalMax)) return problem;
@@ -99,15 +103,15 @@ void ConfigData::Load(std::string_view text) {
     // An unreadable asset has already said so; an empty table is what remains.
     if (text.empty()) return;
     std::string problem;
-    const std::optional<Json> document = engine::BoundedJson::Parse<Json>(text, problem);
-    if (document && !(document->is_array() || document->is_object())) problem = "not a list";
-    if (!problem.empty()) {
+    // Records one by one: two members of one name in the object form are two records.
+    const auto records = engine::BoundedJson::ParseList<Json>(text, problem);
+    if (!records) {
         engine::Log::Error("config is not a JSON list of records: " + path + " (" + problem + ")");
         return;
     }
     std::size_t index = 0;
     std::size_t wrong = 0;
-    for (const Json& record : *document) {
+    for (const auto& record : *records) {
         std::optional<std::string> problem;
         try {
             std::int32_t chipValue = 0;

@@ -3,7 +3,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/internal/DecodedSoundSize.h"
+#include "engine/audio/internal/DecodeSound.h"
 #include "engine/resources/ResourceStore.h"
 
 namespace engine {
@@ -16,15 +16,15 @@ SampleFormat DeviceFormat() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&frequency, &format, &channels)) return {};
-    return {frequency, channels, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)};
+    return {format, channels, frequency};
 }
 
-// Seconds of a chunk in the format the device was opened with.
-float ChunkSeconds(const Mix_Chunk& chunk) {
+// Seconds of samples in the format the device was opened with.
+float Seconds(std::size_t bytes) {
     const SampleFormat format = DeviceFormat();
-    const int bytesPerSecond = format.rate * format.channels * format.bytesPerSample;
+    const int bytesPerSecond = format.rate * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
     if (bytesPerSecond == 0) return 0;
-    return static_cast<float>(chunk.alen) / static_cast<float>(bytesPerSecond);
+    return static_cast<float>(bytes) / static_cast<float>(bytesPerSecond);
 }
 
 }  // namespace
@@ -32,18 +32,24 @@ float ChunkSeconds(const Mix_Chunk& chunk) {
 std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<unsigned char> bytes,
                                                 std::string name) {
     if (bytes.empty() || !AudioDevice::Open()) return nullptr;
-    // Told from the headers before converting: a small file at 1 Hz would take gigabytes.
-    const std::optional<std::uint64_t> converted = DecodedSoundSize(bytes, DeviceFormat());
-    if (!converted || *converted > kMostConvertedBytes) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
+    // Bounded while it is decoded: a small file at 1 Hz, or one whose headers understate its
+    // length, would take gigabytes.
+    std::optional<std::vector<std::uint8_t>> samples =
+        DecodeSound(bytes, DeviceFormat(), kMostConvertedBytes);
+    if (!samples || samples->empty()) return nullptr;
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples->data(), static_cast<Uint32>(samples->size()));
     if (!chunk) return nullptr;
-    return std::shared_ptr<SoundClip>(new SoundClip(chunk, std::move(name), ChunkSeconds(*chunk)));
+    const float seconds = Seconds(samples->size());
+    return std::shared_ptr<SoundClip>(
+        new SoundClip(chunk, std::move(*samples), std::move(name), seconds));
 }
 
-SoundClip::SoundClip(Mix_Chunk* chunk, std::string name, float lengthSeconds)
-    : chunk_(chunk), name_(std::move(name)), lengthSeconds_(lengthSeconds) {}
+SoundClip::SoundClip(Mix_Chunk* chunk, std::vector<std::uint8_t> samples, std::string name,
+                     float lengthSeconds)
+    : chunk_(chunk),
+      samples_(std::move(samples)),
+      name_(std::move(name)),
+      lengthSeconds_(lengthSeconds) {}
 
 SoundClip::~SoundClip() {
     Mix_FreeChunk(chunk_);

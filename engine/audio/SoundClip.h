@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,9 @@ namespace engine {
 class SoundClip {
 public:
     // Decodes a whole file's bytes (a WAVE or Ogg file), opening the audio device if it is not
-    // open yet. nullptr when the bytes are no sound this build can read, when they would take
-    // over 32 MiB converted to the device's format (told from their headers), or when sound is
-    // off altogether.
+    // open yet. nullptr when the bytes are no sound this build can read, when they take over
+    // 32 MiB converted to the device's format (decoding stops there, or before it starts when
+    // the headers say so), or when sound is off altogether.
     static std::shared_ptr<SoundClip> FromBytes(std::vector<unsigned char> bytes, std::string name);
     ~SoundClip();
     SoundClip(const SoundClip&) = delete;
@@ -28,9 +29,11 @@ public:
 
 private:
     friend class MixerChannels;
-    SoundClip(Mix_Chunk* chunk, std::string name, float lengthSeconds);
+    SoundClip(Mix_Chunk* chunk, std::vector<std::uint8_t> samples, std::string name,
+              float lengthSeconds);
 
-    Mix_Chunk* chunk_;
+    Mix_Chunk* chunk_;  // plays samples_, which it does not own
+    std::vector<std::uint8_t> samples_;
     std::string name_;
     float lengthSeconds_;
 };

@@ -144,8 +144,8 @@ void PhysicsBody::ApplySettings() {
     body.SetType(kinematic_ ? b2_kinematicBody : b2_dynamicBody);
     body.SetGravityScale(useGravity_ ? 1.0f : 0.0f);
     body.SetFixedRotation(freezeRotation_);
-    body.SetLinearDamping(drag_);
-    body.SetAngularDamping(angularDrag_);
+    body.SetLinearDamping(physics_limits::Bounded(drag_, physics_limits::kDamping));
+    body.SetAngularDamping(physics_limits::Bounded(angularDrag_, physics_limits::kDamping));
     ApplyMass();
     body.SetAwake(true);
 }
@@ -153,7 +153,7 @@ void PhysicsBody::ApplySettings() {
 void PhysicsBody::ApplyMass() {
     b2Body& body = link_->Body();
     body.ResetMassData();
-    const float mass = physics_limits::Bounded(mass_, physics_limits::kLargestMass);
+    const float mass = physics_limits::Bounded(mass_, physics_limits::kMass);
     if (mass <= 0) return;
     // The shapes keep deciding how the mass spreads; only the total is set.
     b2MassData data;

@@ -34,51 +34,52 @@ std::string Number(float value) {
     return text.str();
 }
 
-float Bounded(float value, float least, float most) {
-    return least < 0 ? physics_limits::BoundedOffset(value) : physics_limits::Bounded(value, most);
+std::string RangeText(const physics_limits::Range& range) {
+    const std::string upper = " to " + Number(range.most);
+    if (range.smallest > 0) return "0, or " + Number(range.smallest) + upper;
+    return Number(range.least) + upper;
 }
 
 // A float or Vec3 field behind its accessors that reaches Box2D: a number beyond what it takes
-// (only x and y count for a Vec3) is brought within [least, most] with one line naming the
-// field, rather than failing the template or aborting the game in Box2D.
+// (only x and y count for a Vec3) is brought within its range with one line naming the field,
+// rather than failing the template or aborting the game in Box2D.
 template <class T, class V>
-FieldInfo LimitedField(std::string name, V (T::*get)() const, void (T::*set)(V), float least,
-                       float most) {
+FieldInfo LimitedField(std::string name, V (T::*get)() const, void (T::*set)(V),
+                       physics_limits::Range range) {
     FieldInfo field = AccessorField(name, get, set);
-    field.read = [name, set, least, most](Component& to, const nlohmann::json& value,
-                                          TemplateContext& context) {
+    field.read = [name, set, range](Component& to, const nlohmann::json& value,
+                                    TemplateContext& context) {
         V read{};
         if (!ReadValue(read, value)) return context.Fail("unexpected value " + value.dump());
         V bounded = read;
         std::string shown;
         if constexpr (std::is_same_v<V, float>) {
-            bounded = Bounded(read, least, most);
+            bounded = physics_limits::Bounded(read, range);
             shown = Number(bounded);
         } else {
-            for (int i = 0; i < 2; ++i) bounded[i] = Bounded(read[i], least, most);
+            for (int i = 0; i < 2; ++i) bounded[i] = physics_limits::Bounded(read[i], range);
             shown =
                 "[" + Number(bounded.x) + ", " + Number(bounded.y) + ", " + Number(bounded.z) + "]";
         }
         if (bounded != read)
-            context.Report(name + " " + value.dump() + " is outside " + Number(least) + " to " +
-                           Number(most) + "; using " + shown);
+            context.Report(name + " " + value.dump() + " is outside " + RangeText(range) +
+                           "; using " + shown);
         (static_cast<T&>(to).*set)(bounded);
     };
     return field;
 }
 
-constexpr float kLargestExtent = physics_limits::kLargestExtent;
+using namespace physics_limits;
 
 template <class T>
 ComponentType& RegisterCollider(std::string name) {
     return ComponentRegistry::Register<T>(std::move(name))
         .Custom(AccessorField("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger))
-        .Custom(AccessorField("friction", &Collider::Friction, &Collider::SetFriction))
-        .Custom(AccessorField("bounciness", &Collider::Bounciness, &Collider::SetBounciness))
-        .Custom(LimitedField("density", &Collider::Density, &Collider::SetDensity, 0,
-                             physics_limits::kLargestDensity))
-        .Custom(LimitedField("center", &Collider::Center, &Collider::SetCenter, -kLargestExtent,
-                             kLargestExtent));
+        .Custom(LimitedField("friction", &Collider::Friction, &Collider::SetFriction, kFriction))
+        .Custom(LimitedField("bounciness", &Collider::Bounciness, &Collider::SetBounciness,
+                             kBounciness))
+        .Custom(LimitedField("density", &Collider::Density, &Collider::SetDensity, kDensity))
+        .Custom(LimitedField("center", &Collider::Center, &Collider::SetCenter, kOffset));
 }
 
 }  // namespace
@@ -92,19 +93,17 @@ void RegisterPhysicsComponents() {
                                   &PhysicsBody::SetIsKinematic))
             .Custom(AccessorField("freezeRotation", &PhysicsBody::FreezeRotation,
                                   &PhysicsBody::SetFreezeRotation))
-            .Custom(LimitedField("mass", &PhysicsBody::Mass, &PhysicsBody::SetMass, 0,
-                                 physics_limits::kLargestMass))
-            .Custom(AccessorField("drag", &PhysicsBody::Drag, &PhysicsBody::SetDrag))
-            .Custom(AccessorField("angularDrag", &PhysicsBody::AngularDrag,
-                                  &PhysicsBody::SetAngularDrag));
+            .Custom(LimitedField("mass", &PhysicsBody::Mass, &PhysicsBody::SetMass, kMass))
+            .Custom(LimitedField("drag", &PhysicsBody::Drag, &PhysicsBody::SetDrag, kDamping))
+            .Custom(LimitedField("angularDrag", &PhysicsBody::AngularDrag,
+                                 &PhysicsBody::SetAngularDrag, kDamping));
         ComponentRegistry::Register<PhysicsSettings>("PhysicsSettings")
             .Field("gravity", &PhysicsSettings::gravity);
         RegisterCollider<SphereCollider>("SphereCollider")
-            .Custom(LimitedField("radius", &SphereCollider::Radius, &SphereCollider::SetRadius, 0,
-                                 kLargestExtent));
+            .Custom(LimitedField("radius", &SphereCollider::Radius, &SphereCollider::SetRadius,
+                                 kExtent));
         RegisterCollider<BoxCollider>("BoxCollider")
-            .Custom(
-                LimitedField("size", &BoxCollider::Size, &BoxCollider::SetSize, 0, kLargestExtent));
+            .Custom(LimitedField("size", &BoxCollider::Size, &BoxCollider::SetSize, kExtent));
     });
 }
 

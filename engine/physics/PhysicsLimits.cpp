@@ -4,14 +4,11 @@
 
 namespace engine::physics_limits {
 
-float Bounded(float value, float largest) {
-    if (!(value > 0)) return 0;
-    return std::min(value, largest);
-}
-
-float BoundedOffset(float value) {
+float Bounded(float value, const Range& range) {
     if (value != value) return 0;
-    return std::clamp(value, -kLargestExtent, kLargestExtent);
+    const float bounded = std::clamp(value, range.least, range.most);
+    if (bounded > 0 && bounded < range.smallest) return range.smallest;
+    return bounded;
 }
 
 }  // namespace engine::physics_limits

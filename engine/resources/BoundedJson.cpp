@@ -23,4 +23,10 @@ bool BoundedJson::NestsDeeperThan(std::string_view text, int depth) {
     return false;
 }
 
+bool BoundedJson::TooDeep(std::string_view text, std::string& problem) {
+    if (!NestsDeeperThan(text, kMaxDepth)) return false;
+    problem = "nests deeper than " + std::to_string(kMaxDepth) + " levels";
+    return true;
+}
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 # missing in an error line.
 set -u
 binary=$1
+# The build's maker of lying sound files (tests/e2e/fixtures/craft_sounds.cpp).
+crafter=${TUMBRELIX_CRAFT_SOUNDS:-$(dirname "$binary")/tests/craft_sounds}
 here=$(dirname "$0")
 source "$here/lib.bash"
 
@@ -44,6 +46,46 @@ hide pop Audios/pop.wav "RIFF, but no sound in it"
 play pop
 expect_error_naming "pop/Audios/pop.wav: is not a readable sound"
 report_check 'report["panels"] == ["GameingPanel"] and report["score"] > 0'
+
+# Sounds whose headers understate what they decode to: a WAVE whose first "fmt " chunk says
+# 5 Hz and its second 44100 Hz (20 KB took 740 MB), an hour of Ogg Vorbis whose pages claim a
+# second (3 MB took 1.3 GB). Each is given up at the decoder's bound, 32 MiB converted, in one
+# line, and play goes on, within a limit of the address space far below what they took and
+# with a peak resident size near that of a run without them.
+limit_kb=524288
+grown_kb=65536
+# The sanitizers reserve terabytes of address space and keep freed blocks resident for a while:
+# under them only the lines are checked.
+measured=true
+ldd "$binary" | grep -q libasan && measured=false
+# play_measured CASE: play under the limit; the peak resident size in kB in `peak_kb`.
+play_measured() {
+  if ! $measured; then play "$1"; return; fi
+  peak_kb=$( (ulimit -v "$limit_kb" && python3 -c '
+import resource, subprocess, sys
+with open(sys.argv[1], "w") as out, open(sys.argv[2], "w") as err:
+    code = subprocess.call(sys.argv[3:], stdout=out, stderr=err)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss if code == 0 else -code)' \
+    "$out" "$err" "$binary" --headless --frames "$frames" --seed "$seed" \
+    --store "$work/$1.sqlite" --resources "$work/$1" --script "$here/fixtures/first_drops.script"))
+  [ "${peak_kb:-0}" -gt 0 ] || fail "the $1 run exits 0 (it gave ${peak_kb:-nothing})"
+}
+mkdir -p "$work/plain" "$work/lying/Audios"
+"$crafter" two-formats "$work/lying/Audios/pop.wav" && "$crafter" hidden-hour "$work/lying/Audios/bg.ogg" ||
+  fail "the lying sounds are made"
+play_measured plain
+plain_kb=${peak_kb:-}
+play_measured lying
+expect_error_naming "lying/Audios/pop.wav: is not a readable sound"
+expect_error_naming "lying/Audios/bg.ogg: is not a readable sound"
+report_check 'report["panels"] == ["GameingPanel"] and report["score"] > 0'
+if $measured; then
+  [ "$peak_kb" -le $((plain_kb + grown_kb)) ] ||
+    fail "the lying sounds took $((peak_kb - plain_kb)) kB more than none, over $grown_kb"
+  echo "peak resident: $plain_kb kB without the lying sounds, $peak_kb kB with them"
+else
+  echo "under the sanitizers: the lying sounds' memory is not measured"
+fi
 
 # A folder where the goal table's file should be: no table (every chip a 2), and play goes on.
 mkdir -p "$work/folder/Data/config.json"

@@ -51,10 +51,11 @@ FixtureLink::FixtureLink(Collider& collider) : host_(FindHost(collider.Owner()))
     site.body = host_ ? &host_->link_->Body() : &ownBody_->Body();
     if (host_) PlaceOnHost(site, collider.GetTransform(), host_->GetTransform());
     site.definition.isSensor = collider.IsTrigger();
-    site.definition.friction = collider.Friction();
-    site.definition.restitution = collider.Bounciness();
-    site.definition.density =
-        physics_limits::Bounded(collider.Density(), physics_limits::kLargestDensity);
+    site.definition.friction =
+        physics_limits::Bounded(collider.Friction(), physics_limits::kFriction);
+    site.definition.restitution =
+        physics_limits::Bounded(collider.Bounciness(), physics_limits::kBounciness);
+    site.definition.density = physics_limits::Bounded(collider.Density(), physics_limits::kDensity);
     site.definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider.AddShape(site);
     fixture_ = site.made;

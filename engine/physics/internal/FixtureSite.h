@@ -24,13 +24,13 @@ struct FixtureSite {
 
     // A point of the collider object's own frame (layout units) in the body's frame (metres).
     b2Vec2 BodyPoint(Vec3 local) const {
-        const Vec3 bounded(physics_limits::BoundedOffset(local.x),
-                           physics_limits::BoundedOffset(local.y), 0);
+        const Vec3 bounded(physics_limits::Bounded(local.x, physics_limits::kOffset),
+                           physics_limits::Bounded(local.y, physics_limits::kOffset), 0);
         return origin + b2Mul(b2Rot(angle), physics_units::ToMetres(bounded));
     }
     // Metres, never so small that Box2D could not make the shape nor so large that it fails.
     static float Extent(float layoutUnits) {
-        const float bounded = physics_limits::Bounded(layoutUnits, physics_limits::kLargestExtent);
+        const float bounded = physics_limits::Bounded(layoutUnits, physics_limits::kExtent);
         return std::max(physics_units::ToMetres(bounded), b2_linearSlop);
     }
     void Create(const b2Shape& shape) {

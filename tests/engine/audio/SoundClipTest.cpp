@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/audio/AudioTest.h"
+#include "tests/engine/audio/CraftedSounds.h"
 
 namespace {
 
@@ -58,21 +59,49 @@ std::vector<unsigned char> Cut(std::vector<unsigned char> bytes, std::size_t siz
 // The shipped Ogg stream with its last page's granule position, the length the decoder is told
 // of, set to `frames`.
 std::vector<unsigned char> OggLasting(std::uint64_t frames) {
-    std::vector<unsigned char> bytes = SoundFileBytes("bg.ogg");
-    const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const std::size_t last = all.rfind("OggS");
-    for (int i = 0; i < 8; ++i) bytes[last + 6 + i] = static_cast<unsigned char>(frames >> (8 * i));
-    return bytes;
+    return crafted_sounds::LastPageClaiming(SoundFileBytes("bg.ogg"), frames);
 }
 
 using SoundClipTest = testing_support::AudioTest;
 
-// Converted to the device's format these would take more than 32 MiB; told from the headers.
+// Converted to the device's format these would take more than 32 MiB: refused from their
+// headers when they say so, and as they are decoded when they understate it.
 TEST_F(SoundClipTest, RejectsWhatWouldTakeTooMuchMemoryConverted) {
     EXPECT_NE(SoundClip::FromBytes(OggLasting(44100 * 60), "minute"), nullptr);
-    for (std::uint64_t frames :
-         {std::uint64_t{44100} * 600, std::uint64_t{1} << 39, ~std::uint64_t{0}})
+    for (std::uint64_t frames : {std::uint64_t{44100} * 600, std::uint64_t{1} << 39})
         EXPECT_EQ(SoundClip::FromBytes(OggLasting(frames), "long"), nullptr) << frames;
+    // 44100 frames a second at 4 bytes a frame: 32 MiB hold 190 s.
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {"20 KB at 1 Hz", crafted_sounds::Wave({1}, 10000), false},
+        {"200 s at 1000 Hz", crafted_sounds::Wave({1000}, 200000), false},
+        // SDL decodes by the first: a check of the last passed these.
+        {"a first fmt chunk at 1000 Hz, a second at 44100 Hz",
+         crafted_sounds::Wave({1000, 44100}, 200000), false},
+        {"a first fmt chunk at 44100 Hz, a second at 1000 Hz",
+         crafted_sounds::Wave({44100, 1000}, 200000), true},
+        {"three minutes of Vorbis", crafted_sounds::Vorbis(180), true},
+        {"four minutes of Vorbis", crafted_sounds::Vorbis(240), false},
+        {"four minutes of Vorbis claiming one second", crafted_sounds::Vorbis(240, 8000), false},
+        {"an hour of Vorbis claiming one second", crafted_sounds::Vorbis(3600, 8000), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SoundClip::FromBytes(c.bytes, "crafted") != nullptr, c.fits) << c.what;
+}
+
+// No header is believed about what the decoder makes: the clip's length is what it decoded.
+TEST_F(SoundClipTest, LengthIsWhatWasDecoded) {
+    EXPECT_NEAR(SoundClip::FromBytes(crafted_sounds::Vorbis(20), "tone")->LengthSeconds(), 20,
+                0.05f);
+    EXPECT_NEAR(SoundClip::FromBytes(OggLasting(44100), "claims a second")->LengthSeconds(), 34.13f,
+                0.05f);
+    EXPECT_NEAR(SoundClip::FromBytes(crafted_sounds::Wave({8000, 1}, 8000), "two fmt chunks")
+                    ->LengthSeconds(),
+                1, 0.01f);
 }
 
 TEST_F(SoundClipTest, RejectsWhatIsNoSound) {

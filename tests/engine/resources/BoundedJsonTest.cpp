@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,49 @@ TEST(BoundedJsonTest, KeepsTheMemberOrderOfAnOrderedDocument) {
         BoundedJson::Parse<nlohmann::ordered_json>(R"({"b": 1, "a": 2})", problem);
     ASSERT_TRUE(document);
     EXPECT_EQ(document->begin().key(), "b");
+}
+
+// Each element as written: a document would merge members of one name, and the elements' own
+// members of one name, into the last of them.
+TEST(BoundedJsonTest, ListsEveryElementAndTellsOfNamesAnElementGivesTwice) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> elements;  // each dumped
+        std::vector<std::string> repeated;  // each element's repeated name
+    };
+    const std::vector<Case> cases = {
+        {R"([1, "two", [3], {"a": 4}])", {"1", R"("two")", "[3]", R"({"a":4})"}, {"", "", "", ""}},
+        {R"({"r": 1, "r": {"a": 2}, "q": 3, "r": [4]})",
+         {"1", R"({"a":2})", "3", "[4]"},
+         {"", "", "", ""}},
+        {R"([{"a": 1, "b": 2, "a": 3, "b": 4}, {"a": {"x": 1, "x": 2}}, {"a": 5}])",
+         {R"({"a":3,"b":4})", R"({"a":{"x":2}})", R"({"a":5})"},
+         {"a", "", ""}},
+        {R"({"r": {"a": 1, "a": 2}, "r": {"a": 3}})", {R"({"a":2})", R"({"a":3})"}, {"a", ""}},
+        {"[]", {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        const auto list = BoundedJson::ParseList<nlohmann::ordered_json>(c.text, problem);
+        ASSERT_TRUE(list) << c.text << ": " << problem;
+        std::vector<std::string> elements, repeated;
+        for (const auto& element : *list) {
+            elements.push_back(element.value.dump());
+            repeated.push_back(element.repeatedName);
+        }
+        EXPECT_EQ(elements, c.elements) << c.text;
+        EXPECT_EQ(repeated, c.repeated) << c.text;
+    }
+}
+
+TEST(BoundedJsonTest, ListsNothingOfTextThatIsNoList) {
+    for (const std::string& text :
+         {std::string("42"), std::string(R"("text")"), std::string("[1, 2"), std::string(""),
+          NestedLists(BoundedJson::kMaxDepth + 1)}) {
+        std::string problem;
+        EXPECT_FALSE(BoundedJson::ParseList(text, problem)) << text.substr(0, 40);
+        EXPECT_FALSE(problem.empty()) << text.substr(0, 40);
+    }
 }
 
 // Many small records: the reader's cost must not grow with the records before each one.

@@ -137,6 +137,41 @@ TEST_F(ConfigDataTest, ObjectMembersAreRecordsInDocumentOrder) {
     EXPECT_TRUE(Table().TryGetValue(4, item));
 }
 
+// Member names of the object form are ignored, so one name twice is two records; a repeated
+// maxChip among them is wrong as in the array form.
+TEST_F(ConfigDataTest, ObjectMembersOfOneNameAreRecordsEach) {
+    config.Load(R"({"r":)" + Record("8", "16") + R"(,"r":)" + Record("4", "8") + R"(,"r":)" +
+                Record("8", "99") + "}");
+    ConfigItem item;
+    ASSERT_TRUE(Table().TryGetValue(8, item));
+    EXPECT_EQ(item.goal, 16);
+    ASSERT_TRUE(Table().TryGetValue(4, item));
+    EXPECT_EQ(item.goal, 8);
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("record 2 of Data/config: maxChip 8 is already"), std::string::npos)
+        << errors[0];
+}
+
+// A record that gives a member twice is wrong, named by the member, wherever the member is
+// read or ignored; its neighbours load.
+TEST_F(ConfigDataTest, ARecordGivingAMemberTwiceIsWrong) {
+    for (const std::string member : {"goal", "maxChip", "1024", "note"}) {
+        log.Clear();
+        config.Load("[" + Record("8", "16", R"(,")" + member + R"(":5,")" + member + R"(":6)") +
+                    "," + Record("4", "8", R"(,"nested":{"a":1,"a":2})") + "]");
+        ConfigItem item;
+        EXPECT_FALSE(Table().TryGetValue(8, item)) << member;
+        EXPECT_TRUE(Table().TryGetValue(4, item)) << member;
+        const auto errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << member;
+        EXPECT_NE(
+            errors[0].find("record 0 of Data/config: member \"" + member + "\" is given twice"),
+            std::string::npos)
+            << errors[0];
+    }
+}
+
 TEST_F(ConfigDataTest, TextThatIsNoListLeavesAnEmptyTable) {
     for (const char* text : {"not json at all", "42", R"("text")", "[1, 2"}) {
         config.Load(text);
