@@ -23,8 +23,8 @@ void DropGuide::Point(bool atTwin) {
 // Registers DropGuide with its template fields when the registry is first used.
 struct DropGuideFields {
     static void Register() {
-        engine::ComponentRegistry::Register<DropGuide>("DropGuide").Field("_image",
-                                                                          &DropGuide::_image);
+        engine::ComponentRegistry::Register<DropGuide>("DropGuide")
+            .Field("_image", &DropGuide::_image);
     }
 };
 

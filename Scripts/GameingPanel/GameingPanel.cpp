@@ -381,8 +381,7 @@ void GameingPanel::ForEachRestingChip(Visit visit) const {
 void GameingPanel::ShowCues() {
     if (DropGuide* guide = _guide.Get()) guide->Point(isReady && AimsAtTwin());
     if (engine::SceneObject* line = _deadLine.Get())
-        if (DeadLine* deadLine = line->GetComponent<DeadLine>())
-            deadLine->PileNear(PileNearLine());
+        if (DeadLine* deadLine = line->GetComponent<DeadLine>()) deadLine->PileNear(PileNearLine());
 }
 
 bool GameingPanel::AimsAtTwin() const {

@@ -15,6 +15,7 @@ void MergeHint::Merged() {
 }
 
 namespace {
-const engine::ComponentRegistrar<MergeHint> registrar(
-    [] { engine::ComponentRegistry::Register<MergeHint>("MergeHint"); });
+const engine::ComponentRegistrar<MergeHint> registrar([] {
+    engine::ComponentRegistry::Register<MergeHint>("MergeHint");
+});
 }

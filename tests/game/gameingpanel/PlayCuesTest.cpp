@@ -79,7 +79,8 @@ TEST_F(PlayCuesTest, TheLoadingTipTellsTheSameRule) {
     bool found = false;
     const auto search = [&](const engine::SceneObject& object, auto& self) -> void {
         if (const auto* text = object.GetComponent<engine::Text>())
-            found = found || text->GetText() == play->_hint->GetComponent<engine::Text>()->GetText();
+            found =
+                found || text->GetText() == play->_hint->GetComponent<engine::Text>()->GetText();
         for (std::size_t i = 0; i < object.ChildCount(); ++i) self(*object.Child(i), self);
     };
     search(*launch->Root(), search);

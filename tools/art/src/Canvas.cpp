@@ -22,7 +22,8 @@ Canvas Canvas::loadPng(const std::string& path) {
     if (!surface) throw std::runtime_error(SDL_GetError());
     Canvas canvas(surface->w, surface->h);
     for (int y = 0; y < canvas.height_; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + std::size_t(y) * surface->pitch;
+        const auto* row =
+            static_cast<const Uint8*>(surface->pixels) + std::size_t(y) * surface->pitch;
         for (int x = 0; x < canvas.width_; ++x) {
             float* t = canvas.texel(x, y);
             const float alpha = float(row[x * 4 + 3]) / 255.0f;

@@ -62,8 +62,8 @@ Canvas VisionSheet::compose() const {
                                 sheet.height()),
                    paint::solid(Rgba::white()));
         for (int i = 0; i < values; ++i)
-            sheet.draw(seenAs(vision, plain[std::size_t(i)]),
-                       kMargin + kLabel + i * (kChip + kGap), top);
+            sheet.draw(seenAs(vision, plain[std::size_t(i)]), kMargin + kLabel + i * (kChip + kGap),
+                       top);
     }
     return sheet;
 }
