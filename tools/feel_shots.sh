@@ -2,11 +2,15 @@
 # Makes the pictures of play in docs/ with the program itself: a busy container with its
 # numbers upright, the next chip on the smallest phone screen, the rewards of merges with the
 # banner of a new best score, the continue panel and the final score, the held chip under a
-# finger that stopped and the warning on the dead line.
-# Usage: tools/feel_shots.sh [BINARY] (default build/default/tumbrelix).
+# finger that stopped, the first game's hint with the guide over a twin, a chain's one label,
+# the early warning and the warning on the dead line, and that warning as the red-green
+# deficiencies see it (with the art tool, when it is built).
+# Usage: tools/feel_shots.sh [BINARY [ART-TOOL]] (default build/default/tumbrelix and
+# build-art/tumbrelix_art).
 set -eu
 cd "$(dirname "$0")/.."
 binary=${1:-build/default/tumbrelix}
+art=${2:-build-art/tumbrelix_art}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 width=720
@@ -35,9 +39,13 @@ shot() { # PICTURE STORE FRAMES [RUN-OPTIONS...]
 }
 
 drops 330 4000 | shot busy_container busy 4030
+# A fresh store's first game: the hint, and the held 2 over the 2 below it lights the guide.
+shot first_game_hint hint 340 </dev/null
 # The smallest phone screens: the numbers of the smallest chips still read.
 width=360
 drops 330 1100 | shot next_chip small 1130
+# The fourth merge of one drop's chain, under one label.
+drops 330 1100 | shot chain_label chain 1048
 width=720
 
 # A first game sets a best score; the next one passes it in a chain of merges, each with its
@@ -60,7 +68,20 @@ shot final_score low2 3120 --resources "$work/deep" <"$work/final"
 
 # With the dead line moved down to just above the starting chips, a dropped chip comes to rest
 # across it: the line glows and the chip turns red, half a second into its 1.25 s.
+# Before that, from the first frame, the pile is within a chip of the line: it shows itself.
 python3 tests/e2e/fixtures/low_dead_line.py assets/Resources "$work/mod" -340
-printf '%s\n' "290 tap NatureInfoPanel._btn" "330 tap 120 900" "380 tap 580 900" >"$work/line.script"
-"$binary" --headless --frames 515 --seed 1 --store "$work/line.sqlite" --resources "$work/mod" \
-  --script "$work/line.script" --screenshot docs/dead_line_warning.png >/dev/null 2>&1
+lingering() { # PICTURE FRAMES SCALE
+  printf '%s\n' "290 tap NatureInfoPanel._btn" "330 tap $((120 / $3)) $((900 / $3))" \
+    "380 tap $((580 / $3)) $((900 / $3))" >"$work/line.script"
+  rm -f "$work/line.sqlite"
+  "$binary" --headless --frames "$2" --seed 1 --store "$work/line.sqlite" --resources "$work/mod" \
+    --script "$work/line.script" --screenshot "$1" --size "$((720 / $3))x$((1280 / $3))" \
+    >/dev/null 2>&1
+}
+lingering docs/early_warning.png 440 1
+lingering docs/dead_line_warning.png 515 1
+# The lingering chip's ring and the solid line without their colour, on the smallest screen.
+if [ -x "$art" ]; then
+  lingering "$work/small_line.png" 515 2
+  "$art" --see "$work/small_line.png" docs/dead_line_vision.png
+fi

@@ -10,8 +10,17 @@
 #include "engine/loop/Time.h"
 
 void RewardPop::Show(std::int32_t reward) {
+    Begin("+" + std::to_string(reward));
+}
+
+void RewardPop::ShowChain(std::int32_t links, std::int32_t reward) {
+    Begin("CHAIN x" + std::to_string(links) + " +" + std::to_string(reward));
+    KeepInsideParent();
+}
+
+void RewardPop::Begin(const std::string& label) {
     if (engine::Text* text = _text.Get()) {
-        text->SetText("+" + std::to_string(reward));
+        text->SetText(label);
         // A pooled copy faded out when it last ended.
         engine::Color color = text->GetColor();
         color.a = 1;
@@ -19,6 +28,18 @@ void RewardPop::Show(std::int32_t reward) {
     }
     startY_ = GetTransform().LocalPosition().y;
     age_ = 0;
+    ++shown_;
+}
+
+// A chain's label is wide: by a wall it would run out of the container.
+void RewardPop::KeepInsideParent() {
+    const engine::SceneObject* parent = Owner().Parent();
+    if (!parent || !parent->Layout() || !Owner().Layout()) return;
+    const float room = std::max(0.0f, (parent->Layout()->Width() - Owner().Layout()->Width()) / 2);
+    engine::Transform& place = GetTransform();
+    engine::Vec3 at = place.LocalPosition();
+    at.x = std::clamp(at.x, -room, room);
+    place.SetLocalPosition(at);
 }
 
 void RewardPop::OnEnable() {

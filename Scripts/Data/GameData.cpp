@@ -107,6 +107,13 @@ void GameData::ReducedMotion(bool value) {
     WriteSwitch(ReducedMotionKey, value);
 }
 
+bool GameData::MergeLearned() const {
+    return ReadSwitch(MergeLearnedKey, "no", "yes");
+}
+void GameData::MergeLearned(bool value) {
+    WriteSwitch(MergeLearnedKey, value, "yes", "no");
+}
+
 bool GameData::MotionIsReduced() {
     return IsVaildate() && GetInstance()->ReducedMotion();
 }

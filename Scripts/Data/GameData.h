@@ -48,6 +48,9 @@ public:
     // Bursts, bounces and screen effects left out.
     bool ReducedMotion() const;
     void ReducedMotion(bool value);
+    // A merge has been made on this store: the first game's hint has done its work.
+    bool MergeLearned() const;
+    void MergeLearned(bool value);
     // A fresh start: forgets the best score, the last merged chip and the game in progress,
     // in the store and here. Settings stay.
     static void ClearProgress();
@@ -85,4 +88,5 @@ private:
     static inline const std::string IsNatureKey = "IsNatureKey";
     static inline const std::string SoundValueKey = "SoundValueKey";
     static inline const std::string ReducedMotionKey = "ReducedMotionKey";
+    static inline const std::string MergeLearnedKey = "MergeLearnedKey";
 };

@@ -70,6 +70,7 @@ void GameObjectItem::AbsorbOnContact(bool absorbs) {
 
 void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::string& tag) {
     CancelRest();
+    chain_ = {};
     Become(Data().itemRadii[id]);
     // A chip from the pool starts a new life: nothing of its old time on the line counts.
     deadTime = 0;
@@ -137,6 +138,7 @@ void GameObjectItem::PrepareRest() {
 
 void GameObjectItem::Rest() {
     restTask_ = 0;
+    chain_ = {};
     // Its time on the line counts from its first moment at rest.
     deadTime = 0;
     Owner().SetTag(DefaultConst::GameObjectItem);
@@ -218,18 +220,36 @@ engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name) {
     if (!effect) effect = ResourcesService::GetInstance()->LoadEffect(name);
     if (!effect) return nullptr;
     if (auto* burst = effect->GetComponent<BurstEffect>()) burst->Launch();
-    // Drawn with the chips, over them and over older effects.
-    effect->SetParent(Owner().Parent(), false);
-    effect->SetAsLastSibling();
-    const float z = effect->GetTransform().Position().z;
-    effect->GetTransform().SetPosition({betweenPos.x, betweenPos.y, z});
+    Place(*effect);
     return effect;
+}
+
+void GameObjectItem::Place(engine::SceneObject& effect) {
+    effect.SetParent(Owner().Parent(), false);
+    effect.SetAsLastSibling();
+    const float z = effect.GetTransform().Position().z;
+    effect.GetTransform().SetPosition({betweenPos.x, betweenPos.y, z});
 }
 
 void GameObjectItem::ShowReward(std::int32_t reward) {
     if (reward <= 0) return;
-    if (engine::SceneObject* effect = PlaceEffect(RewardEffectName))
-        if (auto* pop = effect->GetComponent<RewardPop>()) pop->Show(reward);
+    ++chain_.links;
+    chain_.reward += reward;
+    RewardPop* label = chain_.label.Get();
+    // Its label may have ended, and gone to show another chip's reward.
+    if (label && label->Owner().ActiveSelf() && label->Shown() == chain_.shown) {
+        Place(label->Owner());
+    } else {
+        engine::SceneObject* effect = PlaceEffect(RewardEffectName);
+        label = effect ? effect->GetComponent<RewardPop>() : nullptr;
+    }
+    if (!label) return;
+    if (chain_.links == 1)
+        label->Show(reward);
+    else
+        label->ShowChain(chain_.links, chain_.reward);
+    chain_.label = label;
+    chain_.shown = label->Shown();
 }
 
 void GameObjectItem::Become(const ItemRadius& step) {

@@ -24,6 +24,8 @@
 // Contact reports are taken only while the chip gives itself the hit role (InitGameItem,
 // SprayItem), so that a resting pile costs no calls. The held chip is a trigger and absorbs
 // through its overlaps instead.
+class RewardPop;
+
 class GameObjectItem : public engine::Component {
     friend struct GameObjectItemFields;
 
@@ -87,7 +89,10 @@ private:
     // The effect at the merge point, with the chips, from its pool (a new copy without one);
     // nullptr without the effect.
     engine::SceneObject* PlaceEffect(const std::string& name);
-    // A merge's reward rising from the merge point; nothing for no reward.
+    // Puts an effect at the merge point, drawn with the chips, over them and over older effects.
+    void Place(engine::SceneObject& effect);
+    // A merge's reward rising from the merge point, one label for the whole chain of a drop;
+    // nothing for no reward.
     void ShowReward(std::int32_t reward);
     void GrowFrom(std::int32_t value);
     // Takes the value, size, collider and look of a step of the chip table.
@@ -113,6 +118,15 @@ private:
     void CancelRest();
     CallBack<> rest_;
     std::int32_t restTask_ = 0;
+    // The merges of this chip's drop so far (a held chip's count too), their rewards, and the
+    // label that shows them while it is still theirs.
+    struct Chain {
+        std::int32_t links = 0;
+        std::int32_t reward = 0;
+        engine::Ref<RewardPop> label;
+        std::uint32_t shown = 0;
+    };
+    Chain chain_;
     // Until this game time an entry on the dead line keeps the clock.
     double deadTimeKeptUntil_ = -1;
 };

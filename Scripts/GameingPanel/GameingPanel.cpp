@@ -1,7 +1,9 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 
+#include <cmath>
 #include <utility>
 
+#include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/UIPanel.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
@@ -83,6 +85,7 @@ void GameingPanel::Init() {
         title->Init();
     }
     if (GameingTop* top = _top.Get()) top->Init();
+    if (MergeHint* hint = _hint.Get()) hint->Init();
     Util& util = *Util::GetInstance();
     if (!util.RegisterPool(PoolName, DefaultConst::GameObjectItem, kPoolCount, _content.Get())) {
         engine::Log::Error(PoolName + " could not be registered: the container stays empty");
@@ -213,6 +216,7 @@ void GameingPanel::OnStep() {
 }
 
 void GameingPanel::OnFrame() {
+    ShowCues();
     if (saveDue_) KeepGame();
     // Saved again once the pile has come to rest under the next hit chip, as it will stay.
     if (awaitingRest_ && isReady && GameInProgress::HasSettled(*this)) {
@@ -305,6 +309,7 @@ engine::StepRoutine GameingPanel::StartInstancenew() {
 void GameingPanel::RecycleItemObject(engine::SceneObject* o) {
     if (!o) return;
     ReturnToPool(*o);
+    if (MergeHint* hint = _hint.Get()) hint->Merged();
     // A merge: the chip that absorbed `o` grows as the event returns.
     chipsChangedAt_ = engine::Time::FixedTime();
     saveDue_ = true;
@@ -364,6 +369,52 @@ void GameingPanel::ForEachContainerChip(Visit visit) const {
         const auto* item = chip->GetComponent<GameObjectItem>();
         if (item && !(isReady && _hitItem.Get() == item)) visit(*item);
     }
+}
+
+template <class Visit>
+void GameingPanel::ForEachRestingChip(Visit visit) const {
+    ForEachContainerChip([&](const GameObjectItem& item) {
+        if (item.Owner().CompareTag(DefaultConst::GameObjectItem)) visit(item);
+    });
+}
+
+void GameingPanel::ShowCues() {
+    if (DropGuide* guide = _guide.Get()) guide->Point(isReady && AimsAtTwin());
+    if (engine::SceneObject* line = _deadLine.Get())
+        if (DeadLine* deadLine = line->GetComponent<DeadLine>()) deadLine->PileNear(PileNearLine());
+}
+
+bool GameingPanel::AimsAtTwin() const {
+    const GameObjectItem* held = _hitItem.Get();
+    if (!held) return false;
+    const float x = held->GetTransform().Position().x;
+    const GameObjectItem* under = nullptr;
+    float underTop = 0;
+    ForEachRestingChip([&](const GameObjectItem& chip) {
+        const engine::LayoutRect* rect = chip._rectTransform.Get();
+        if (!rect) return;
+        const engine::Vec3 at = chip.GetTransform().Position();
+        const float radius = rect->Width() / 2;
+        if (std::abs(at.x - x) >= radius || (under && at.y + radius <= underTop)) return;
+        under = &chip;
+        underTop = at.y + radius;
+    });
+    return under && under->chipValue == held->chipValue;
+}
+
+bool GameingPanel::PileNearLine() const {
+    const engine::SceneObject* line = _deadLine.Get();
+    const GameObjectItem* next = _hitItem.Get();
+    if (!line || !line->Layout() || !next || !next->_rectTransform) return false;
+    // Within the chip that comes next: the one in the hand, or the one falling.
+    const float reach = line->GetTransform().Position().y - line->Layout()->Height() / 2 -
+                        next->_rectTransform->Height();
+    bool near = false;
+    ForEachRestingChip([&](const GameObjectItem& chip) {
+        const engine::LayoutRect* rect = chip._rectTransform.Get();
+        near = near || (rect && chip.GetTransform().Position().y + rect->Height() / 2 > reach);
+    });
+    return near;
 }
 
 std::vector<const GameObjectItem*> GameingPanel::ContainerChips() const {
@@ -457,6 +508,7 @@ void GameingPanel::NewGame() {
         if (TextAnimation* score = top->_scoreText.Get()) score->oldValue = 0;
         top->Init();
     }
+    if (MergeHint* hint = _hint.Get()) hint->Init();
     isOnContent = false;
     isReady = false;
     isGameOver = false;
@@ -484,7 +536,9 @@ struct GameingPanelFields {
             .Field("_bottom", &GameingPanel::_bottom)
             .Field("_title", &GameingPanel::_title)
             .Field("_top", &GameingPanel::_top)
-            .Field("_deadLine", &GameingPanel::_deadLine);
+            .Field("_deadLine", &GameingPanel::_deadLine)
+            .Field("_hint", &GameingPanel::_hint)
+            .Field("_guide", &GameingPanel::_guide);
     }
 };
 

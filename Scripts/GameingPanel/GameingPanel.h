@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/GameingPanel/DropGuide.h"
 #include "Scripts/GameingPanel/GameObjectItem.h"
 #include "Scripts/GameingPanel/GameingBottom.h"
 #include "Scripts/GameingPanel/GameingTitle.h"
 #include "Scripts/GameingPanel/GameingTop.h"
+#include "Scripts/GameingPanel/MergeHint.h"
 #include "Valtrane/Framework/UI/UIBase.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Math.h"
@@ -80,6 +82,9 @@ public:
     engine::Ref<GameingTop> _top;
     // The dead line's trigger; the chips above it go when play continues after game over.
     engine::Ref<engine::SceneObject> _deadLine;
+    // The first game's hint, and the guide that lights up over the held chip's twin.
+    engine::Ref<MergeHint> _hint;
+    engine::Ref<DropGuide> _guide;
     engine::Ref<GameObjectItem> _hitItem;
     ObjectPool* gameObjectItemPool = nullptr;
     bool isOnContent = false;
@@ -122,6 +127,15 @@ private:
     void ShowLine(bool shown);
     template <class Visit>
     void ForEachContainerChip(Visit visit) const;
+    // Only the chips at rest, which the drop lands on and which count on the dead line.
+    template <class Visit>
+    void ForEachRestingChip(Visit visit) const;
+    // What the pile tells the player, drawn each frame: the guide over a twin of the held chip,
+    // the dead line once the pile's top is within a chip of it.
+    void ShowCues();
+    // The held chip's guide passes through a resting chip of its value before any other.
+    bool AimsAtTwin() const;
+    bool PileNearLine() const;
     // Takes every active chip back into the pool unless keep(chip).
     template <class Keep>
     void RecycleChips(Keep keep);

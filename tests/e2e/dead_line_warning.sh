@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The warning on the dead line, on the real binary: a dropped chip comes to rest across the
-# line (moved down to just above the starting chips); once it is a resting chip the line glows
-# in pulses, and the warning sound is played (a broken one is named in an error line and the
-# game goes on to its game over).
+# The warnings of the dead line, on the real binary. Moved down to just above the starting
+# chips, the line shows itself early, before any chip lingers, where a line a chip higher does
+# not. A dropped chip comes to rest across it; once it is a resting chip the dashed line turns
+# solid and glows in pulses, and the warning sound is played (a broken one is named in an error
+# line and the game goes on to its game over).
 set -u
 binary=$1
 source_dir=$2
@@ -17,19 +18,40 @@ shot() { # FRAMES MOD-FOLDER -> $work/FRAMES.png
   expect_exit 0 "$binary" --headless --frames "$1" --seed 1 --store "$work/store.sqlite" \
     --script "$work/script" --resources "$2" --screenshot "$work/$1.png"
 }
+red() { python3 "$here/png_regions.py" "$work/$1.png" "$2" "$3" "$4" "$5" | awk '{print $1 - $3}'; }
 # How red the strip just above the line is (red minus blue), away from the lingering chip.
-redness() { python3 "$here/png_regions.py" "$work/$1.png" 60 1032 460 1038 | awk '{print $1 - $3}'; }
+redness() { red "$1" 60 1032 460 1038; }
+# How much redder the band of a line at screen row Y is than the room 40 px above it.
+line_glow() { echo $(($(red "$1" 60 $(($2 - 12)) 660 $(($2 + 12))) - $(red "$1" 60 $(($2 - 50)) 660 $(($2 - 40))))); }
+# The least red of the short windows along the line's row at 1040: low where dashes part.
+unbroken() {
+  for x in $(seq 64 8 640); do python3 "$here/png_regions.py" "$work/$1.png" "$x" 1039 $((x + 4)) 1042; done |
+    awk '{d = $1 - $3; if (NR == 1 || d < m) m = d} END {print m}'
+}
+
+# Before the dropped chip rests: the pile's top is within a chip of the low line, not of one
+# 90 units higher (on the screen at 950).
+python3 "$here/fixtures/low_dead_line.py" "$source_dir/assets/Resources" "$work/higher" -250
+shot 440 "$work/higher"
+far=$(line_glow 440 950)
+shot 440 "$work/mod"
+near=$(line_glow 440 1040)
+[ "$near" -gt $((far + 15)) ] || fail "the line shows itself early near the pile ($far, then $near)"
+dashed=$(unbroken 440)
+early=$(redness 440)
 
 shot 470 "$work/mod"
 grep -q "^\[error\]" "$err" && fail "no error while a chip lingers"
-calm=$(redness 470)
-# The glow pulses: the brightest of a few moments a pulse apart at most.
+# The glow pulses, stronger than the early warning: the brightest of a few moments a pulse
+# apart at most.
 glowing=-999
 for frames in 490 500 510 520; do
   shot "$frames" "$work/mod"
   glowing=$(( $(redness "$frames") > glowing ? $(redness "$frames") : glowing ))
 done
-[ "$glowing" -gt $((calm + 60)) ] || fail "the line glows while a chip lingers ($calm, then $glowing)"
+[ "$glowing" -gt $((early + 25)) ] || fail "the line glows while a chip lingers ($early, then $glowing)"
+solid=$(unbroken 500)
+[ "$solid" -gt $((dashed + 100)) ] || fail "the dashed line turns solid ($dashed, then $solid)"
 
 cp -r "$work/mod" "$work/broken"
 mkdir -p "$work/broken/Audios"

@@ -146,6 +146,28 @@ TEST_F(GameObjectItemTest, AMergeShowsItsRewardRisingFromTheMergePointThenGone) 
     EXPECT_TRUE(pops().empty()) << "then it is gone";
 }
 
+TEST_F(GameObjectItemTest, AChainFromOneDropShowsOneLabelThatGrowsWithIt) {
+    Resting(k16, 0);
+    Chip(k8, 0, kFloorTop + 95 + 45);
+    GameObjectItem* hit = Chip(k8, 0, kFloorTop + 95 + 90 + 60, true);
+    RunFrames(10);
+    hit->SprayItem(-350);
+    std::vector<RewardPop*> shown;
+    for (int frame = 0; frame < 60 && hit->chipValue != 32; ++frame) {
+        RunFrames(1);
+        for (std::size_t i = 0; i < content->ChildCount(); ++i)
+            if (auto* pop = content->Child(i)->GetComponent<RewardPop>();
+                pop && std::find(shown.begin(), shown.end(), pop) == shown.end())
+                shown.push_back(pop);
+    }
+    ASSERT_EQ(hit->chipValue, 32);
+    ASSERT_EQ(shown.size(), 1u) << "one label for the chain, not one per merge";
+    const std::string total = std::to_string(GameData::GetInstance()->CurrentScore());
+    EXPECT_EQ(shown[0]->_text->GetText(), "CHAIN x2 +" + total);
+    EXPECT_NEAR(shown[0]->GetTransform().Position().x, hit->betweenPos.x, 0.01f)
+        << "over the last merge";
+}
+
 TEST_F(GameObjectItemTest, MergeEffectsGoBackToTheirPoolsAndStartOverAtTheNextMerge) {
     for (const std::string* name :
          {&GameObjectItem::BurstEffectName, &GameObjectItem::RewardEffectName})
@@ -434,6 +456,9 @@ TEST_F(GameObjectItemTest, ALingeringChipTurnsRedTheLinePulsesAndTheWarningSound
     SceneObject* glowObject = SceneObject::Create("glow");
     glowObject->SetParent(line, false);
     deadLine->_glow = glowObject->AddComponent<engine::UiImage>();
+    SceneObject* solid = SceneObject::Create("solid", line);
+    solid->SetActive(false);
+    deadLine->_solid = solid;
     // A teal chip: a tint alone would only have darkened it.
     GameObjectItem* chip = OnTheLine(Chip(k2, 0, 0));
     engine::UiImage* warning = chip->_warning.Get();
@@ -449,16 +474,25 @@ TEST_F(GameObjectItemTest, ALingeringChipTurnsRedTheLinePulsesAndTheWarningSound
     EXPECT_EQ(chip->_icon->GetColor(), (engine::Color{1, 1, 1, 1})) << "the body as it is";
     EXPECT_TRUE(glowObject->ActiveSelf());
     EXPECT_EQ(engine::Audio::OneShotCount(), sounds) << "not yet: it may only be passing";
+    // Shapes that read without colour: the line solid, a ring round the chip that pulses.
+    EXPECT_TRUE(solid->ActiveSelf());
+    SceneObject* ring = warning->Owner().FindChild(DeadLine::RingName);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->ActiveInHierarchy());
     float brightest = 0;
     std::size_t pulsesRising = 0;
     float last = 0;
+    float smallestRing = 10, largestRing = 0;
     for (int i = 0; i < 60; ++i) {  // up to 1.1 s
         RunFrames(1);
         const float glow = deadLine->_glow->GetColor().a;
         brightest = std::max(brightest, glow);
         if (glow > last && i > 0) ++pulsesRising;
         last = glow;
+        smallestRing = std::min(smallestRing, ring->GetTransform().LocalScale().x);
+        largestRing = std::max(largestRing, ring->GetTransform().LocalScale().x);
     }
+    EXPECT_GT(largestRing, smallestRing + 0.08f) << "the ring pulses";
     EXPECT_EQ(gameOvers, 0);
     EXPECT_GT(warning->GetColor().a, early.a) << "redder as its time runs out";
     EXPECT_GT(brightest, 0.6f) << "the line glows";
@@ -469,6 +503,7 @@ TEST_F(GameObjectItemTest, ALingeringChipTurnsRedTheLinePulsesAndTheWarningSound
     RunFrames(6);
     EXPECT_FALSE(warning->Owner().ActiveSelf()) << "off the line, its own colour again";
     EXPECT_FALSE(glowObject->ActiveSelf());
+    EXPECT_FALSE(solid->ActiveSelf()) << "dashed again";
     chip->Owner().GetTransform().SetPosition({0, 0, 0});
     RunFrames(30);
     EXPECT_EQ(engine::Audio::OneShotCount(), sounds + 2) << "a new lingering warns again";

@@ -90,6 +90,23 @@ TEST_F(HudTest, PassingTheBestOfEarlierGamesShowsTheBannerOnceWithItsSound) {
     EXPECT_TRUE(banner.ActiveSelf());
 }
 
+TEST_F(HudTest, TheNewBestBannerNeverCoversTheHeldChip) {
+    engine::Preferences::Store().SetInt("BestScoreKey", 10);
+    play = Play();
+    GameObjectItem& held = *play->_hitItem;
+    // The largest chip, held at either side of its range and in the middle.
+    held.InitGameItem(static_cast<std::int32_t>(GameData::GetInstance()->itemRadii.size()) - 1,
+                      false, "HitObjectItem");
+    Util::GetInstance()->NatureScore(11);
+    RunFrames(30);  // the banner at its full size
+    const engine::Rect banner = WorldRect(*Top()._newBest);
+    const float range = play->_contentColliderRange->Width() / 2;
+    for (float x : {-range, 0.0f, range}) {
+        held._rectTransform->SetAnchoredPosition({x, held._rectTransform->AnchoredPosition().y});
+        EXPECT_FALSE(Overlap(banner, WorldRect(held.Owner()))) << x;
+    }
+}
+
 TEST_F(HudTest, AFirstGameSetsItsBestWithoutABanner) {
     play = Play();
     Util::GetInstance()->NatureScore(4);

@@ -13,6 +13,27 @@
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), texels_(std::size_t(width) * height * 4, 0.0f) {}
 
+Canvas Canvas::loadPng(const std::string& path) {
+    using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    SurfacePtr read(IMG_Load(path.c_str()), &SDL_FreeSurface);
+    if (!read) throw std::runtime_error("cannot read " + path + ": " + IMG_GetError());
+    SurfacePtr surface(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                       &SDL_FreeSurface);
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    Canvas canvas(surface->w, surface->h);
+    for (int y = 0; y < canvas.height_; ++y) {
+        const auto* row =
+            static_cast<const Uint8*>(surface->pixels) + std::size_t(y) * surface->pitch;
+        for (int x = 0; x < canvas.width_; ++x) {
+            float* t = canvas.texel(x, y);
+            const float alpha = float(row[x * 4 + 3]) / 255.0f;
+            for (int c = 0; c < 3; ++c) t[c] = float(row[x * 4 + c]) / 255.0f * alpha;
+            t[3] = alpha;
+        }
+    }
+    return canvas;
+}
+
 void Canvas::fill(const Mask& coverage, const Paint& paint) {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {

@@ -11,6 +11,8 @@
 class Canvas {
 public:
     Canvas(int width, int height);
+    // Read from a PNG file (a screenshot of the game, say).
+    static Canvas loadPng(const std::string& path);
 
     int width() const { return width_; }
     int height() const { return height_; }

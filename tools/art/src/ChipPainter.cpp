@@ -80,6 +80,22 @@ Canvas ChipPainter::paintWarning(int size) {
     return canvas;
 }
 
+Canvas ChipPainter::paintWarningRing(int size) {
+    Canvas canvas(size, size);
+    const Geometry g = geometryOf(canvas);
+    // A light band between dark edges around the rim: it stands out on every chip colour, and
+    // under every colour-vision deficiency, by its shape.
+    const float width = g.size * 0.05f;
+    const float edge = g.size * 0.014f;
+    const auto band = [&](float outer, float thickness) {
+        return shape::subtracted(shape::circle(g.center, outer),
+                                 shape::circle(g.center, outer - thickness));
+    };
+    canvas.fill(band(g.disc, width + 2 * edge), paint::solid(Rgba::hex(0x1B1030)));
+    canvas.fill(band(g.disc - edge, width), paint::solid(Rgba::white(1.0f)));
+    return canvas;
+}
+
 void ChipPainter::paintDisc(Canvas& canvas, const Palette& palette) const {
     const Geometry g = geometryOf(canvas);
     const int n = canvas.width();

@@ -19,6 +19,8 @@ public:
     // The chip's disc in white, laid over a chip and tinted when it lingers on the dead line:
     // a tint alone only darkens, and would turn a teal chip black rather than red.
     static Canvas paintWarning(int size);
+    // The ring drawn over a chip that lingers on the dead line.
+    static Canvas paintWarningRing(int size);
 
 private:
     void paintDisc(Canvas& canvas, const Palette& palette) const;

@@ -110,6 +110,15 @@ Canvas deadline() {
     return canvas;
 }
 
+// The dead line while a chip lingers: one bar, so that it reads apart from the dashes without
+// its colour.
+Canvas deadlineSolid() {
+    Canvas canvas(256, 8);
+    canvas.fill(shape::roundedBox({0, 0.5f, 256, 7.5f}, 3),
+                paint::vertical({{0.0f, Rgba::hex(0xFF7A88)}, {1.0f, Rgba::hex(0xE21F3D)}}, 1, 7));
+    return canvas;
+}
+
 Canvas aimLine() {
     Canvas canvas(8, 256);
     for (int i = 0; i < 16; ++i) {

@@ -11,6 +11,7 @@ Canvas background(int width, int height);
 Sliced wall();
 Sliced floor();
 Canvas deadline();
+Canvas deadlineSolid();
 Canvas aimLine();
 
 }  // namespace PlayfieldPainter

@@ -17,7 +17,33 @@ Rgba seenWith(colour_vision::Vision vision, Rgba colour) {
     return {float(encoded(seen.r)), float(encoded(seen.g)), float(encoded(seen.b)), colour.a};
 }
 
+Canvas seenAs(colour_vision::Vision vision, const Canvas& picture) {
+    return picture.recoloured([vision](Rgba colour) { return seenWith(vision, colour); });
+}
+
+void label(Canvas& sheet, const FontLibrary& fonts, colour_vision::Vision vision, int x, int y) {
+    const Mask text = fonts.text(colour_vision::nameOf(vision), 24, {})[0];
+    sheet.fill(text.cropped(-x, -y, sheet.width(), sheet.height()), paint::solid(Rgba::white()));
+}
+
 }  // namespace
+
+Canvas VisionSheet::composeSeen(const Canvas& picture) const {
+    using colour_vision::Vision;
+    constexpr Vision kShown[] = {Vision::Normal, Vision::Protanopia, Vision::Deuteranopia};
+    constexpr int kLabelHeight = 40;
+    const int columns = int(std::size(kShown));
+    Canvas sheet(kMargin * 2 + columns * (picture.width() + kGap) - kGap,
+                 kMargin * 2 + kLabelHeight + picture.height());
+    sheet.fill(shape::roundedBox({0, 0, float(sheet.width()), float(sheet.height())}, 0),
+               paint::solid(Rgba::hex(0x2B2570)));
+    for (int i = 0; i < columns; ++i) {
+        const int left = kMargin + i * (picture.width() + kGap);
+        label(sheet, fonts_, kShown[i], left, kMargin);
+        sheet.draw(seenAs(kShown[i], picture), left, kMargin + kLabelHeight);
+    }
+    return sheet;
+}
 
 Canvas VisionSheet::compose() const {
     const int values = int(std::size(ChipPainter::kValues));
@@ -31,14 +57,13 @@ Canvas VisionSheet::compose() const {
     for (int row = 0; row < rows; ++row) {
         const colour_vision::Vision vision = colour_vision::kVisions[row];
         const int top = kMargin + row * (kChip + kGap);
-        const Mask label = fonts_.text(colour_vision::nameOf(vision), 24, {})[0];
-        sheet.fill(label.cropped(-kMargin, -(top + (kChip - label.height()) / 2), sheet.width(),
-                                 sheet.height()),
+        const Mask name = fonts_.text(colour_vision::nameOf(vision), 24, {})[0];
+        sheet.fill(name.cropped(-kMargin, -(top + (kChip - name.height()) / 2), sheet.width(),
+                                sheet.height()),
                    paint::solid(Rgba::white()));
         for (int i = 0; i < values; ++i)
-            sheet.draw(plain[std::size_t(i)].recoloured(
-                           [vision](Rgba colour) { return seenWith(vision, colour); }),
-                       kMargin + kLabel + i * (kChip + kGap), top);
+            sheet.draw(seenAs(vision, plain[std::size_t(i)]), kMargin + kLabel + i * (kChip + kGap),
+                       top);
     }
     return sheet;
 }

@@ -22,6 +22,7 @@ Atlas themeAtlas(const ChipPainter& chips) {
     for (int value : ChipPainter::kValues)
         atlas.add("body_" + std::to_string(value), chips.paintBody(value, 256));
     atlas.add("warning", ChipPainter::paintWarning(256));
+    atlas.add("warning_ring", ChipPainter::paintWarningRing(256));
     return atlas;
 }
 
@@ -36,6 +37,7 @@ Atlas uiAtlas(const LogoPainter& logo) {
     addSliced(atlas, "wall", PlayfieldPainter::wall());
     addSliced(atlas, "floor", PlayfieldPainter::floor());
     atlas.add("deadline", PlayfieldPainter::deadline());
+    atlas.add("deadline_solid", PlayfieldPainter::deadlineSolid());
     atlas.add("aimline", PlayfieldPainter::aimLine());
     addSliced(atlas, "topbar", PanelPainter::topBar());
     addSliced(atlas, "panel", PanelPainter::panel());
@@ -89,7 +91,23 @@ int run(const std::filesystem::path& resources, const Pictures& pictures) {
 
 }  // namespace
 
+// A picture of play as the red-green deficiencies see it, beside normal vision.
+int see(const std::string& picture, const std::string& sheet) {
+    const FontLibrary fonts;
+    const ChipPainter chips(fonts);
+    VisionSheet(fonts, chips).composeSeen(Canvas::loadPng(picture)).savePng(sheet);
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--see") {
+        try {
+            return see(argv[2], argv[3]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "cannot see %s: %s\n", argv[2], e.what());
+            return 1;
+        }
+    }
     Pictures pictures;
     bool understood = argc >= 2 && argc % 2 == 0;
     for (int i = 2; understood && i + 1 < argc; i += 2) {
@@ -103,8 +121,9 @@ int main(int argc, char** argv) {
     }
     if (!understood) {
         std::fprintf(stderr,
-                     "usage: %s <assets/Resources folder> [--preview <png>] [--vision <png>]\n",
-                     argv[0]);
+                     "usage: %s <assets/Resources folder> [--preview <png>] [--vision <png>]\n"
+                     "       %s --see <picture png> <sheet png>\n",
+                     argv[0], argv[0]);
         return 2;
     }
     try {
