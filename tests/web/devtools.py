@@ -187,15 +187,21 @@ class Page:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=60, what=None):
-        """The first truthy value of the expression, polled."""
+        """The first truthy value of the expression, polled. One that throws counts as not yet:
+        a page still starting (a slow machine) throws from what it has not made yet."""
         deadline = time.monotonic() + timeout
+        failure = None
         while time.monotonic() < deadline:
             self.take_events()
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except DevToolsError as error:
+                value, failure = None, error
             if value:
                 return value
             time.sleep(0.1)
-        raise DevToolsError(f"waited {timeout} s for {what or expression}")
+        raise DevToolsError(f"waited {timeout} s for {what or expression}" +
+                            (f" (last: {failure})" if failure else ""))
 
     def pause(self, seconds):
         time.sleep(seconds)
