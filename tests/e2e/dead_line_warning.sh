@@ -25,7 +25,9 @@ redness() { red "$1" 60 1032 460 1038; }
 line_glow() { echo $(($(red "$1" 60 $(($2 - 12)) 660 $(($2 + 12))) - $(red "$1" 60 $(($2 - 50)) 660 $(($2 - 40))))); }
 # The least red of the short windows along the line's row at 1040: low where dashes part.
 unbroken() {
-  for x in $(seq 64 8 640); do python3 "$here/png_regions.py" "$work/$1.png" "$x" 1039 $((x + 4)) 1042; done |
+  local windows=()
+  for x in $(seq 64 8 640); do windows+=("$x" 1039 $((x + 4)) 1042); done
+  python3 "$here/png_regions.py" "$work/$1.png" "${windows[@]}" |
     awk '{d = $1 - $3; if (NR == 1 || d < m) m = d} END {print m}'
 }
 
