@@ -1,7 +1,6 @@
-// A browser lets sound start only from a gesture, and a touchstart is none: emscripten's own
-// resume listens once for it and then gives up, so a phone stayed silent. Every release of a
-// finger, click or key asks again while the sound is not running (the game makes a new
-// context each time it starts again, as after a watched replay).
+// A browser lets sound start only from a gesture, and a touchstart is none (see
+// sound-library.js). Every release of a finger, click or key asks again while the sound is not
+// running: the game makes a new context each time it starts again, as after a watched replay.
 Module.tumbrelixSound = (function () {
   function context() {
     return Module.SDL2 && Module.SDL2.audioContext;

@@ -380,6 +380,21 @@ def watch_desktop_run(browser, address, desktop, work, screenshot):
     return path
 
 
+def watch_from_late(browser, address, recorded, line):
+    """A replay with a `from` skips to it at once and ends as the whole run does."""
+    with open(recorded) as replay:
+        text = replay.read()
+    total = int(text.split("\ninput T")[1].split()[0])
+    ReplayServer.FILES["/replays/late.replay"] = text.replace("\ninput ", f"\nfrom {total - 20}\ninput ", 1)
+    page = phone_page(browser)
+    page.goto(f"{address}index.html?replay=replays/late.replay")
+    ended = page.wait_for("window.tumbrelix.replayEnd()", 60, "the late replay's end")
+    frames = report(page)["frames"]
+    check(ended == line, f"a replay watched from late ends as the whole run: {ended}")
+    check(frames < DESKTOP_FRAMES / 4, f"the page skips to the replay's from: {frames} frames")
+    page.call("Page.close")
+
+
 def with_line(key, value):
     """A replay's text with its line of `key` changed."""
     return lambda text: "\n".join(f"{key} {value}" if row.startswith(key + " ") else row
@@ -440,6 +455,8 @@ def main():
             raise
         recorded = watch_desktop_run(browser, address, options.desktop, work.name,
                                      options.screenshot)
+        watch_from_late(browser, address, recorded, desktop_line(
+            options.desktop, "--replay", recorded))
         refuse_replays(browser, address, recorded)
         play_without_storage(browser, address)
         if options.http_check:
