@@ -9,8 +9,7 @@
 void ReplayControls::Steer() {
     if (engine::Input::KeyPressed(engine::Key::Escape)) escaped_ = true;
     if (engine::Input::KeyPressed(engine::Key::Space)) paused_ = !paused_;
-    for (const auto& [key, speed] : {std::pair{engine::Key::One, 1},
-                                     std::pair{engine::Key::Two, 2},
+    for (const auto& [key, speed] : {std::pair{engine::Key::One, 1}, std::pair{engine::Key::Two, 2},
                                      std::pair{engine::Key::Four, 4}})
         if (engine::Input::KeyPressed(key)) speed_ = speed;
     engine::FrameLoop::HoldTicks(paused_);

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The game in a real browser: headless Chromium loads the built page from a server on
-127.0.0.1, a player presses PLAY, drops chips by touch, turns the music off; the page's hook
-shows the chips, score and panels; a reload keeps the best score and the setting. Replays go
-both ways: the page's game, replayed by the desktop build, ends as it did in the page, and a
-desktop run's replay, watched in the page, ends with the desktop's closing line.
+127.0.0.1 as a phone runs it (touch, and sound only after a gesture), a player taps PLAY
+(the sound starts and is heard), drops chips by touch, hides the page (it saves and stands
+still) and comes back to the pause, turns the music off; the page's hook shows the chips,
+score and panels; a reload keeps the best score and the setting, and WATCH BEST plays the best
+game to the line it was kept with and goes back to the start screen. Replays go both ways: the
+page's game, replayed by the desktop build, ends as it did in the page, and a desktop run's
+replay, watched in the page (whole, and from late), ends with the desktop's closing line.
 
 Usage: browser_test.py PAGE_FOLDER --desktop TUMBRELIX [--screenshot PNG]
                        [--http-check CHECK_PAGE_FOLDER]
@@ -159,8 +162,9 @@ def play(page, url):
           f"merges score and make the best score: {state}")
     check(state["panels"] == ["GameingPanel"], f"the game goes on: {state['panels']}")
     check(page.evaluate("window.vibrations.length") > 0, "a merge vibrates the phone")
-    check(page.evaluate("window.soundPeak") > 0.01,
-          f"the game is heard after the tap: peak {page.evaluate('window.soundPeak')}")
+    peak = page.evaluate("window.soundPeak")
+    check(peak > 0.01, f"the game is heard after the tap: peak {peak}")
+    print(f"sound after the first tap: {sound_state(page)}, peak {peak:.3f}", file=sys.stderr)
     print(f"chips {first_chips} at the start, {len(state['chips'])} after the drops;"
           f" score {state['score']}", file=sys.stderr)
     return state
@@ -212,7 +216,12 @@ def resting_line(page):
     return line
 
 
-def hide_and_return(page):
+def picture(page, screenshot, suffix):
+    if screenshot:
+        page.screenshot(screenshot.replace(".png", f"-{suffix}.png"))
+
+
+def hide_and_return(page, screenshot):
     """Hidden, the game is saved and stands still, writing nothing; seen again, it shows its
     pause."""
     resting_line(page)
@@ -230,21 +239,28 @@ def hide_and_return(page):
     set_hidden(page, False)
     shown = wait_for_panels(page, ["GameingPanel", "SettingPanel"], 5)
     check(shown["frames"] > frames, "the page runs again once seen")
+    print(f"hidden for 1.5 s at tick {hidden_at}: {saved} save(s) as it hid, none after;"
+          f" shown, the setting panel", file=sys.stderr)
+    picture(page, screenshot, "shown")
     page.tap(*target_point(page, "SettingPanel._close"))
     wait_for_panels(page, ["GameingPanel"], 20)
 
 
-def watch_best(page, best_line, best):
+def watch_best(page, best_line, best, screenshot):
     """WATCH BEST plays the best game again, from its start to the closing line it was kept
     with, and then the start screen is back with the player's best score."""
     page.pause(1)
     page.tap(*target_point(page, "NatureInfoPanel._watch"))
+    page.pause(1)
+    picture(page, screenshot, "best")
     ended = page.wait_for("window.tumbrelix.replayEnd()", 120, "the best game's end")
     check(not parted(json.loads(ended), json.loads(best_line)),
           f"the best game watched ends as it was kept: {parted(json.loads(ended), json.loads(best_line))}")
     again = wait_for_panels(page, ["NatureInfoPanel"], 30)
     check(again["best"] == best, f"the player's best score is back after watching: {again}")
     check(not error_lines(page), f"no error lines while watching the best game: {error_lines(page)}")
+    print(f"the best game watched: score {json.loads(ended)['score']} in"
+          f" {json.loads(ended)['frames']} frames after its from", file=sys.stderr)
 
 
 def turn_music_off(page):
@@ -478,7 +494,7 @@ def run_on(page, address, options, work):
     replay_on_desktop(page, options.desktop, work)
     if options.screenshot:
         page.screenshot(options.screenshot)
-    hide_and_return(page)
+    hide_and_return(page, options.screenshot)
     turn_music_off(page)
     best_line = resting_line(page)
     played = report(page)
@@ -491,7 +507,7 @@ def run_on(page, address, options, work):
     check(again["settings"]["music"] is False, "a reload keeps the music off")
     errors = error_lines(page)
     check(not errors, f"no error lines: {errors}")
-    watch_best(page, best_line, played["best"])
+    watch_best(page, best_line, played["best"], options.screenshot)
     print(json.dumps({"frameMs": played["frameMs"], "intervalMs": played["intervalMs"]}))
 
 
