@@ -7,6 +7,7 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/Singleton/SingleManager.h"
 #include "Valtrane/Framework/UI/UIManager.h"
 #include "app/ReplayFile.h"
 #include "app/ReplayViewer.h"
@@ -35,6 +36,9 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 engine::Engine* running = nullptr;
 
 void StopEngine() {
+    // The framework's services hold what they read of the store and the scenes: a game
+    // started after (a watched replay, or the player's again) reads its own afresh.
+    SingleManager::Clear();
     delete running;
     running = nullptr;
 }
@@ -51,19 +55,19 @@ void ConfigureEngine(const Options& options) {
     if (options.timeUrl) DefaultConst::TimeUrl = *options.timeUrl;
 }
 
-engine::WindowPlacement PlacementFor(const Options& options) {
+engine::WindowPlacement PlacementFor(const Options& options, [[maybe_unused]] bool playsReplay) {
 #ifdef __EMSCRIPTEN__
     // The browser sizes the page's canvas; a replay's input is in the recorded screen's pixels.
-    if (options.replay)
-        return {.width = options.width, .height = options.height, .fixedPixels = true};
+    if (playsReplay) return {.width = options.width, .height = options.height, .fixedPixels = true};
 #endif
     return WindowMemory::Recall(options);
 }
 
-bool OpenScreen(const Options& options) {
+bool OpenScreen(const Options& options, bool playsReplay) {
     engine::Display::SetOffscreenSize(options.width, options.height);
-    const bool opened = options.headless ? engine::Display::Open(true)
-                                         : engine::Display::OpenWindow(PlacementFor(options));
+    const bool opened = options.headless
+                            ? engine::Display::Open(true)
+                            : engine::Display::OpenWindow(PlacementFor(options, playsReplay));
     if (!opened) return false;
     // Kept as it changes too: a game that is killed says no goodbye.
     engine::Display::OnPlacementSettled(WindowMemory::Remember);
@@ -98,7 +102,8 @@ long long RunReplayFrames() {
     return frames;
 }
 
-// At exit the game in progress is saved as when the app goes to the background.
+}  // namespace
+
 void KeepGameInProgress() {
     if (!Valtrane::UI::UIManager::IsVaildate()) return;
     for (Valtrane::UI::UIBase* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
@@ -107,8 +112,6 @@ void KeepGameInProgress() {
             play->KeepBestReplay();
         }
 }
-
-}  // namespace
 
 bool RunRealTimeFrame() {
     static engine::FramePacer& pacer = []() -> engine::FramePacer& {
@@ -124,11 +127,11 @@ bool RunRealTimeFrame() {
     return true;
 }
 
-bool StartGame(const Options& options) {
+bool StartGame(const Options& options, bool playsReplay) {
     if (!engine::Platform::Start(options.headless)) return false;
     running = new engine::Engine;
     ConfigureEngine(options);
-    if (!OpenScreen(options)) {
+    if (!OpenScreen(options, playsReplay)) {
         StopEngine();
         engine::Platform::Stop();
         return false;
@@ -168,7 +171,7 @@ std::optional<Options> RunOptions(const Options& asked, std::optional<Replay>& r
 }
 
 int StartRun(const Options& options, const std::optional<Replay>& replay) {
-    if (!StartGame(options)) return 1;
+    if (!StartGame(options, replay.has_value())) return 1;
     std::string error;
     if (replay && !Replays::Play(*replay, error)) {
         StopGame();

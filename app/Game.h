@@ -12,8 +12,13 @@ int RunGame(const Options& options);
 // The start and the end of RunGame, for drivers that run the frames themselves: the platform,
 // the engine, the screen and the scenes come up and the first scene is asked for. False (with
 // an error line) when the platform or the screen cannot start; nothing is left running then.
-bool StartGame(const Options& options);
+// `playsReplay`: the game is a replay's, whose input is in the recorded screen's pixels.
+bool StartGame(const Options& options, bool playsReplay = false);
 void StopGame();
+
+// Saves the game in progress and, if it set the best score, its replay: at exit, and when the
+// page is hidden.
+void KeepGameInProgress();
 
 // The options a run plays with: those asked for, or, with --replay, the replay's over them
 // (read into `replay`). None, with one line on standard error, when the replay cannot be read.

@@ -6,6 +6,7 @@
 
 #include "Scripts/Data/Replays.h"
 #include "app/Game.h"
+#include "app/ReplayControls.h"
 #include "app/ReplayFile.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr const char* kBadge = "Prefabs/Tool/ReplayBadge";
-// How long the last picture stays once the replay has ended.
-constexpr double kEndSeconds = 3;
 
 // Runs the ticks before `from` in frames of the most ticks a frame makes, drawing as it goes.
 bool SkipTo(std::uint32_t from) {
@@ -39,75 +38,77 @@ bool SkipTo(std::uint32_t from) {
     return true;
 }
 
+engine::Ref<engine::Text> ShowBadge() {
+    const auto badge = engine::ResourceStore::Shared().LoadTemplate(kBadge);
+    if (!badge || !badge->Root()) {
+        engine::Log::Error("no " + std::string(kBadge));
+        return {};
+    }
+    engine::SceneObject* shown = engine::Instantiate(*badge->Root());
+    engine::SceneObject* label = shown ? shown->FindChild("Label") : nullptr;
+    return engine::Ref<engine::Text>(label ? label->GetComponent<engine::Text>() : nullptr);
+}
+
 class Viewer {
 public:
-    bool Run(std::uint32_t from) {
-        if (!SkipTo(from)) return false;
-        ShowBadge();
+    explicit Viewer(ReplayControls controls) : controls_(controls) {}
+
+    bool Run() {
         pacer_.SetFrameRate(engine::Display::RefreshRate());
         double endedFor = 0;
-        while (endedFor < kEndSeconds) {
+        while (endedFor < ReplayEndSeconds) {
             if (!engine::Platform::PumpEvents()) return false;
-            if (engine::Input::KeyPressed(engine::Key::Escape)) break;
-            Steer();
+            controls_.Steer();
+            if (controls_.Escaped()) break;
+            pacer_.SetSpeed(controls_.Speed());
             const double before = engine::Time::RealTimeSinceStartup();
             pacer_.RunFrame();
             if (engine::Input::TimelineEnded())
                 endedFor += engine::Time::RealTimeSinceStartup() - before;
         }
-        engine::FrameLoop::HoldTicks(false);
+        controls_.Release();
         return true;
     }
 
 private:
-    void Steer() {
-        if (engine::Input::KeyPressed(engine::Key::Space)) paused_ = !paused_;
-        for (const auto& [key, speed] :
-             {std::pair{engine::Key::One, 1}, std::pair{engine::Key::Two, 2},
-              std::pair{engine::Key::Four, 4}})
-            if (engine::Input::KeyPressed(key)) speed_ = speed;
-        engine::FrameLoop::HoldTicks(paused_);
-        pacer_.SetSpeed(speed_);
-        if (engine::Text* label = label_.Get())
-            label->SetText(paused_ ? "REPLAY PAUSED" : "REPLAY x" + std::to_string(speed_));
-    }
-
-    void ShowBadge() {
-        const auto badge = engine::ResourceStore::Shared().LoadTemplate(kBadge);
-        if (!badge || !badge->Root()) return engine::Log::Error("no " + std::string(kBadge));
-        engine::SceneObject* shown = engine::Instantiate(*badge->Root());
-        if (engine::SceneObject* label = shown ? shown->FindChild("Label") : nullptr)
-            label_ = label->GetComponent<engine::Text>();
-    }
-
     engine::FramePacer pacer_;
-    engine::Ref<engine::Text> label_;
-    bool paused_ = false;
-    int speed_ = 1;
+    ReplayControls controls_;
 };
 
 }  // namespace
 
-bool ViewReplay(const Replay& replay) {
-    // The picture is drawn at the recorded size, so that every press lands where it did.
+std::optional<ReplayControls> ShowReplayFrom(const Replay& replay) {
     engine::Display::SetFixedPixelSize(replay.width, replay.height);
-    return Viewer().Run(replay.from.value_or(0));
+    if (!SkipTo(replay.from.value_or(0))) return std::nullopt;
+    return ReplayControls(ShowBadge());
 }
 
-bool WatchReplay(const Replay& replay, const Options& played) {
+bool ViewReplay(const Replay& replay) {
+    const std::optional<ReplayControls> controls = ShowReplayFrom(replay);
+    return controls && Viewer(*controls).Run();
+}
+
+bool StartWatching(const Replay& replay, const Options& played) {
     Options watching = ReplayFile::OptionsFor(replay, played);
     watching.headless = false;
     StopGame();
-    bool open = true;
-    if (StartGame(watching)) {
-        std::string error;
-        if (Replays::Play(replay, error)) {
-            Replays::StartRecording(replay.seed);
-            open = ViewReplay(replay);
-        } else {
-            engine::Log::Error("the replay cannot be watched: " + error);
-        }
-        StopGame();
+    if (!StartGame(watching, true)) return false;
+    std::string error;
+    if (Replays::Play(replay, error)) {
+        Replays::StartRecording(replay.seed);
+        return true;
     }
-    return open && StartGame(played);
+    engine::Log::Error("the replay cannot be watched: " + error);
+    StopGame();
+    return false;
+}
+
+bool StopWatching(const Options& played) {
+    StopGame();
+    return StartGame(played);
+}
+
+bool WatchReplay(const Replay& replay, const Options& played) {
+    const bool open = !StartWatching(replay, played) || ViewReplay(replay);
+    return open && StopWatching(played);
 }

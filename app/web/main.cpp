@@ -9,22 +9,23 @@
 
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/Replays.h"
+#include "Scripts/GameingPanel/GameingPanel.h"
+#include "Valtrane/Framework/UI/UIManager.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/RunReport.h"
+#include "app/web/PageReplay.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/loop/FrameTimes.h"
 
 // The game in a browser: the page passes its query as options, the browser's animation frames
 // run the frames, and the page reads the game's state through tumbrelix_report,
-// tumbrelix_where, tumbrelix_replay, tumbrelix_closing_line and tumbrelix_replay_end.
+// tumbrelix_where, tumbrelix_replay, tumbrelix_closing_line and tumbrelix_replay_end. The
+// page tells it when it is hidden and shown again (tumbrelix_page_hidden, _shown).
 namespace {
 
-constexpr double kReplayFrameMs = 1000.0 / 60;
-// Real time a replay catches up on at most, so that a page in the background does not come
-// back to a burst of frames.
-constexpr double kMostOwedMs = 100;
+constexpr double kFrameMs = 1000.0 / 60;
 
 struct PageFrames {
     long long count = 0;
@@ -33,51 +34,47 @@ struct PageFrames {
     engine::FrameTimes work, interval;
 };
 
-// A replay being watched: its recorded length, the real time owed to its frames, the frames
-// it ran, and its closing line once its timeline has ended.
-struct Watching {
-    std::optional<long long> recordedFrames;
-    double owedMs = 0;
-    long long frames = 0;
-    std::optional<std::string> closingLine;
-};
-
 PageFrames& Frames() {
     static PageFrames frames;
     return frames;
 }
 
-std::optional<Watching>& Watched() {
-    static std::optional<Watching> watched;
-    return watched;
+// The options the player's game runs with, for starting it again after a watched replay.
+Options& Played() {
+    static Options played;
+    return played;
 }
 
-// A replay runs frames of 1/60 s, as headless, so that it ends on its last tick as it did
-// there; it keeps pace with the browser's frames and says its closing line once.
-void RunWatchedFrames(Watching& watching, double sinceLastMs) {
-    if (watching.closingLine) return;
-    watching.owedMs = std::min(watching.owedMs + sinceLastMs, kMostOwedMs);
-    for (; watching.owedMs >= kReplayFrameMs; watching.owedMs -= kReplayFrameMs) {
-        if (!RunReplayFrame()) break;
-        ++watching.frames;
-    }
-    if (!engine::Input::TimelineEnded()) return;
-    watching.closingLine = RunReport(watching.recordedFrames.value_or(watching.frames));
-    std::cout << "replay ended: " << *watching.closingLine << std::endl;
+// A frame of the player's game, or of the replay being watched.
+bool RunGameFrame(double sinceLastMs) {
+    if (PageReplay::Watching()) return PageReplay::RunFrame(sinceLastMs);
+    RunRealTimeFrame();
+    if (std::optional<Replay> asked = Replays::TakeAskedToWatch())
+        return PageReplay::WatchAsked(*asked, Played());
+    return true;
 }
 
 void AnimationFrame() {
     PageFrames& frames = Frames();
     const double start = emscripten_get_now();
-    const double sinceLastMs = frames.count > 0 ? start - frames.lastStartMs : kReplayFrameMs;
+    const double sinceLastMs = frames.count > 0 ? start - frames.lastStartMs : kFrameMs;
     if (frames.count > 0) frames.interval.Add(sinceLastMs);
     frames.lastStartMs = start;
-    if (Watched())
-        RunWatchedFrames(*Watched(), sinceLastMs);
-    else
-        RunRealTimeFrame();
+    if (!RunGameFrame(sinceLastMs)) {
+        std::cerr << "tumbrelix: the game could not start again" << std::endl;
+        emscripten_cancel_main_loop();
+    }
     frames.work.Add(emscripten_get_now() - start);
     ++frames.count;
+}
+
+// A game in play, in front of every panel, waits in its pause (the setting panel), by a back
+// press: the run's replay keeps it, and the replayed game pauses there too.
+void PauseGameInProgress() {
+    if (!Valtrane::UI::UIManager::IsVaildate()) return;
+    const std::vector<Valtrane::UI::UIBase*> panels =
+        Valtrane::UI::UIManager::GetInstance()->OpenPanels();
+    if (!panels.empty() && dynamic_cast<GameingPanel*>(panels.back())) engine::Input::PressBack();
 }
 
 nlohmann::json Figures(const engine::FrameTimes& times) {
@@ -134,10 +131,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_closing_line() {
     return text.c_str();
 }
 
-// The closing line of the replay being watched once its timeline has ended, else empty.
+// The closing line of the last replay watched to its end, else empty.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_replay_end() {
-    const std::optional<Watching>& watched = Watched();
-    return watched && watched->closingLine ? watched->closingLine->c_str() : "";
+    return PageReplay::EndLine().c_str();
+}
+
+// A hidden page may never be shown again: the game in progress is saved now, and no frame runs
+// (so nothing more is written) until the page is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbrelix_page_hidden() {
+    if (!PageReplay::Watching()) KeepGameInProgress();
+    emscripten_pause_main_loop();
+}
+
+// The player comes back to the pause, not to a game that runs on before they look; the time
+// away is owed to no replay.
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbrelix_page_shown() {
+    if (!PageReplay::Watching()) PauseGameInProgress();
+    Frames().lastStartMs = emscripten_get_now();
+    emscripten_resume_main_loop();
 }
 
 int main(int argc, char** argv) {
@@ -152,7 +163,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = RunOptions(parsed.options, replay);
     if (!options) return 2;
     if (const int failed = StartRun(*options, replay)) return failed;
-    if (replay) Watched() = Watching{.recordedFrames = replay->frames};
+    Played() = *options;
+    if (replay) PageReplay::Watch(*replay);
     emscripten_set_main_loop(&AnimationFrame, 0, false);
     return 0;
 }

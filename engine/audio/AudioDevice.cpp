@@ -5,6 +5,10 @@
 
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/audio/internal/MixerChannels.h"
 #include "engine/platform/Log.h"
 
@@ -60,6 +64,12 @@ void AudioDevice::Close() {
         if (MixerChannels::IsRunning()) MixerChannels::Shared().StopAll();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+#ifdef __EMSCRIPTEN__
+        // SDL's page output checks the object it keeps its device in before each mixing pass;
+        // a pass still queued would find the next device's there and mix into this one's freed
+        // memory. The next device gets an object of its own.
+        EM_ASM({ Module.SDL2 = undefined; });
+#endif
     }
     state = DeviceState::Closed;
 }

@@ -3,6 +3,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/input/internal/InputSystem.h"
+#include "engine/input/internal/SdlPointerEvents.h"
 #include "engine/render/Display.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ Vec2 Input::PointerPosition() {
 
 bool Input::BackPressed() {
     return InputSystem::Instance().Back().Pressed();
+}
+
+void Input::PressBack() {
+    QueueBackPress();
 }
 
 bool Input::KeyPressed(Key key) {

@@ -30,6 +30,9 @@ public:
     // True for the tick after Escape or the system back key (SDLK_AC_BACK on a phone) went
     // down, or a script's back step.
     static bool BackPressed();
+    // Presses the system back key as a phone does, taken with the next frame's events and
+    // recorded like any press: for a host that steps the game back (a page shown again).
+    static void PressBack();
 
     // Whether the key went down since the last frame; a frame's, not a tick's, and never in a
     // recording.

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The game in a real browser: headless Chromium loads the built page from a server on
-127.0.0.1, a player presses PLAY, drops chips by touch, turns the music off; the page's hook
-shows the chips, score and panels; a reload keeps the best score and the setting. Replays go
-both ways: the page's game, replayed by the desktop build, ends as it did in the page, and a
-desktop run's replay, watched in the page, ends with the desktop's closing line.
+127.0.0.1 as a phone runs it (touch, and sound only after a gesture), a player taps PLAY
+(the sound starts and is heard), drops chips by touch, hides the page (it saves and stands
+still) and comes back to the pause, turns the music off; the page's hook shows the chips,
+score and panels; a reload keeps the best score and the setting, and WATCH BEST plays the best
+game to the line it was kept with and goes back to the start screen. Replays go both ways: the
+page's game, replayed by the desktop build, ends as it did in the page, and a desktop run's
+replay, watched in the page (whole, and from late), ends with the desktop's closing line.
 
 Usage: browser_test.py PAGE_FOLDER --desktop TUMBRELIX [--screenshot PNG]
                        [--http-check CHECK_PAGE_FOLDER]
@@ -138,8 +141,12 @@ def play(page, url):
 
     # The panel's buttons take presses once it has come in.
     page.pause(1)
-    page.click(*target_point(page, "NatureInfoPanel._btn"))
+    check(sound_state(page) == "suspended", f"no sound before a gesture: {sound_state(page)}")
+    listen(page)
+    page.tap(*target_point(page, "NatureInfoPanel._btn"))
     playing = wait_for_panels(page, ["GameingPanel"], 20)
+    page.wait_for("window.Module.SDL2.audioContext.state === 'running'", 10,
+                  "the sound to run after the first tap")
     page.pause(1)
     first_chips = len(playing["chips"])
     state = playing
@@ -155,9 +162,105 @@ def play(page, url):
           f"merges score and make the best score: {state}")
     check(state["panels"] == ["GameingPanel"], f"the game goes on: {state['panels']}")
     check(page.evaluate("window.vibrations.length") > 0, "a merge vibrates the phone")
+    peak = page.evaluate("window.soundPeak")
+    check(peak > 0.01, f"the game is heard after the tap: peak {peak}")
+    print(f"sound after the first tap: {sound_state(page)}, peak {peak:.3f}", file=sys.stderr)
     print(f"chips {first_chips} at the start, {len(state['chips'])} after the drops;"
           f" score {state['score']}", file=sys.stderr)
     return state
+
+
+def sound_state(page):
+    return page.evaluate("window.Module.SDL2 && window.Module.SDL2.audioContext.state")
+
+
+def listen(page):
+    """The loudest sample of the game's output from now on, in window.soundPeak."""
+    page.evaluate("""(function () {
+      var sdl = Module.SDL2, analyser = sdl.audioContext.createAnalyser();
+      sdl.audio.scriptProcessorNode.connect(analyser);
+      analyser.connect(sdl.audioContext.destination);
+      var samples = new Float32Array(analyser.fftSize);
+      window.soundPeak = 0;
+      setInterval(function () {
+        analyser.getFloatTimeDomainData(samples);
+        for (var i = 0; i < samples.length; i++)
+          window.soundPeak = Math.max(window.soundPeak, Math.abs(samples[i]));
+      }, 20);
+    })()""")
+
+
+def set_hidden(page, hidden):
+    """The page hidden or shown as a phone hides it when another app comes up."""
+    page.evaluate(f"""(function () {{
+      Object.defineProperty(document, 'hidden', {{configurable: true, get: () => {json.dumps(hidden)}}});
+      Object.defineProperty(document, 'visibilityState',
+        {{configurable: true, get: () => {json.dumps('hidden' if hidden else 'visible')}}});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }})()""")
+
+
+def ticks(page):
+    return int(page.evaluate("window.tumbrelix.replay()").split("\ninput T")[1].split()[0])
+
+
+def resting_line(page):
+    """The closing line once nothing moves any more."""
+    line = page.evaluate("window.tumbrelix.closingLine()")
+    for _ in range(20):
+        page.pause(0.5)
+        line, last = page.evaluate("window.tumbrelix.closingLine()"), line
+        if not parted(json.loads(line), json.loads(last)):
+            return line
+    check(False, f"the game comes to rest: {line}")
+    return line
+
+
+def picture(page, screenshot, suffix):
+    if screenshot:
+        page.screenshot(screenshot.replace(".png", f"-{suffix}.png"))
+
+
+def hide_and_return(page, screenshot):
+    """Hidden, the game is saved and stands still, writing nothing; seen again, it shows its
+    pause."""
+    resting_line(page)
+    page.evaluate("(function () { var storage = Module.tumbrelixStorage, save = storage.save;"
+                  " window.saves = 0; storage.save = function () { window.saves++; save(); }; })()")
+    set_hidden(page, True)
+    saved, frames, hidden_at = page.evaluate("window.saves"), report(page)["frames"], ticks(page)
+    check(saved > 0, "hiding the page saves the game")
+    check(sound_state(page) != "running", f"a hidden page is silent: {sound_state(page)}")
+    page.pause(1.5)
+    check(page.evaluate("window.saves") == saved, f"nothing is written while hidden: {saved} ->"
+          f" {page.evaluate('window.saves')}")
+    check(report(page)["frames"] == frames and ticks(page) == hidden_at,
+          f"no frame or tick runs while hidden: {frames} -> {report(page)['frames']}")
+    set_hidden(page, False)
+    shown = wait_for_panels(page, ["GameingPanel", "SettingPanel"], 5)
+    check(shown["frames"] > frames, "the page runs again once seen")
+    print(f"hidden for 1.5 s at tick {hidden_at}: {saved} save(s) as it hid, none after;"
+          f" shown, the setting panel", file=sys.stderr)
+    picture(page, screenshot, "shown")
+    page.tap(*target_point(page, "SettingPanel._close"))
+    wait_for_panels(page, ["GameingPanel"], 20)
+
+
+def watch_best(page, best_line, best, screenshot):
+    """WATCH BEST plays the best game again, from its start to the closing line it was kept
+    with, and then the start screen is back with the player's best score."""
+    page.pause(1)
+    page.tap(*target_point(page, "NatureInfoPanel._watch"))
+    page.pause(1)
+    picture(page, screenshot, "best")
+    ended = page.wait_for("window.tumbrelix.replayEnd()", 120, "the best game's end")
+    check(not parted(json.loads(ended), json.loads(best_line)),
+          f"the best game watched ends as it was kept: {parted(json.loads(ended), json.loads(best_line))}")
+    again = wait_for_panels(page, ["NatureInfoPanel"], 30)
+    check(again["best"] == best, f"the player's best score is back after watching: {again}")
+    check(not error_lines(page), f"no error lines while watching the best game: {error_lines(page)}")
+    print(f"the best game watched: score {json.loads(ended)['score']} in"
+          f" {json.loads(ended)['frames']} frames after its from", file=sys.stderr)
 
 
 def turn_music_off(page):
@@ -293,6 +396,21 @@ def watch_desktop_run(browser, address, desktop, work, screenshot):
     return path
 
 
+def watch_from_late(browser, address, recorded, line):
+    """A replay with a `from` skips to it at once and ends as the whole run does."""
+    with open(recorded) as replay:
+        text = replay.read()
+    total = int(text.split("\ninput T")[1].split()[0])
+    ReplayServer.FILES["/replays/late.replay"] = text.replace("\ninput ", f"\nfrom {total - 20}\ninput ", 1)
+    page = phone_page(browser)
+    page.goto(f"{address}index.html?replay=replays/late.replay")
+    ended = page.wait_for("window.tumbrelix.replayEnd()", 60, "the late replay's end")
+    frames = report(page)["frames"]
+    check(ended == line, f"a replay watched from late ends as the whole run: {ended}")
+    check(frames < DESKTOP_FRAMES / 4, f"the page skips to the replay's from: {frames} frames")
+    page.call("Page.close")
+
+
 def with_line(key, value):
     """A replay's text with its line of `key` changed."""
     return lambda text: "\n".join(f"{key} {value}" if row.startswith(key + " ") else row
@@ -353,6 +471,8 @@ def main():
             raise
         recorded = watch_desktop_run(browser, address, options.desktop, work.name,
                                      options.screenshot)
+        watch_from_late(browser, address, recorded, desktop_line(
+            options.desktop, "--replay", recorded))
         refuse_replays(browser, address, recorded)
         play_without_storage(browser, address)
         if options.http_check:
@@ -374,7 +494,9 @@ def run_on(page, address, options, work):
     replay_on_desktop(page, options.desktop, work)
     if options.screenshot:
         page.screenshot(options.screenshot)
+    hide_and_return(page, options.screenshot)
     turn_music_off(page)
+    best_line = resting_line(page)
     played = report(page)
 
     page.reload()
@@ -385,6 +507,7 @@ def run_on(page, address, options, work):
     check(again["settings"]["music"] is False, "a reload keeps the music off")
     errors = error_lines(page)
     check(not errors, f"no error lines: {errors}")
+    watch_best(page, best_line, played["best"], options.screenshot)
     print(json.dumps({"frameMs": played["frameMs"], "intervalMs": played["intervalMs"]}))
 
 

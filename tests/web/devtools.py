@@ -25,8 +25,8 @@ CHROMIUM_FLAGS = [
     "--disable-extensions",
     "--no-first-run",
     "--no-default-browser-check",
+    # Sound runs as on a phone: only after a gesture, and unheard.
     "--mute-audio",
-    "--autoplay-policy=no-user-gesture-required",
 ]
 
 

@@ -95,4 +95,13 @@ void TakeTheBackKey() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 }
 
+void QueueBackPress() {
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.state = SDL_PRESSED;
+    press.key.keysym.sym = SDLK_AC_BACK;
+    press.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&press);
+}
+
 }  // namespace engine

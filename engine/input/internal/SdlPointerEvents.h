@@ -22,5 +22,7 @@ bool IsBackPress(const SDL_Event& event);
 unsigned ToolKeyOf(const SDL_Event& event);
 // Asks SDL to hand the phone's back key to the game instead of closing it.
 void TakeTheBackKey();
+// Queues a press of the system back key, for the next pumping of the events to take.
+void QueueBackPress();
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/platform/Platform.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -38,6 +39,20 @@ TEST_F(BackKeyTest, EscapeAndTheSystemBackKeyPressBackForOneTick) {
     EXPECT_TRUE(BackAfterKey(SDLK_AC_BACK));
     EXPECT_FALSE(BackAfterKey(SDLK_ESCAPE, true)) << "a held key's repeats are no new press";
     EXPECT_FALSE(BackAfterKey(SDLK_SPACE));
+}
+
+// The page asks for the pause this way when it is shown again: the press must reach the game
+// on the next frame and be in the run's replay.
+TEST_F(BackKeyTest, AHostsBackPressIsTakenWithTheNextEventsAndRecorded) {
+    Input::StartRecording();
+    Input::PressBack();
+    EXPECT_FALSE(Input::BackPressed()) << "not before the events are taken";
+    engine::Platform::PumpEvents();
+    RunFrames(1, kTick);
+    EXPECT_TRUE(Input::BackPressed());
+    const engine::InputTimeline& recorded = Input::Recording();
+    ASSERT_EQ(recorded.events.size(), 1u);
+    EXPECT_EQ(recorded.events[0].kind, engine::InputEvent::Kind::Back);
 }
 
 TEST_F(BackKeyTest, AScriptsBackStepPressesBackOnItsFrame) {
