@@ -388,7 +388,13 @@ def watch_desktop_run(browser, address, desktop, work, screenshot):
     size = page.evaluate("(function(){var c = document.getElementById('canvas');"
                          " return [c.width, c.height];})()")
     check(size == [720, 1280], f"the page draws the replay's screen: {size}")
-    check(("log", "replay ended: " + line) in page.console, "the page says the replay's end")
+    # The console's line may reach us a moment after the end the page reports.
+    said = ("log", "replay ended: " + line)
+    for _ in range(100):
+        if said in page.console:
+            break
+        page.pause(0.1)
+    check(said in page.console, "the page says the replay's end")
     check(not error_lines(page), f"no error lines while watching: {error_lines(page)}")
     if screenshot:
         page.screenshot(screenshot.replace(".png", "-replay.png"))
