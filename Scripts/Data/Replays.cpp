@@ -1,14 +1,13 @@
 #include "Scripts/Data/Replays.h"
 
-#include <cstdio>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Data/ConfigData.h"
+#include "Scripts/Data/SavedGameStore.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "engine/resources/ResourceStore.h"
 #include "engine/storage/Preferences.h"
 
 namespace {
@@ -23,9 +22,6 @@ constexpr StoreKey kGameKeys[] = {{"BestScoreKey", true},
                                   {"TotalChipValueKey", true},
                                   {"IsNatureKey", false},
                                   {"SavedGameKey", false}};
-
-constexpr std::uint64_t kFnvOffset = 1469598103934665603ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 
 struct RecordingStart {
     std::vector<std::pair<std::string, std::string>> store;
@@ -100,15 +96,16 @@ std::uint32_t Replays::Now() {
     return Recording() ? engine::Input::Recording().ticks : 0;
 }
 
+std::string Replays::WhyUnplayable(const Replay& replay) {
+    if (replay.version != TUMBRELIX_VERSION)
+        return "recorded by version " + replay.version + ", this is " + TUMBRELIX_VERSION;
+    if (replay.goals != GoalsHash()) return "recorded with another goal table";
+    return {};
+}
+
 bool Replays::Play(const Replay& replay, std::string& error) {
-    if (replay.version != TUMBRELIX_VERSION) {
-        error = "recorded by version " + replay.version + ", this is " + TUMBRELIX_VERSION;
-        return false;
-    }
-    if (replay.goals != GoalsHash()) {
-        error = "recorded with another goal table";
-        return false;
-    }
+    error = WhyUnplayable(replay);
+    if (!error.empty()) return false;
     UseStoreOf(replay);
     engine::Input::PlayTimeline(replay.input);
     return true;
@@ -139,12 +136,5 @@ std::optional<Replay> Replays::TakeAskedToWatch() {
 }
 
 std::string Replays::GoalsHash() {
-    const std::optional<std::string> text =
-        engine::ResourceStore::Shared().LoadText(ConfigData::path);
-    if (!text) return {};
-    std::uint64_t hash = kFnvOffset;
-    for (const unsigned char byte : *text) hash = (hash ^ byte) * kFnvPrime;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return hex;
+    return SavedGameStore::GoalTableHash(ConfigData::GetInstance()->instanceData());
 }

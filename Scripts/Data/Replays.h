@@ -22,6 +22,8 @@ public:
     // Ticks recorded so far: where a game that begins now begins.
     static std::uint32_t Now();
 
+    // Why a replay cannot play here (another version or goal table); empty when it can.
+    static std::string WhyUnplayable(const Replay& replay);
     // Refuses a replay of another version or goal table, with the reason; otherwise the store
     // holds what the recorded run's did and its input plays from the next tick.
     static bool Play(const Replay& replay, std::string& error);
@@ -34,6 +36,7 @@ public:
     static void AskToWatch(Replay replay);
     static std::optional<Replay> TakeAskedToWatch();
 
-    // FNV-1a 64 of the goal table's text, in hex; empty without one.
+    // The goal table's hash, as saved games carry it: its numbers decide the game, not its
+    // text's layout.
     static std::string GoalsHash();
 };

@@ -40,8 +40,7 @@ void NatureInfoPanel::OfferResume() {
 void NatureInfoPanel::OfferWatch() {
     best_ = Replays::Best();
     // A replay that cannot play here (another version or goal table) is not offered.
-    if (best_ && (best_->version != TUMBRELIX_VERSION || best_->goals != Replays::GoalsHash()))
-        best_.reset();
+    if (best_ && !Replays::WhyUnplayable(*best_).empty()) best_.reset();
     if (engine::Button* watch = _watch.Get()) watch->Owner().SetActive(best_.has_value());
 }
 
