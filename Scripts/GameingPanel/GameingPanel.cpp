@@ -488,11 +488,13 @@ void GameingPanel::ContinueGame() {
 
 void GameingPanel::BeginGame() {
     gameBegan_ = Replays::Now();
-    bestBefore_ = Data().BestScore();
 }
 
 void GameingPanel::KeepBestReplay() {
-    if (Data().IsNature() && Data().BestScore() > bestBefore_) Replays::KeepBest(gameBegan_);
+    // The top bar knows the best before this game, a resumed one's too.
+    const GameingTop* top = _top.Get();
+    if (Data().IsNature() && top && Data().BestScore() > top->BestBeforeGame())
+        Replays::KeepBest(gameBegan_);
 }
 
 void GameingPanel::NewGame() {

@@ -157,10 +157,9 @@ private:
     engine::RoutineHandle nextHitChip_;
     // A drop or a saved game was played in this game: there is something to save.
     bool played_ = false;
-    // Where the game began in the run's replay, and the best score before it.
+    // Where the game began in the run's replay.
     void BeginGame();
     std::uint32_t gameBegan_ = 0;
-    std::int32_t bestBefore_ = 0;
     // A drop was made and the container has not come to rest since.
     bool awaitingRest_ = false;
     // A save waits for a frame in which no chip is sunk into another.
