@@ -1,20 +1,18 @@
 #include "app/ReplayFile.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "Scripts/Data/Replays.h"
+#include "Valtrane/Framework/Extensions/TextFile.h"
 #include "engine/platform/Log.h"
 
 std::optional<Replay> ReplayFile::Read(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    if (!file) {
+    const std::optional<std::string> text = TextFile::ReadAll(path);
+    if (!text) {
         error = "cannot read the replay " + path;
         return std::nullopt;
     }
-    std::optional<Replay> replay = Replay::Parse(text.str(), error);
+    std::optional<Replay> replay = Replay::Parse(*text, error);
     if (!replay) error = path + ": damaged replay: " + error;
     return replay;
 }

@@ -1,19 +1,16 @@
 #include "app/ReplayViewer.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "Scripts/Data/Replays.h"
 #include "app/Game.h"
 #include "app/ReplayControls.h"
 #include "app/ReplayFile.h"
-#include "engine/core/Destroy.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputTimeline.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/FramePacer.h"
 #include "engine/loop/Time.h"
