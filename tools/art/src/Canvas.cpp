@@ -154,7 +154,14 @@ std::vector<float> Canvas::straightColours() const {
     return colour;
 }
 
-void Canvas::savePng(const std::string& path) const {
+namespace {
+
+using RwPtr = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+}  // namespace
+
+void Canvas::writePng(SDL_RWops* to, const std::string& what) const {
+    if (!to) throw std::runtime_error("cannot write " + what + ": " + SDL_GetError());
     using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32),
@@ -172,7 +179,21 @@ void Canvas::savePng(const std::string& path) const {
             row[x * 4 + 3] = byte(texels_[i * 4 + 3]);
         }
     }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+    if (IMG_SavePNG_RW(surface.get(), to, 0) != 0) {
+        throw std::runtime_error("cannot write " + what + ": " + IMG_GetError());
     }
+}
+
+void Canvas::savePng(const std::string& path) const {
+    const RwPtr file(SDL_RWFromFile(path.c_str(), "wb"), &SDL_RWclose);
+    writePng(file.get(), path);
+}
+
+std::vector<unsigned char> Canvas::pngBytes() const {
+    // More than a PNG of this size takes even uncompressed.
+    std::vector<unsigned char> bytes(std::size_t(height_) * (std::size_t(width_) * 4 + 1) + 4096);
+    const RwPtr memory(SDL_RWFromMem(bytes.data(), int(bytes.size())), &SDL_RWclose);
+    writePng(memory.get(), "a PNG in memory");
+    bytes.resize(std::size_t(SDL_RWtell(memory.get())));
+    return bytes;
 }

@@ -7,6 +7,8 @@
 #include "Mask.h"
 #include "Paint.h"
 
+struct SDL_RWops;
+
 // A premultiplied float RGBA image that everything is composited into before it is written.
 class Canvas {
 public:
@@ -30,8 +32,10 @@ public:
 
     // Written with straight alpha; see straightColours() for what empty pixels get.
     void savePng(const std::string& path) const;
+    std::vector<unsigned char> pngBytes() const;
 
 private:
+    void writePng(SDL_RWops* to, const std::string& what) const;
     std::vector<float> straightColours() const;
     float* texel(int x, int y) { return &texels_[(std::size_t(y) * width_ + x) * 4]; }
     const float* texel(int x, int y) const { return &texels_[(std::size_t(y) * width_ + x) * 4]; }

@@ -2,10 +2,13 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "AppIconPainter.h"
 #include "Atlas.h"
 #include "ChipPainter.h"
 #include "EffectPainter.h"
+#include "IcoFile.h"
 #include "IconPainter.h"
 #include "LogoPainter.h"
 #include "PanelPainter.h"
@@ -66,7 +69,20 @@ Atlas uiAtlas(const LogoPainter& logo) {
 struct Pictures {
     std::string preview;
     std::string vision;
+    std::string web;
 };
+
+// The browser page's icons, named as its manifest names them.
+void writeWebIcons(const std::filesystem::path& folder, const ChipPainter& chips) {
+    std::filesystem::create_directories(folder);
+    for (int size : {192, 512})
+        AppIconPainter::icon(chips, size)
+            .savePng((folder / ("icon-" + std::to_string(size) + ".png")).string());
+    AppIconPainter::maskable(chips, 512).savePng((folder / "icon-maskable-512.png").string());
+    std::vector<Canvas> favicons;
+    for (int size : {16, 32, 48}) favicons.push_back(AppIconPainter::favicon(chips, size));
+    writeIco((folder / "favicon.ico").string(), favicons);
+}
 
 int run(const std::filesystem::path& resources, const Pictures& pictures) {
     const FontLibrary fonts;
@@ -86,6 +102,7 @@ int run(const std::filesystem::path& resources, const Pictures& pictures) {
     if (!pictures.preview.empty())
         PreviewSheet(ui, theme, particle, ring).compose().savePng(pictures.preview);
     if (!pictures.vision.empty()) VisionSheet(fonts, chips).compose().savePng(pictures.vision);
+    if (!pictures.web.empty()) writeWebIcons(pictures.web, chips);
     return 0;
 }
 
@@ -116,12 +133,15 @@ int main(int argc, char** argv) {
             pictures.preview = argv[i + 1];
         else if (option == "--vision")
             pictures.vision = argv[i + 1];
+        else if (option == "--web")
+            pictures.web = argv[i + 1];
         else
             understood = false;
     }
     if (!understood) {
         std::fprintf(stderr,
-                     "usage: %s <assets/Resources folder> [--preview <png>] [--vision <png>]\n"
+                     "usage: %s <assets/Resources folder> [--preview <png>] [--vision <png>]"
+                     " [--web <icons folder>]\n"
                      "       %s --see <picture png> <sheet png>\n",
                      argv[0], argv[0]);
         return 2;
