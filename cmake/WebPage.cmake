@@ -1,5 +1,6 @@
 # The browser build: the program as tumbrelix.js and .wasm, the assets and fonts packed into
-# tumbrelix.data, and the page that starts it, all in TUMBRELIX_WEB_OUTPUT.
+# tumbrelix.data, the page that starts it with its manifest and icons, and the service worker
+# that keeps them all offline, all in TUMBRELIX_WEB_OUTPUT.
 set(TUMBRELIX_WEB_OUTPUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is written")
 set(TUMBRELIX_WEB_FONTS /usr/share/fonts/truetype/dejavu CACHE PATH "DejaVuSans.ttf and -Bold")
 
@@ -20,13 +21,32 @@ target_link_options(tumbrelix PRIVATE
   "SHELL:--js-library ${web_page}/sound-library.js"
   "SHELL:--pre-js ${web_page}/sound.js"
   "SHELL:--pre-js ${web_page}/visibility.js"
+  "SHELL:--pre-js ${web_page}/offline.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Resources@/Resources"
   "SHELL:--preload-file ${web_fonts}@/fonts")
 set_property(TARGET tumbrelix APPEND PROPERTY LINK_DEPENDS
   ${web_page}/storage.js ${web_page}/sound-library.js ${web_page}/sound.js
-  ${web_page}/visibility.js)
-add_custom_command(TARGET tumbrelix POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_page}/index.html ${TUMBRELIX_WEB_OUTPUT}/index.html)
+  ${web_page}/visibility.js ${web_page}/offline.js)
+
+# What the page is made of, relative to TUMBRELIX_WEB_OUTPUT: the service worker keeps these.
+set(web_program tumbrelix.js tumbrelix.wasm tumbrelix.data)
+set(web_icons icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
+set(web_files index.html manifest.webmanifest favicon.ico ${web_icons} ${web_program})
+list(JOIN web_files "|" web_file_list)
+list(TRANSFORM web_icons PREPEND ${web_page}/ OUTPUT_VARIABLE web_icon_sources)
+set(web_worker ${TUMBRELIX_WEB_OUTPUT}/service-worker.js)
+add_custom_command(OUTPUT ${web_worker}
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_page}/index.html ${web_page}/manifest.webmanifest
+          ${web_page}/icons/favicon.ico ${TUMBRELIX_WEB_OUTPUT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TUMBRELIX_WEB_OUTPUT}/icons
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_icon_sources} ${TUMBRELIX_WEB_OUTPUT}/icons
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${TUMBRELIX_WEB_OUTPUT} "-DFILES=${web_file_list}"
+          -DTEMPLATE=${web_page}/service-worker.js -P ${CMAKE_SOURCE_DIR}/cmake/ServiceWorker.cmake
+  DEPENDS tumbrelix ${web_page}/index.html ${web_page}/manifest.webmanifest
+          ${web_page}/icons/favicon.ico ${web_icon_sources} ${web_page}/service-worker.js
+          ${CMAKE_SOURCE_DIR}/cmake/ServiceWorker.cmake
+  COMMENT "Writing the page and its service worker" VERBATIM)
+add_custom_target(tumbrelix_page ALL DEPENDS ${web_worker})
 
 # A page of the browser test: the engine's HTTP client against the test's own server.
 set(web_checks ${CMAKE_BINARY_DIR}/checks)

@@ -14,15 +14,18 @@ With --http-check it also runs the engine's HTTP client in the browser against a
 Prints the page's frame times as one JSON line at the end.
 """
 import argparse
+import ast
 import functools
 import http.server
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
 sys.path.insert(0, os.path.dirname(__file__))
@@ -75,9 +78,15 @@ class CheckServer(PageHandler):
 
 
 class ReplayServer(PageHandler):
-    """The page, and the replays the test puts under /replays/."""
+    """The page, and the replays the test puts under /replays/; it notes what it did not have."""
 
     FILES = {}  # path: text
+    MISSING = []
+
+    def send_error(self, code, message=None, explain=None):
+        if code == 404:
+            self.MISSING.append(self.path)
+        super().send_error(code, message, explain)
 
     def do_GET(self):
         if self.path not in self.FILES:
@@ -292,6 +301,180 @@ def play_without_storage(browser, address):
     page.call("Page.close")
 
 
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+
+
+def kept_caches(page):
+    return page.evaluate("caches.keys()", settle=True)
+
+
+def worker_version(folder):
+    """The version and the files the page's service worker keeps, as the build wrote them."""
+    with open(os.path.join(folder, "service-worker.js")) as worker:
+        text = worker.read()
+    version = text.split("var VERSION = '")[1].split("'")[0]
+    files = ast.literal_eval(text.split("var FILES = ")[1].split(";")[0])
+    return version, files
+
+
+def wait_for_worker(page, state, timeout=60):
+    """Until the page's registration has a worker in `state` (as the `active`, or `waiting`)."""
+    slot = "waiting" if state == "installed" else "active"
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        got = page.evaluate("navigator.serviceWorker.getRegistration().then(function (r) {"
+                            f" return r && r.{slot} && r.{slot}.state; }})", settle=True)
+        if got == state:
+            return True
+        page.pause(0.2)
+    return check(False, f"a {slot} service worker {state} within {timeout} s")
+
+
+def installable(page, version):
+    """Chromium would install the page, its worker keeps this build's files, and the answer
+    to the persistent storage request is logged."""
+    errors = page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    check(errors == [], f"the page is installable: {errors}")
+    manifest = page.call("Page.getAppManifest")
+    check(not manifest.get("errors"), f"the manifest reads without errors: {manifest.get('errors')}")
+    wait_for_worker(page, "activated")
+    check(kept_caches(page) == [f"tumbrelix-{version}"], f"one cache, of this build: {kept_caches(page)}")
+    page.pause(0.5)
+    persist = [text for _, text in page.console if text.startswith("tumbrelix: persistent storage")]
+    check(len(persist) == 1, f"the browser's answer to keeping the store is logged: {page.console}")
+    print(f"installable: {errors}; kept as tumbrelix-{version}; {persist}", file=sys.stderr)
+
+
+def refused(address):
+    try:
+        urllib.request.urlopen(address, timeout=5)
+    except OSError:
+        return True
+    return False
+
+
+def icon_picture(page, address, screenshot):
+    """The icons as the installed page's manifest gives them, the maskable one cut as
+    launchers cut it, and the favicon at its sizes; all come from the worker's cache."""
+    page.goto(f"{address}manifest.webmanifest")
+    page.wait_for("document.readyState === 'complete'", 10, "the manifest's page")
+    page.evaluate("""(function () {
+      var icons = JSON.parse(document.body.innerText).icons;
+      var cell = 'display:inline-block;margin:8px;text-align:center;font:12px sans-serif;color:#eee';
+      function shown(src, size, radius, label) {
+        return '<div style="' + cell + '"><img src="' + src + '" style="width:' + size + 'px;height:'
+          + size + 'px;border-radius:' + radius + '"><br>' + label + '</div>';
+      }
+      var html = '';
+      icons.forEach(function (icon) {
+        if (icon.purpose === 'maskable') {
+          html += shown(icon.src, 170, '50%', 'maskable, circle');
+          html += shown(icon.src, 170, '22%', 'maskable, rounded');
+        } else {
+          html += shown(icon.src, 170, '0', icon.sizes + ', ' + icon.purpose);
+        }
+      });
+      [16, 32, 48].forEach(function (size) { html += shown('favicon.ico', size, '0', size + ' px'); });
+      document.head.innerHTML = '<meta name="viewport" content="width=device-width">';
+      document.body.style.cssText = 'margin:0;padding:8px;background:#1b2258';
+      document.body.innerHTML = html;
+    })()""")
+    loaded = page.wait_for("Array.from(document.images).every(function (i) {"
+                           " return i.complete; }) && document.images.length", 10, "the icons")
+    sizes = page.evaluate("Array.from(document.images).map(function (i) { return i.naturalWidth; })")
+    check(sizes[:4] == [192, 512, 512, 512] and all(sizes), f"every icon loads offline: {sizes}")
+    if screenshot:
+        page.screenshot(screenshot.replace(".png", "-icons.png"))
+    return loaded
+
+
+def page_text(page):
+    # The whole document: a comment after </html> is outside documentElement.
+    return page.evaluate("new XMLSerializer().serializeToString(document)")
+
+
+def next_build(folder):
+    """The page's folder as a new build leaves it: a changed page and its worker written
+    again."""
+    with open(os.path.join(folder, "index.html"), "a") as page:
+        page.write("<!-- the next build -->\n")
+    _, files = worker_version(folder)
+    subprocess.run(["cmake", f"-DFOLDER={folder}", f"-DFILES={'|'.join(files)}",
+                    f"-DTEMPLATE={os.path.join(ROOT, 'app', 'web', 'service-worker.js')}",
+                    "-P", os.path.join(ROOT, "cmake", "ServiceWorker.cmake")], check=True)
+    return worker_version(folder)[0]
+
+
+def wait_until_closed(browser, address, timeout=10):
+    """Until no tab shows a page from address."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        pages = [t for t in browser.call("Target.getTargets")["targetInfos"]
+                 if t["type"] == "page" and t["url"].startswith(address)]
+        if not pages:
+            return
+        time.sleep(0.1)
+    check(False, f"the tabs of {address} close")
+
+
+def offline_and_updated(browser, folder, work, screenshot):
+    """Installable; a second visit with the server stopped reaches the start screen and plays;
+    a new build's worker waits while a tab of the old one is open, then replaces it and deletes
+    its cache."""
+    copy = os.path.join(work, "page")
+    shutil.copytree(folder, copy)
+    version = worker_version(copy)[0]
+    server, address = start_server(copy)
+    page = phone_page(browser)
+    page.goto(f"{address}index.html?seed=3")
+    wait_for_panels(page, ["NatureInfoPanel"])
+    installable(page, version)
+    server.shutdown()
+    server.server_close()
+    check(refused(address), "the server is stopped")
+    page.goto(f"{address}index.html?seed=3")
+    wait_for_panels(page, ["NatureInfoPanel"])
+    check(page.evaluate("!!navigator.serviceWorker.controller"), "the worker serves the second visit")
+    page.pause(1)
+    page.tap(*target_point(page, "NatureInfoPanel._btn"))
+    wait_for_panels(page, ["GameingPanel"], 20)
+    check(not error_lines(page), f"no error lines offline: {error_lines(page)}")
+    print("offline: the second visit starts and plays", file=sys.stderr)
+    icon_picture(page, address, screenshot)
+
+    port = int(address.rsplit(":", 1)[1].strip("/"))
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", port), functools.partial(PageHandler, directory=copy))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        newer = next_build(copy)
+        check(newer != version, f"a changed page is a new version: {version}")
+        page.goto(f"{address}index.html?seed=3")
+        wait_for_panels(page, ["NatureInfoPanel"])
+        page.evaluate("navigator.serviceWorker.getRegistration().then(function (r) {"
+                      " return r.update(); })", settle=True)
+        wait_for_worker(page, "installed")
+        check(sorted(kept_caches(page)) == sorted([f"tumbrelix-{version}", f"tumbrelix-{newer}"]),
+              f"the old version serves while its tab is open: {kept_caches(page)}")
+        check("the next build" not in page_text(page),
+              "the open tab keeps its version")
+        page.call("Page.close")
+        wait_until_closed(browser, address)
+        page = phone_page(browser)
+        page.goto(f"{address}index.html?seed=3")
+        wait_for_panels(page, ["NatureInfoPanel"])
+        wait_for_worker(page, "activated")
+        check(kept_caches(page) == [f"tumbrelix-{newer}"],
+              f"the new version's cache alone is left: {kept_caches(page)}")
+        check("the next build" in page_text(page),
+              "a tab opened after the old ones closed has the new version")
+        print(f"a new build: {version} -> {newer}, the old cache deleted", file=sys.stderr)
+        page.call("Page.close")
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
 def check_http_client(browser, folder):
     """The engine's HTTP client in the browser: replies, failures, a time-out, refused URLs."""
     server, address = start_server(folder, CheckServer)
@@ -475,12 +658,14 @@ def main():
             print(f"the page's state: {report(page)}", file=sys.stderr)
             print("\n".join(f"{level}: {text}" for level, text in page.console[-20:]), file=sys.stderr)
             raise
+        check(not ReplayServer.MISSING, f"the page asks for no file it does not have: {ReplayServer.MISSING}")
         recorded = watch_desktop_run(browser, address, options.desktop, work.name,
                                      options.screenshot)
         watch_from_late(browser, address, recorded, desktop_line(
             options.desktop, "--replay", recorded))
         refuse_replays(browser, address, recorded)
         play_without_storage(browser, address)
+        offline_and_updated(browser, options.folder, work.name, options.screenshot)
         if options.http_check:
             check_http_client(browser, options.http_check)
     finally:

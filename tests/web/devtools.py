@@ -180,8 +180,10 @@ class Page:
     def reload(self):
         self.call("Page.reload", {"ignoreCache": True})
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+    def evaluate(self, expression, settle=False):
+        """The expression's value; with settle, what the promise it gives settles to."""
+        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,
+                                                "awaitPromise": settle})
         if "exceptionDetails" in result:
             raise DevToolsError(f"{expression}: {result['exceptionDetails'].get('text')}")
         return result["result"].get("value")

@@ -1,0 +1,16 @@
+# Writes FOLDER/service-worker.js from TEMPLATE with FILES (the page's files, relative to
+# FOLDER, separated by |) and a version made from their names and contents.
+string(REPLACE "|" ";" files "${FILES}")
+set(digests "")
+set(PAGE_FILES "")
+foreach(file IN LISTS files)
+  file(SHA256 "${FOLDER}/${file}" digest)
+  string(APPEND digests "${file} ${digest}\n")
+  if(PAGE_FILES)
+    string(APPEND PAGE_FILES ", ")
+  endif()
+  string(APPEND PAGE_FILES "'${file}'")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING "${version}" 0 16 PAGE_VERSION)
+configure_file("${TEMPLATE}" "${FOLDER}/service-worker.js" @ONLY)
