@@ -7,6 +7,8 @@ score and panels; a reload keeps the best score and the setting, and WATCH BEST 
 game to the line it was kept with and goes back to the start screen. Replays go both ways: the
 page's game, replayed by the desktop build, ends as it did in the page, and a desktop run's
 replay, watched in the page (whole, and from late), ends with the desktop's closing line.
+The page is installable, plays a second visit with its server stopped, and a new build's
+service worker replaces the old one.
 
 Usage: browser_test.py PAGE_FOLDER --desktop TUMBRELIX [--screenshot PNG]
                        [--http-check CHECK_PAGE_FOLDER]
