@@ -24,8 +24,8 @@ Canvas withChip(Canvas backdrop, const ChipPainter& chips, float share) {
 Canvas icon(const ChipPainter& chips, int size) {
     Canvas tile = PlayfieldPainter::background(kMaster, kMaster);
     const float margin = kMaster * 0.04f;
-    const Shape inside = shape::roundedBox({margin, margin, kMaster - margin, kMaster - margin},
-                                           kMaster * 0.2f);
+    const Shape inside =
+        shape::roundedBox({margin, margin, kMaster - margin, kMaster - margin}, kMaster * 0.2f);
     tile.erase(Mask::of(kMaster, kMaster, [&](Vec p) { return -inside(p); }));
     return withChip(std::move(tile), chips, 0.74f).resized(size, size);
 }
