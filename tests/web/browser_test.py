@@ -434,9 +434,12 @@ def offline_and_updated(browser, folder, work, screenshot):
     server.shutdown()
     server.server_close()
     check(refused(address), "the server is stopped")
-    page.goto(f"{address}index.html?seed=3")
-    wait_for_panels(page, ["NatureInfoPanel"])
-    check(page.evaluate("!!navigator.serviceWorker.controller"), "the worker serves the second visit")
+    # Where an installed page starts (the manifest's start_url), and the page with options.
+    for start in ("", "index.html?seed=3"):
+        page.goto(f"{address}{start}")
+        wait_for_panels(page, ["NatureInfoPanel"])
+        check(page.evaluate("!!navigator.serviceWorker.controller"),
+              f"the worker serves the visit to /{start}")
     page.pause(1)
     page.tap(*target_point(page, "NatureInfoPanel._btn"))
     wait_for_panels(page, ["GameingPanel"], 20)
