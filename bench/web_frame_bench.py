@@ -10,7 +10,11 @@ frames' time in the browser's own account: `wallMs`, and `threadMs`, the time th
 ran on a CPU; `waited` counts the frames over 2 ms that ran for less than half their time
 (their thread was descheduled by a busy machine, or waited for the GPU process).
 
-Usage: bench/web_frame_bench.py [PAGE_FOLDER] [--trace]   (default build/web, by tools/web.sh)
+The page is a phone's, 405x720 CSS pixels at twice the density unless --size and --density
+say otherwise (a 390x844 phone at three times: --size 390x844 --density 3).
+
+Usage: bench/web_frame_bench.py [PAGE_FOLDER] [--trace] [--size WxH] [--density N]
+       (default build/web, by tools/web.sh)
 """
 import argparse
 import collections
@@ -61,13 +65,17 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder", nargs="?", default=os.path.join(root, "build", "web"))
     parser.add_argument("--trace", action="store_true")
+    parser.add_argument("--size", default=f"{page_test.WIDTH}x{page_test.HEIGHT}",
+                        help="the page in CSS pixels")
+    parser.add_argument("--density", type=float, default=2, help="device pixels per CSS pixel")
     options = parser.parse_args()
+    width, height = (int(side) for side in options.size.split("x"))
     server, address = page_test.start_server(options.folder)
-    browser = Browser(width=page_test.WIDTH, height=page_test.HEIGHT)
+    browser = Browser(width=width, height=height)
     try:
         page = browser.open_page()
-        page.call("Emulation.setDeviceMetricsOverride", {"width": page_test.WIDTH,
-                  "height": page_test.HEIGHT, "deviceScaleFactor": 2, "mobile": True})
+        page.call("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
+                  "deviceScaleFactor": options.density, "mobile": True})
         page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         page.goto(f"{address}index.html?seed=5")
         page_test.wait_for_panels(page, ["NatureInfoPanel"])
@@ -93,7 +101,9 @@ def main():
             time.sleep(1)
         state = page_test.report(page)
         page.evaluate("performance.mark('idle')")
-        figures_line = {"chips": len(state["chips"]), "panels": state["panels"],
+        canvas = page.evaluate("(function(){var c = document.getElementById('canvas');"
+                               " return [c.width, c.height];})()")
+        figures_line = {"canvas": canvas, "chips": len(state["chips"]), "panels": state["panels"],
                         "frameMs": state["frameMs"], "intervalMs": state["intervalMs"],
                         "play": {"frameMs": play["frameMs"], "intervalMs": play["intervalMs"]}}
         if options.trace:

@@ -19,14 +19,15 @@ target_link_options(tumbrelix PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=ccall"
   "SHELL:--pre-js ${web_page}/storage.js"
   "SHELL:--js-library ${web_page}/sound-library.js"
+  "SHELL:--js-library ${web_page}/display-library.js"
   "SHELL:--pre-js ${web_page}/sound.js"
   "SHELL:--pre-js ${web_page}/visibility.js"
   "SHELL:--pre-js ${web_page}/offline.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Resources@/Resources"
   "SHELL:--preload-file ${web_fonts}@/fonts")
 set_property(TARGET tumbrelix APPEND PROPERTY LINK_DEPENDS
-  ${web_page}/storage.js ${web_page}/sound-library.js ${web_page}/sound.js
-  ${web_page}/visibility.js ${web_page}/offline.js)
+  ${web_page}/storage.js ${web_page}/sound-library.js ${web_page}/display-library.js
+  ${web_page}/sound.js ${web_page}/visibility.js ${web_page}/offline.js)
 
 # What the page is made of, relative to TUMBRELIX_WEB_OUTPUT: the service worker keeps these.
 set(web_program tumbrelix.js tumbrelix.wasm tumbrelix.data)

@@ -8,7 +8,9 @@ game to the line it was kept with and goes back to the start screen. Replays go 
 page's game, replayed by the desktop build, ends as it did in the page, and a desktop run's
 replay, watched in the page (whole, and from late), ends with the desktop's closing line.
 The page is installable, plays a second visit with its server stopped, and a new build's
-service worker replaces the old one.
+service worker replaces the old one. On a phone held sideways and in a wide window the sides
+continue the game's backdrop, the phone is asked to turn, and a dense screen's canvas has at
+most two pixels per CSS pixel.
 
 Usage: browser_test.py PAGE_FOLDER --desktop TUMBRELIX [--screenshot PNG]
                        [--http-check CHECK_PAGE_FOLDER]
@@ -17,6 +19,7 @@ Prints the page's frame times as one JSON line at the end.
 """
 import argparse
 import ast
+import base64
 import functools
 import http.server
 import json
@@ -31,7 +34,9 @@ import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from devtools import Browser  # noqa: E402
+from png_regions import read_png  # noqa: E402
 from serve import PageHandler  # noqa: E402
 
 # A phone's portrait page, in CSS pixels at twice the density.
@@ -283,6 +288,85 @@ def turn_music_off(page):
     page.wait_for("window.tumbrelix.report().settings.music === false", 10, "the music to go off")
     page.tap(*target_point(page, "SettingPanel._close"))
     wait_for_panels(page, ["GameingPanel"], 20)
+
+
+# name: (CSS width, height, device pixels per CSS pixel, touch, whether the turn hint shows)
+SCREEN_SHAPES = {
+    "landscape": (844, 390, 3, True, True),
+    "wide": (1920, 1080, 1, False, False),
+    "portrait": (390, 844, 3, True, False),
+}
+# The most device pixels per CSS pixel the canvas has.
+MOST_DENSITY = 2
+# Heights, as shares of the page, where the sides are compared with the canvas's edge.
+EDGE_HEIGHTS = (0.1, 0.3, 0.5, 0.7, 0.9)
+# How far from an edge, in CSS pixels, the colours each side of it are read.
+EDGE_STEP = 4
+# The most a colour channel may change across an edge, and the least light beside the game.
+EDGE_CHANGE, SIDE_LIGHT = 30, 80
+
+
+def edge_colours(page, rect, work):
+    """Pairs of colours at the canvas's left and right edges, (outside, inside), from a picture
+    of the page around each edge."""
+    pairs = []
+    for x, inward in ((rect["left"], 1), (rect["right"], -1)):
+        clip = {"x": x - 2 * EDGE_STEP, "y": 0, "width": 4 * EDGE_STEP,
+                "height": rect["bottom"], "scale": 1}
+        data = page.call("Page.captureScreenshot", {"format": "png", "clip": clip})["data"]
+        path = os.path.join(work, "edge.png")
+        with open(path, "wb") as picture:
+            picture.write(base64.b64decode(data))
+        width, height, channels, rows = read_png(path)
+        per_css = width / clip["width"]
+        for share in EDGE_HEIGHTS:
+            row = rows[min(height - 1, int(share * height))]
+            colour = [tuple(row[int(column * per_css) * channels:][:3])
+                      for column in (2 * EDGE_STEP - inward * EDGE_STEP,
+                                     2 * EDGE_STEP + inward * EDGE_STEP)]
+            pairs.append(colour)
+    return pairs
+
+
+def screen_shapes(browser, address, work, screenshot):
+    """Beside the game the page is the game's backdrop, never black; a phone held sideways is
+    asked to turn; a dense screen's canvas is capped, and a tap still lands on PLAY."""
+    for name, (width, height, density, touch, hint) in SCREEN_SHAPES.items():
+        page = browser.open_page()
+        page.call("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": density, "mobile": touch})
+        page.call("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+        page.goto(f"{address}index.html?seed=3")
+        wait_for_panels(page, ["NatureInfoPanel"])
+        shape = page.evaluate("""(function () {
+          var c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+          var turn = document.getElementById('turn');
+          return {backing: [c.width, c.height], rect: r.toJSON(),
+                  turn: turn && turn.getBoundingClientRect().toJSON()};
+        })()""")
+        rect, turn = shape["rect"], shape["turn"] or {"width": 0, "height": 0}
+        # Whole pixels, the fraction dropped as SDL drops it.
+        wanted = [int(rect[side] * min(density, MOST_DENSITY)) for side in ("width", "height")]
+        check(shape["backing"] == wanted, f"{name}: the canvas is {wanted} device pixels: {shape}")
+        shown = turn["width"] > 0 and turn["height"] > 0
+        check(shown == hint,
+              f"{name}: the hint to turn the phone {'shows' if hint else 'hides'}: {turn}")
+        check(not shown or turn["right"] <= rect["left"] + 0.5,
+              f"{name}: the hint leaves the game clear: {shape}")
+        if rect["width"] < width:
+            parted_edges = [pair for pair in edge_colours(page, rect, work)
+                            if sum(pair[0]) / 3 <= SIDE_LIGHT
+                            or max(abs(a - b) for a, b in zip(*pair)) > EDGE_CHANGE]
+            check(not parted_edges, f"{name}: the sides go on from the game's edges (side, game):"
+                  f" {parted_edges}")
+        picture(page, screenshot, name)
+        page.pause(1)
+        press = page.tap if touch else page.click
+        press(*target_point(page, "NatureInfoPanel._btn"))
+        wait_for_panels(page, ["GameingPanel"], 20)
+        print(f"{name} {width}x{height} at {density}: canvas {shape['backing']}, hint {shown}",
+              file=sys.stderr)
+        page.call("Page.close")
 
 
 def play_without_storage(browser, address):
@@ -669,6 +753,7 @@ def main():
         watch_from_late(browser, address, recorded, desktop_line(
             options.desktop, "--replay", recorded))
         refuse_replays(browser, address, recorded)
+        screen_shapes(browser, address, work.name, options.screenshot)
         play_without_storage(browser, address)
         offline_and_updated(browser, options.folder, work.name, options.screenshot)
         if options.http_check:
