@@ -18,13 +18,15 @@ shot() { # PICTURE SCRIPT-LINES...
   shift
   printf '%s\n' "290 tap NatureInfoPanel._btn" "330 tap GameingPanel._setting" "$@" >"$work/$name.script"
   rm -rf "$data"
-  XDG_DATA_HOME="$data" "$binary" --headless --frames 420 --seed 2 \
+  XDG_DATA_HOME="$data" "$binary" --headless --frames 420 --seed 2 --size "${size:-720x1280}" \
     --script "$work/$name.script" --screenshot "docs/$name.png" >/dev/null 2>&1
 }
 
 shot settings
 shot terms "340 tap SettingPanel._term"
 shot contact "340 tap SettingPanel._contact" "360 tap ContactPanel._copy"
+# The terms on the smallest phone screen.
+size=360x640 shot terms_small "340 tap SettingPanel._term"
 
 # The STATS panel of a player with a record: the store of a first run, filled in.
 rm -rf "$data"
