@@ -15,8 +15,9 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # In one X server under Openbox: with "move", a run whose window is moved to 160 120 as a drag
-# would and then closed; five launches, each printing the place kept when it closed ("kept X Y
-# W H"); then one more printing where the X server has the window's own area ("area Y N").
+# would and then closed; five launches of a second and a half (time for the manager to tell the
+# frame's size, as a player's session always has), each printing the place kept when it closed
+# ("kept X Y W H"); then one more printing where the X server has the window's own area.
 windowed_runs() { # MOVE
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     binary=$1 store=$2 here=$3 log=$4 move=$5
@@ -36,7 +37,7 @@ windowed_runs() { # MOVE
       wait "$game" 2>/dev/null
     fi
     for _ in 1 2 3 4 5; do
-      "$binary" --frames 30 --store "$store" >>"$log" 2>&1
+      "$binary" --frames 90 --store "$store" >>"$log" 2>&1
       echo "kept $(kept)"
     done
     "$binary" --frames 120 --store "$store" >>"$log" 2>&1 &
