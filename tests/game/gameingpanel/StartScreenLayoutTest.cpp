@@ -51,8 +51,8 @@ TEST_P(StartScreenLayoutTest, TheMedalIsNamedAndTheButtonsStandClear) {
     EXPECT_LE(named.y + named.height, medal.y) << "under the medal";
 
     std::vector<std::string> shown;
-    for (const char* name : {"BestLabel", "Best", "Slot", "ChipLabel", "Play", "Resume", "Watch",
-                             "Stats"})
+    for (const char* name :
+         {"BestLabel", "Best", "Slot", "ChipLabel", "Play", "Resume", "Watch", "Stats"})
         if (screen.FindChild(name)->ActiveInHierarchy()) shown.emplace_back(name);
     EXPECT_EQ(shown.size(), saved ? 7u : 6u) << "RESUME with a saved game, WATCH BEST never here";
     for (std::size_t i = 0; i < shown.size(); ++i)
