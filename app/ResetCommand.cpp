@@ -32,7 +32,7 @@ int RunReset(const Options& options, std::istream& in, std::ostream& out) {
     }
     engine::Preferences::OpenFile(path);
     out << "This clears your best score (" << GameData::GetInstance()->BestScore()
-        << ") and the game in progress, kept in\n  " << path
+        << "), your record (STATS) and the game in progress, kept in\n  " << path
         << "\nYour settings stay. Clear them? [y/N] " << std::flush;
     std::string answer;
     const bool answered = static_cast<bool>(std::getline(in, answer));

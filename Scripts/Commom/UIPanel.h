@@ -14,4 +14,5 @@ public:
     static inline const std::string NewGamePanel = "NewGamePanel";
     static inline const std::string TermsPanel = "TermsPanel";
     static inline const std::string ContactPanel = "ContactPanel";
+    static inline const std::string StatsPanel = "StatsPanel";
 };

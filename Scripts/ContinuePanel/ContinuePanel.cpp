@@ -112,10 +112,9 @@ void ContinuePanel::Finish(bool continuing) {
     auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
     Valtrane::UI::UIMgr::CloseUI();
     if (!play) return;
-    if (continuing && offersContinue_)
-        play->ContinueGame();
-    else
-        play->NewGame();
+    if (continuing && offersContinue_) return play->ContinueGame();
+    play->EndGame();
+    play->NewGame();
 }
 
 bool ContinuePanel::OnBack() {

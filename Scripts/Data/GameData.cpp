@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/Data/PlayerRecordStore.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "engine/storage/Preferences.h"
 
@@ -121,5 +122,6 @@ bool GameData::MotionIsReduced() {
 void GameData::ClearProgress() {
     for (const std::string* key : {&BestScoreKey, &TotalChipValueKey}) Store().DeleteKey(*key);
     SavedGameStore::Clear();
+    PlayerRecordStore::Clear();
     if (IsVaildate()) GetInstance()->Init();
 }

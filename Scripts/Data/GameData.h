@@ -51,8 +51,8 @@ public:
     // A merge has been made on this store: the first game's hint has done its work.
     bool MergeLearned() const;
     void MergeLearned(bool value);
-    // A fresh start: forgets the best score, the last merged chip and the game in progress,
-    // in the store and here. Settings stay.
+    // A fresh start: forgets the best score, the last merged chip, the player's record and the
+    // game in progress, in the store and here. Settings stay.
     static void ClearProgress();
     // For effects that may play before or without the game's services: false without them.
     static bool MotionIsReduced();

@@ -8,6 +8,7 @@
 #include "Scripts/Commom/RewardPop.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/PlayerRecordStore.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
@@ -268,9 +269,12 @@ void GameObjectItem::GrowFrom(std::int32_t value) {
     auto it = std::find_if(radii.begin(), radii.end(),
                            [value](const ItemRadius& r) { return r.chipValue == value; });
     if (it == radii.end()) return;
-    if (it + 1 == radii.end()) return Util::GetInstance()->TotalChip(value);
-    Util::GetInstance()->TotalChip((it + 1)->chipValue);
-    Become(*(it + 1));
+    // Two of the biggest chip merge into one of their own value.
+    const bool biggest = it + 1 == radii.end();
+    const std::int32_t made = biggest ? value : (it + 1)->chipValue;
+    Util::GetInstance()->TotalChip(made);
+    PlayerRecordStore::AddMerge(made);
+    if (!biggest) Become(*(it + 1));
 }
 
 bool GameObjectItem::IsOnDeadLine(const engine::Collider& other) const {

@@ -7,6 +7,7 @@
 #include "Scripts/Commom/UIPanel.h"
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/PlayerRecordStore.h"
 #include "Scripts/Data/Replays.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "Scripts/GameingPanel/GameInProgress.h"
@@ -228,8 +229,6 @@ void GameingPanel::OnFrame() {
 void GameingPanel::KeepGame() {
     saveDue_ = false;
     if (!played_ || !gameObjectItemPool || !Data().IsNature()) return;
-    // A game over with its continue spent is the end: nothing is left to take up.
-    if (isGameOver && !CanContinue()) return SavedGameStore::Clear();
     saveDue_ = !GameInProgress::TakesUpExactly(*this);
     if (!saveDue_) GameInProgress::Keep(*this);
 }
@@ -328,7 +327,17 @@ void GameingPanel::GameOver() {
     if (isGameOver) return;
     engine::Log::Info("game is over");
     isGameOver = true;
+    // With its continue spent the game ends here, so that a kill on the final score counts it.
+    if (!CanContinue()) EndGame();
     Valtrane::UI::UIMgr::OpenUI(UIPanel::ContinuePanel);
+}
+
+void GameingPanel::EndGame() {
+    if (ended_) return;
+    ended_ = true;
+    played_ = false;
+    SavedGameStore::Clear();
+    PlayerRecordStore::AddGame(Data().CurrentScore());
 }
 
 void GameingPanel::OnContent(bool isOn) {
@@ -519,6 +528,7 @@ void GameingPanel::NewGame() {
     // The game that ended is not offered again.
     SavedGameStore::Clear();
     played_ = false;
+    ended_ = false;
     awaitingRest_ = false;
     saveDue_ = false;
     InceptionGameObj();

@@ -50,6 +50,10 @@ public:
     bool CanContinue() const { return !hasContinued; }
     // After game over: every chip goes back to the pool and a fresh game starts.
     void NewGame();
+    // The game has come to its end, its continue refused or spent: it goes into the player's
+    // record, once however often this is called before the next game, and nothing of it is
+    // left to take up.
+    void EndGame();
     // Keeps the run's replay as the best game's when this game raised the best score, to be
     // watched from this game's start; at a game's end, in the background and at exit.
     void KeepBestReplay();
@@ -157,6 +161,8 @@ private:
     engine::RoutineHandle nextHitChip_;
     // A drop or a saved game was played in this game: there is something to save.
     bool played_ = false;
+    // The game is in the player's record.
+    bool ended_ = false;
     // Where the game began in the run's replay.
     void BeginGame();
     std::uint32_t gameBegan_ = 0;

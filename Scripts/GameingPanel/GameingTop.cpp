@@ -106,7 +106,8 @@ void GameingTop::ShowNewBest() {
 
 void GameingTop::GoalReward(std::int32_t score) {
     goalReward = score;
-    if (engine::Text* text = _goalText.Get()) text->SetText(std::to_string(score));
+    // Written as the game writes a merge's reward, so that it reads as points.
+    if (engine::Text* text = _goalText.Get()) text->SetText("+" + std::to_string(score));
 }
 
 void GameingTop::NextChip(std::int32_t chipValue) {

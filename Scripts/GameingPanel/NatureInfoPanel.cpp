@@ -19,6 +19,8 @@ void NatureInfoPanel::EnterState() {
         button->onClick.AddListener([this] { ResumeOnClicked(); });
     if (engine::Button* button = _watch.Get())
         button->onClick.AddListener([this] { WatchOnClicked(); });
+    if (engine::Button* button = _stats.Get())
+        button->onClick.AddListener([] { Valtrane::UI::UIMgr::OpenUI(UIPanel::StatsPanel); });
     OfferResume();
     OfferWatch();
     const GameData& data = *GameData::GetInstance();
@@ -27,14 +29,23 @@ void NatureInfoPanel::EnterState() {
         icon->SetSprite(Util::GetInstance()->SetChipIcon(data.TotalChipValue()));
 }
 
+namespace {
+
+// A button of a row of two keeps the middle while its partner is hidden.
+void KeepTheMiddleAlone(const engine::Ref<engine::Button>& button,
+                        const engine::Ref<engine::Button>& partner, bool partnerShown) {
+    engine::Button* shown = button.Get();
+    engine::LayoutRect* place = shown ? shown->Owner().Layout() : nullptr;
+    if (place && !(partner.Get() && partnerShown))
+        place->SetAnchoredPosition({0, place->AnchoredPosition().y});
+}
+
+}  // namespace
+
 void NatureInfoPanel::OfferResume() {
     saved_ = SavedGameStore::Load();
-    engine::Button* resume = _resume.Get();
-    if (resume) resume->Owner().SetActive(saved_.has_value());
-    // Alone, the start button keeps the middle.
-    engine::Button* play = _btn.Get();
-    engine::LayoutRect* place = play ? play->Owner().Layout() : nullptr;
-    if (place && !(resume && saved_)) place->SetAnchoredPosition({0, place->AnchoredPosition().y});
+    if (engine::Button* resume = _resume.Get()) resume->Owner().SetActive(saved_.has_value());
+    KeepTheMiddleAlone(_btn, _resume, saved_.has_value());
 }
 
 void NatureInfoPanel::OfferWatch() {
@@ -42,6 +53,7 @@ void NatureInfoPanel::OfferWatch() {
     // A replay that cannot play here (another version or goal table) is not offered.
     if (best_ && !Replays::WhyUnplayable(*best_).empty()) best_.reset();
     if (engine::Button* watch = _watch.Get()) watch->Owner().SetActive(best_.has_value());
+    KeepTheMiddleAlone(_stats, _watch, best_.has_value());
 }
 
 void NatureInfoPanel::WatchOnClicked() {
@@ -65,6 +77,7 @@ void NatureInfoPanel::LeaveState() {
     if (engine::Button* button = _btn.Get()) button->onClick.RemoveAllListeners();
     if (engine::Button* button = _resume.Get()) button->onClick.RemoveAllListeners();
     if (engine::Button* button = _watch.Get()) button->onClick.RemoveAllListeners();
+    if (engine::Button* button = _stats.Get()) button->onClick.RemoveAllListeners();
     engine::Destroy(&Owner());
 }
 
@@ -81,6 +94,7 @@ struct NatureInfoPanelFields {
             .Field("_btn", &NatureInfoPanel::_btn)
             .Field("_resume", &NatureInfoPanel::_resume)
             .Field("_watch", &NatureInfoPanel::_watch)
+            .Field("_stats", &NatureInfoPanel::_stats)
             .Field("_chipIcon", &NatureInfoPanel::_chipIcon)
             .Field("_scoreText", &NatureInfoPanel::_scoreText);
     }

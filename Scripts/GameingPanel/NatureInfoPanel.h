@@ -13,7 +13,7 @@
 // The start screen of nature mode: the best score and the icon of the last merged chip, with a
 // button that replaces it by the play panel for a new game and, beside it while a game in
 // progress is saved, one that takes that game up again; under them, once a game has set the best
-// score, one that watches that game again.
+// score, one that watches that game again, beside the one that shows the player's record.
 class NatureInfoPanel : public Valtrane::UI::UIBase {
     friend struct NatureInfoPanelFields;
 
@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::Button> _resume;
     // Shown only while the best game's replay is kept.
     engine::Ref<engine::Button> _watch;
+    // Opens the player's record.
+    engine::Ref<engine::Button> _stats;
     engine::Ref<engine::UiImage> _chipIcon;
     engine::Ref<engine::Text> _scoreText;
 

@@ -21,8 +21,9 @@ struct DisplayState {
     int offscreenHeight = Display::DefaultOffscreenHeight;
     Color clearColor{0, 0, 0, 1};
     bool closesWithPlatform = false;
-    // The window's placement from before it went full screen.
+    // The window's placement from before it went full screen, and that of its frame.
     std::optional<WindowPlacement> windowed;
+    std::optional<WindowPlacement> framed;
     std::function<void()> onPlacementSettled;
     // When the window's move or resize going on counts as ended.
     std::optional<double> settlesAt;
@@ -88,6 +89,18 @@ WindowPlacement PlacementOf(SDL_Window* window) {
     return placement;
 }
 
+// The placement with the place of the window's frame, title bar and all: a window manager puts
+// a new window's frame where the window is asked to be, so that is where it opens again.
+WindowPlacement FramePlacementOf(SDL_Window* window) {
+    WindowPlacement placement = PlacementOf(window);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        placement.x -= left;
+        placement.y -= top;
+    }
+    return placement;
+}
+
 std::pair<int, int> PixelSize() {
     const DisplayState& state = State();
     int width = state.offscreenWidth, height = state.offscreenHeight;
@@ -117,32 +130,38 @@ bool Display::OpenWindow(int width, int height) {
 bool Display::OpenWindow(const WindowPlacement& placement) {
     Close();
     State().windowed.reset();
+    State().framed.reset();
     return Adopt(RenderTarget::OpenWindow(placement));
 }
 
 std::optional<WindowPlacement> Display::CurrentWindowPlacement() {
     SDL_Window* window = OpenWindowOrNull();
     if (!window) return std::nullopt;
-    if (IsFullscreen() && State().windowed) return State().windowed;
-    return PlacementOf(window);
+    if (IsFullscreen() && State().framed) return State().framed;
+    return FramePlacementOf(window);
 }
 
 void Display::SetFullscreen(bool fullscreen) {
     SDL_Window* window = OpenWindowOrNull();
     if (!window || fullscreen == IsFullscreen()) return;
-    if (fullscreen) State().windowed = PlacementOf(window);
+    if (fullscreen) {
+        State().windowed = PlacementOf(window);
+        State().framed = FramePlacementOf(window);
+    }
     if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Error(std::string("full screen could not be ") + (fullscreen ? "entered" : "left") +
                    ": " + SDL_GetError());
         return;
     }
     if (fullscreen) return;
-    // Not every driver restores the window by itself.
+    // Not every driver restores the window by itself. A move, unlike a new window, places the
+    // window's own area, inside its frame.
     if (const std::optional<WindowPlacement>& before = State().windowed) {
         SDL_SetWindowSize(window, before->width, before->height);
         SDL_SetWindowPosition(window, before->x, before->y);
     }
     State().windowed.reset();
+    State().framed.reset();
 }
 
 void Display::OnPlacementSettled(std::function<void()> handler) {

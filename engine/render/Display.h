@@ -64,7 +64,8 @@ public:
     static void SetFixedPixelSize(int width, int height);
 
     // The window's place and size out of full screen (while full screen: those it had before,
-    // and goes back to); none without a window.
+    // and goes back to), as OpenWindow takes them: the place is that of the window's frame,
+    // which a window manager with title bars draws above and around it; none without a window.
     static std::optional<WindowPlacement> CurrentWindowPlacement();
     // Called from Platform::PumpEvents when the window's placement may have changed for good:
     // PlacementSettleSeconds after the last event of a move or resize (not on each one), and

@@ -34,7 +34,8 @@ SHIPPED = [
     ("DejaVu fonts", "fonts-dejavu-core"),
 ]
 LEFT_OUT_FIELDS = ("Format:", "Source:", "Upstream-Contact:", "Files-Excluded:", "Comment:")
-RULE = "=" * 36
+# As wide as the terms panel shows at its smallest, where a "=" is wider than most letters.
+RULE = "=" * 24
 
 
 def paragraphs(text):
@@ -66,6 +67,15 @@ def field_lines(block):
     return kept
 
 
+def ruled(line):
+    """A licence's own rule of one repeated mark, as wide as ours: a long one would run out of
+    the panel, the marks being wider than most letters."""
+    marks = line.strip()
+    if len(marks) > len(RULE) and len(set(marks)) == 1 and marks[0] in "=-*_#~":
+        return marks[0] * len(RULE)
+    return line
+
+
 def copyright_file(root, source):
     if "/" in source:
         return root / source
@@ -81,7 +91,7 @@ def notice(root, name, source):
             continue
         lines = field_lines(block)
         if lines:
-            out += lines + [""]
+            out += [ruled(line) for line in lines] + [""]
     return out
 
 

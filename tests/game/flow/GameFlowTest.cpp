@@ -6,13 +6,16 @@
 
 #include "Scripts/ContinuePanel/ContinuePanel.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/PlayerRecordStore.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Scripts/SettingPanel/SettingPanel.h"
+#include "Scripts/StatsPanel/StatsPanel.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/UI/UIManager.h"
+#include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
@@ -209,6 +212,39 @@ TEST_F(GameFlowTest, NoStartsAFreshGame) {
     EXPECT_EQ(GameData::GetInstance()->BestScore(), 40) << "the best score is kept";
     EXPECT_EQ(play->ChipValues().size(), 5u);
     EXPECT_TRUE(play->isReady);
+}
+
+TEST_F(GameFlowTest, AGameGoesIntoTheRecordOnceAtItsEndAndTheStatsPanelShowsIt) {
+    GameingPanel* play = Play();
+    GameData::GetInstance()->CurrentScore(52);
+    play->hasContinued = true;
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    EXPECT_EQ(PlayerRecordStore::Load().gamesPlayed, 1) << "counted as its final score shows";
+    play->EndGame();
+    Find<ContinuePanel>()->_newGameBtn->onClick.Invoke();
+    RunFrames(5);
+    GameData::GetInstance()->CurrentScore(40);
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    EXPECT_EQ(PlayerRecordStore::Load().gamesPlayed, 1) << "a game at its continue goes on";
+    Find<ContinuePanel>()->_noBtn->onClick.Invoke();
+    RunFrames(5);
+    const PlayerRecord record = PlayerRecordStore::Load();
+    EXPECT_EQ(record.gamesPlayed, 2);
+    EXPECT_EQ(record.lastScores, (std::vector<std::int32_t>{52, 40}));
+
+    Valtrane::UI::UIMgr::CloseUI();
+    Valtrane::UI::UIMgr::OpenUI("NatureInfoPanel");
+    Find<NatureInfoPanel>()->_stats->onClick.Invoke();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"NatureInfoPanel", "StatsPanel"}));
+    StatsPanel* stats = Find<StatsPanel>();
+    EXPECT_EQ(Text(stats->_gamesText), "2");
+    const auto& bars = stats->_chart->Bars();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_FLOAT_EQ(bars[0]->Layout()->Height() / bars[1]->Layout()->Height(), 52.0f / 40.0f)
+        << "each bar as tall as its score";
+    EXPECT_FALSE(stats->_chart->_emptyText->Owner().ActiveSelf());
+    stats->_close->onClick.Invoke();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"NatureInfoPanel"}));
 }
 
 TEST_F(GameFlowTest, SettingSwitchesAreStoredAtOnceAndMuteOnlyTheMusic) {

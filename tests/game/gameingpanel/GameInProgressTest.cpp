@@ -106,7 +106,7 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     EXPECT_EQ(back.score, 120);
     EXPECT_EQ(back.goalChip, 64);
     EXPECT_EQ(back.goalReward, 16);
-    EXPECT_EQ(play->_top->_goalText->GetText(), "16");
+    EXPECT_EQ(play->_top->_goalText->GetText(), "+16");
     EXPECT_EQ(back.lastMerged, 32);
     EXPECT_TRUE(back.continueUsed);
     EXPECT_EQ(back.held, saved.held);

@@ -9,6 +9,7 @@
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/PlayerRecordStore.h"
 #include "Scripts/GameingPanel/GameObjectItem.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
@@ -101,6 +102,9 @@ TEST_F(GameObjectItemTest, DroppedChipGrowsAndMergesAgainWhileItIsTheHitChip) {
     EXPECT_EQ(hit->_icon->GetSprite()->Name(), "body_32");
     EXPECT_EQ(hit->_valueText->GetText(), "32");
     EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 32);
+    const PlayerRecord record = PlayerRecordStore::Load();
+    EXPECT_EQ(record.totalMerges, 2);
+    EXPECT_EQ(record.highestChip, 32);
 }
 
 TEST_F(GameObjectItemTest, TheBodyRollsAndTheNumberStaysUpright) {
@@ -372,6 +376,8 @@ TEST_F(GameObjectItemTest, TwoTopChipsMergeIntoOneThatStaysTheTopValue) {
     EXPECT_EQ(recycled, 1);
     EXPECT_EQ(hit->chipValue, 1024);
     EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 1024);
+    EXPECT_EQ(PlayerRecordStore::Load().totalMerges, 1);
+    EXPECT_EQ(PlayerRecordStore::Load().highestChip, 1024);
 }
 
 TEST_F(GameObjectItemTest, AChipTouchingTwoEqualChipsAbsorbsOnlyOne) {

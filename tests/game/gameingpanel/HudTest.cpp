@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Commom/Util.h"
+#include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
@@ -12,6 +13,7 @@
 #include "engine/core/LayoutRect.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
@@ -47,7 +49,7 @@ TEST_F(HudTest, NatureModeStartsAtZeroWithTheStoredBestAndTheChipOfTwo) {
     RunFrames(30);  // the goal icon has shrunk and grown back
     EXPECT_EQ(ScoreText(), "0");
     EXPECT_EQ(BestText(), "123");
-    EXPECT_EQ(Top()._goalText->GetText(), "0");
+    EXPECT_EQ(Top()._goalText->GetText(), "+0");
     EXPECT_EQ(Top()._goalIcon->GetSprite()->Name(), "2");
     EXPECT_FLOAT_EQ(Top()._goalIconRect->Owner().GetTransform().LocalScale().x, 1.0f);
 }
@@ -138,8 +140,31 @@ TEST_F(HudTest, TheGoalRewardSitsUnderTheGoalRingInsideTheBar) {
     EXPECT_GE(reward.y, bar.y + kBarRim) << "above the bar's lower rim";
     EXPECT_GE(reward.height, static_cast<float>(Top()._goalText->FontSize())) << "readable";
     for (const char* other : {"Natrue/ScoreLabel", "Natrue/Score", "Natrue/BestLabel",
-                              "Natrue/Best", "GoalIcon", "Next", "Setting"})
+                              "Natrue/Best", "GoalIcon", "GoalLabel", "Next", "Setting"})
         EXPECT_FALSE(Overlap(reward, WorldRect(*top.FindChild(other)))) << other;
+}
+
+// The goal says what it is, over its ring as NEXT does, and its reward reads as points.
+TEST_F(HudTest, TheGoalIsNamedOverItsRingAndItsRewardReadsAsPoints) {
+    play = Play();
+    const engine::SceneObject& top = Top().Owner();
+    const engine::SceneObject* label = top.FindChild("GoalLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "GOAL");
+    const engine::Rect named = WorldRect(*label);
+    const engine::Rect ring = WorldRect(*top.FindChild("GoalSlot"));
+    const engine::Rect bar = WorldRect(*top.FindChild("Bar"));
+    EXPECT_NEAR(named.x + named.width / 2, ring.x + ring.width / 2, 0.5f);
+    EXPECT_GE(named.y, ring.y + ring.height) << "over the ring";
+    EXPECT_LE(named.y + named.height, bar.y + bar.height) << "inside the bar";
+    for (const char* other :
+         {"Natrue/ScoreLabel", "Natrue/Score", "Natrue/BestLabel", "Natrue/Best", "Next"})
+        EXPECT_FALSE(Overlap(named, WorldRect(*top.FindChild(other)))) << other;
+    // A merge of two 64s moves the goal on to 128, for its reward.
+    const std::int32_t reward =
+        ConfigData::GetInstance()->instanceData().configData.at(64).goalMin / 100;
+    Util::GetInstance()->GetChip(64);
+    EXPECT_EQ(Top()._goalText->GetText(), "+" + std::to_string(reward));
 }
 
 TEST_F(HudTest, OutsideNatureModeScoresAreNotListenedTo) {

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Commom/DragScroll.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/SettingPanel/SettingPanel.h"
+#include "Scripts/SettingPanel/TermsPanel.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/CanvasMapping.h"
@@ -94,6 +96,39 @@ TEST_F(SettingLayoutTest, EveryLabelStandsWholeAtOneSizeClearOfItsSwitch) {
         tallest = std::max(tallest, ink.bottom - ink.top);
     }
     EXPECT_LE(tallest - lowest, 2) << "one size for every label";
+}
+
+// On the smallest window every line of the notices reads at a size a player can read, and
+// stays inside its box: none runs into the right edge, where it would be cut.
+TEST_F(SettingLayoutTest, EveryLineOfTheTermsIsLegibleAndWholeAtTheSmallestWindow) {
+    ASSERT_TRUE(engine::Platform::Start(true));
+    engine::Display::SetOffscreenSize(360, 640);
+    ASSERT_TRUE(engine::Display::Open(true));
+    Play()->_setting->onClick.Invoke();
+    Find<SettingPanel>()->_term->onClick.Invoke();
+    RunFrames(60);
+    TermsPanel* terms = Find<TermsPanel>();
+    ASSERT_NE(terms, nullptr);
+    DragScroll& notices = *terms->_notices.Get();
+    const PixelBox box = OnScreen(notices._text->Owner());
+    const auto visible = static_cast<std::size_t>(notices.visibleLines);
+    for (std::size_t first = 0; first < notices.LineCount(); first += visible) {
+        notices.ScrollTo(first);
+        RunFrames(1);
+        const std::shared_ptr<engine::Image> picture = engine::Display::Capture();
+        ASSERT_TRUE(picture);
+        const PixelBox ink = InkOf(*picture, box, box.right + 1);
+        if (ink.right < 0) continue;
+        ASSERT_LT(ink.right, box.right - 1) << "a line from " << first << " is cut at the right";
+        ASSERT_LT(ink.bottom, box.bottom) << "the last line from " << first << " is cut below";
+        if (first > 0) continue;
+        // The first line ("Tumbrelix is made with the following"), from the top of its tallest
+        // letters to the foot of the g: 11 pixels at a font size of 11.
+        PixelBox line = box;
+        line.bottom = box.top + (box.bottom - box.top) / static_cast<int>(visible);
+        const PixelBox head = InkOf(*picture, line, box.right + 1);
+        EXPECT_GE(head.bottom - head.top + 1, 10) << "letters a player can read";
+    }
 }
 
 }  // namespace
