@@ -45,13 +45,19 @@ public:
 
     // The row of a step; `step` must be one (0 to TopStep).
     static const ChipStep& At(std::int32_t step) { return Steps[static_cast<std::size_t>(step)]; }
-    // Whether `step` names a row.
-    static bool IsStep(std::int32_t step) { return step >= 0 && step <= TopStep; }
-    // The step of a value; none for a value that is no chip's.
-    static std::optional<std::int32_t> StepOf(std::int32_t value);
+    // The step of a value; none for a value that is no chip's. In the header, as every save
+    // looks up each chip's size.
+    static constexpr std::optional<std::int32_t> StepOf(std::int32_t value) {
+        for (std::size_t i = 0; i < Count; ++i)
+            if (Steps[i].value == value) return static_cast<std::int32_t>(i);
+        return std::nullopt;
+    }
     // The row of a value; nullptr for a value that is no chip's.
-    static const ChipStep* Find(std::int32_t value);
-    static bool Holds(std::int32_t value) { return Find(value) != nullptr; }
+    static constexpr const ChipStep* Find(std::int32_t value) {
+        const std::optional<std::int32_t> step = StepOf(value);
+        return step ? &Steps[static_cast<std::size_t>(*step)] : nullptr;
+    }
+    static constexpr bool Holds(std::int32_t value) { return Find(value) != nullptr; }
     // What a merge of two chips of `value` makes: the next step's value, or at the top the top
     // value again with nothing to grow into. None for a value that is no chip's.
     static std::optional<ChipMerge> AfterMerge(std::int32_t value);

@@ -74,7 +74,6 @@ TEST(ChipTableTest, RowsRiseAndNameTheirSpritesAndWeightsOnce) {
     for (std::int32_t step = 0; step <= ChipTable::TopStep; ++step) {
         const ChipStep& row = ChipTable::At(step);
         SCOPED_TRACE(row.value);
-        EXPECT_TRUE(ChipTable::IsStep(step));
         if (step > 0) {
             EXPECT_EQ(row.value, 2 * ChipTable::At(step - 1).value) << "equal chips merge";
             EXPECT_GE(row.size, ChipTable::At(step - 1).size);
@@ -85,8 +84,6 @@ TEST(ChipTableTest, RowsRiseAndNameTheirSpritesAndWeightsOnce) {
             EXPECT_TRUE(names.insert(name).second) << name;
         }
     }
-    EXPECT_FALSE(ChipTable::IsStep(-1));
-    EXPECT_FALSE(ChipTable::IsStep(ChipTable::TopStep + 1));
 }
 
 TEST(ChipTableTest, ARewardIsTheRecordsHundredthsTruncatedTowardZero) {
