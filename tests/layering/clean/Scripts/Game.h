@@ -1,3 +1,3 @@
-#include "Valtrane/Framework/UI/UIManager.h"
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
+#include "Valtrane/Framework/UI/UIManager.h"

@@ -1,2 +1,2 @@
-#include <nlohmann/json.hpp>
 #include <AL/al.h>
+#include <nlohmann/json.hpp>
