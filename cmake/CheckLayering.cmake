@@ -1,5 +1,6 @@
 # Fails the build when a layer reaches upwards, an engine module reaches one above it, a module's
-# private headers are used from outside it, or a library type leaks out of the engine.
+# private headers are used from outside it, or a library other than the shared vocabulary (JSON
+# and glm) is included above the engine.
 # Usage: cmake -DROOT=<source folder> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -113,7 +114,28 @@ check_folder(engine "#include *[\"<](Valtrane|Scripts|tools|app)/" "the engine i
 check_folder(Valtrane "#include *[\"<](Scripts|tools|app)/" "the framework includes a layer above it")
 check_folder(Scripts "#include *[\"<](tools|app)/" "the game includes a tool or the program")
 foreach(layer IN ITEMS Valtrane Scripts)
-  check_folder(${layer} "#include *[<\"](SDL|box2d/|sqlite3|curl/)" "only the engine may include platform libraries")
+  check_folder(${layer} "#include *[<\"](SDL|box2d/|sqlite3|curl/|spdlog/)" "only the engine may include platform libraries")
+endforeach()
+
+# JSON (nlohmann) and glm are the vocabulary every layer shares: the engine's public headers
+# hand their types up (its vectors and rotations are glm's, its asset readers take JSON), and
+# the game's files are JSON. Both are header-only, keep no state and build the same in the
+# page. Above the engine, any other library that a path names stays out.
+set(shared_vocabulary "nlohmann|glm")
+function(check_vocabulary folder)
+  sources_of(${folder} files)
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" hits REGEX "#include *<[^>]+/")
+    foreach(hit IN LISTS hits)
+      if(NOT hit MATCHES "#include *<(${shared_vocabulary})/" AND NOT hit MATCHES "${posix_headers}")
+        report("${file}" "above the engine only JSON and glm are shared" "${hit}")
+      endif()
+    endforeach()
+  endforeach()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+foreach(layer IN ITEMS Valtrane Scripts app tools/simulate)
+  check_vocabulary(${layer})
 endforeach()
 foreach(layer IN ITEMS engine Valtrane Scripts)
   check_folder(${layer} "${posix_headers}" "only tools may include POSIX process and socket headers")

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 
+#include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
@@ -75,11 +76,13 @@ void Util::TotalChip(std::int32_t score) {
 }
 
 std::shared_ptr<engine::Sprite> Util::SetChipIcon(std::int32_t chipValue) {
-    return themeAtlas ? themeAtlas->Find(std::to_string(chipValue)) : nullptr;
+    const ChipStep* step = ChipTable::Find(chipValue);
+    return themeAtlas && step ? themeAtlas->Find(step->icon) : nullptr;
 }
 
 std::shared_ptr<engine::Sprite> Util::SetChipBody(std::int32_t chipValue) {
-    return themeAtlas ? themeAtlas->Find("body_" + std::to_string(chipValue)) : nullptr;
+    const ChipStep* step = ChipTable::Find(chipValue);
+    return themeAtlas && step ? themeAtlas->Find(step->body) : nullptr;
 }
 
 void Util::SetGoalChip(std::int32_t chipValue) {
@@ -142,7 +145,7 @@ void Util::GetChip(std::int32_t chipValue) {
     ConfigItem item;
     if (!ConfigData::GetInstance()->instanceData().TryGetValue(chipValue, item)) return;
     if (!Data().IsNature()) return;
-    const std::int32_t reward = item.goalMin / 100;
+    const std::int32_t reward = ChipTable::Reward(item);
     NatureScore(reward);
     if (item.goalMin >= 1 && item.goalMax >= 1 && Data().currentGoalChipValue < chipValue) {
         SetGoalChip(item.goal);

@@ -1,12 +1,12 @@
 #include "Scripts/Data/ConfigData.h"
 
-#include <array>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "Scripts/Data/ChipTable.h"
 #include "Valtrane/Framework/Extensions/ExtString.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/BoundedJson.h"
@@ -15,9 +15,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const std::array<const char*, 10> kWeightMembers = {"2",  "4",   "8",   "16",  "32",
-                                                    "64", "128", "256", "512", "1024"};
 
 // Records quote what is wrong in them up to this many bytes: a wrong record may be a whole
 // table's worth of text, and the log and the copied details must stay readable.
@@ -74,8 +71,9 @@ std::optional<std::string> ReadRecord(const engine::BoundedJson::Element<Json>& 
     if (auto problem = ReadMember(record, "goalMin", item.goalMin)) return problem;
     if (auto problem = ReadMember(record, "goalMax", item.goalMax)) return problem;
     auto weights = std::make_shared<std::vector<std::int32_t>>();
-    for (const char* member : kWeightMembers) {
-        if (auto problem = ReadMember(record, member, weights->emplace_back())) return problem;
+    for (const ChipStep& step : ChipTable::Steps) {
+        if (auto problem = ReadMember(record, std::string(step.weight), weights->emplace_back()))
+            return problem;
     }
     item.list = std::move(weights);
     return ReadMember(record, "maxChip", chipValue);

@@ -6,8 +6,9 @@
 
 // One record of the goal table.
 struct ConfigItem {
-    // Ten weights for the next hit chip, in chip-table order; shared by every copy of the
-    // record and never changed after loading.
+    // The weights for the next hit chip, one a step of the chip table in its order (ChipTable
+    // names each one's member); shared by every copy of the record and never changed after
+    // loading.
     std::shared_ptr<const std::vector<std::int32_t>> list;
     // Chip value that becomes the goal chip when a chip of this record's value merges.
     std::int32_t goal = 0;

@@ -25,10 +25,12 @@ void WriteSwitch(const std::string& key, bool value, const char* on = "on",
 
 }  // namespace
 
-GameData::GameData()
-    : sizeArr{85, 85, 90, 95, 100, 100, 120, 130, 140, 150},
-      chipsArr{2, 4, 8, 16, 32, 64, 128, 256, 512, 1024},
-      commonW(720) {}
+GameData::GameData() : commonW(720) {
+    for (std::size_t i = 0; i < ChipTable::Count; ++i) {
+        sizeArr[i] = ChipTable::Steps[i].size;
+        chipsArr[i] = ChipTable::Steps[i].value;
+    }
+}
 
 bool GameData::Initialize() {
     Init();

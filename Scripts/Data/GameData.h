@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/ItemRadius.h"
 #include "Scripts/Data/SavedGame.h"
 #include "Valtrane/Framework/Singleton/Singleton.h"
 
 // The player's state: balances, best score, the last merged value and the switches live in
 // the key-value store and are written through by their setters; the score, goal chip and drop
-// force belong to the current run; the chip table is fixed.
+// force belong to the current run; the chip table is ChipTable's, copied in the forms gameplay
+// indexes.
 class GameData : public Singleton<GameData> {
 public:
     GameData();
@@ -70,8 +72,9 @@ public:
     std::int32_t currentGoalChipValue = 0;
     // Force of a drop along the vertical axis; negative pushes down.
     float _forcePower = 0;
-    std::array<std::int32_t, 10> sizeArr;
-    std::array<std::int32_t, 10> chipsArr;
+    // The chip table's sizes and values (ChipTable), by step.
+    std::array<std::int32_t, ChipTable::Count> sizeArr;
+    std::array<std::int32_t, ChipTable::Count> chipsArr;
     // Width of the reference layout in layout units.
     float commonW;
     std::vector<ItemRadius> itemRadii;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// One step of the chip table: its diameter in layout units and its value, which also names
-// its sprite.
+// One step of the chip table (ChipTable) in the form gameplay indexes: its diameter in layout
+// units and its value.
 struct ItemRadius {
     float size = 0;
     std::int32_t chipValue = 0;

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <numeric>
 
+#include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/ConfigData.h"
-#include "Scripts/Data/GameData.h"
 
 namespace {
 
@@ -29,14 +29,10 @@ std::string Number(double value) {
     return text;
 }
 
+// The chips' values are the table's: the store reads no other and play makes no other.
 float SizeOf(std::int32_t value) {
-    for (const ItemRadius& step : GameData::GetInstance()->itemRadii)
-        if (step.chipValue == value) return step.size;
-    return 0;
-}
-
-bool IsChipValue(std::int32_t value) {
-    return SizeOf(value) > 0;
+    const ChipStep* step = ChipTable::Find(value);
+    return step ? static_cast<float>(step->size) : 0;
 }
 
 // The records a merge moves the goal on with, as Util::GetChip does.
@@ -56,13 +52,13 @@ bool AnyRecord(Test test) {
 bool IsAScoreOfTheTable(std::int32_t score) {
     std::int32_t divisor = 0;
     for (const auto& [chipValue, item] : ConfigData::GetInstance()->instanceData().configData)
-        divisor = std::gcd(divisor, std::abs(item.goalMin / 100));
+        divisor = std::gcd(divisor, std::abs(ChipTable::Reward(item)));
     if (score == 0 || score == std::numeric_limits<std::int32_t>::max()) return true;
     return divisor > 0 && score % divisor == 0;
 }
 
 bool CheckTableValues(const SavedGame& game, std::string& problem) {
-    if (!IsChipValue(game.lastMerged)) {
+    if (!ChipTable::Holds(game.lastMerged)) {
         problem = "\"lastMerged\" " + std::to_string(game.lastMerged) + " is no chip value";
         return false;
     }
@@ -73,7 +69,7 @@ bool CheckTableValues(const SavedGame& game, std::string& problem) {
         return false;
     }
     if (game.goalReward != kFirstReward && !AnyRecord([&](const ConfigItem& item) {
-            return AdvancesTheGoal(item) && item.goalMin / 100 == game.goalReward;
+            return AdvancesTheGoal(item) && ChipTable::Reward(item) == game.goalReward;
         })) {
         problem =
             "\"goalReward\" " + std::to_string(game.goalReward) + " is no reward of the goal table";

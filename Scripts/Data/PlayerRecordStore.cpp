@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "Scripts/Data/GameData.h"
+#include "Scripts/Data/ChipTable.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Preferences.h"
 
@@ -31,10 +31,7 @@ std::int32_t ReadCount(const std::string& key) {
     return 0;
 }
 
-bool IsChipValue(std::int32_t value) {
-    const auto& values = GameData::GetInstance()->chipsArr;
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
+bool IsChipValue(std::int32_t value) { return ChipTable::Holds(value); }
 
 std::int32_t ReadHighestChip() {
     const std::int32_t chip = Store().GetInt(PlayerRecordStore::HighestChipKey, 0);

@@ -1,6 +1,5 @@
 #include "Scripts/Data/SavedGameStore.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/ConfigData.h"
-#include "Scripts/Data/GameData.h"
 #include "Scripts/Data/PlayableGame.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/BoundedJson.h"
@@ -106,14 +105,9 @@ bool ReadBool(const Json& object, const char* name) {
     return member.get<bool>();
 }
 
-bool IsChipValue(std::int32_t value) {
-    const auto& values = GameData::GetInstance()->chipsArr;
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 std::int32_t ReadChipValue(const Json& object, const char* name) {
     const std::int32_t value = ReadInt(object, name);
-    if (!IsChipValue(value))
+    if (!ChipTable::Holds(value))
         throw Damage("chip value " + std::to_string(value) + " is not in the chip table");
     return value;
 }
@@ -238,7 +232,7 @@ bool Within(double value, double lo, double hi) {
 
 // The name of a number of the chip that the reader would refuse; nullptr when it takes them all.
 const char* Unreadable(const SavedChip& chip) {
-    if (!IsChipValue(chip.value)) return "value";
+    if (!ChipTable::Holds(chip.value)) return "value";
     for (const ChipNumber& number : kChipNumbers)
         if (!Within(chip.*number.field, number.lo, number.hi)) return number.name;
     if (chip.sinceDrop && !Within(*chip.sinceDrop, 0, PlayableGame::LongestDrop))
@@ -250,7 +244,7 @@ const char* Unreadable(const SavedGame& game) {
     for (const GameNumber& number : kGameNumbers)
         if (game.*number.field < number.lo) return number.name;
     if (game.bestBefore && *game.bestBefore < 0) return "bestBefore";
-    if (game.next && !IsChipValue(*game.next)) return "next";
+    if (game.next && !ChipTable::Holds(*game.next)) return "next";
     if (game.chips.size() > kMostChips) return "chips";
     if (const char* name = game.held ? Unreadable(*game.held) : nullptr) return name;
     for (const SavedChip& chip : game.chips)

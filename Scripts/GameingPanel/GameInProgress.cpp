@@ -1,10 +1,11 @@
 #include "Scripts/GameingPanel/GameInProgress.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
@@ -49,12 +50,14 @@ SavedChip CaptureChip(const GameObjectItem& item) {
     return chip;
 }
 
-// The chip-table step of a value; a saved game holds only values of the table.
-std::int32_t StepOf(std::int32_t value) {
-    const auto& radii = Data().itemRadii;
-    const auto it = std::find_if(radii.begin(), radii.end(),
-                                 [value](const ItemRadius& r) { return r.chipValue == value; });
-    return it == radii.end() ? 0 : static_cast<std::int32_t>(it - radii.begin());
+// The chip-table step of a saved value. The store reads only values of the table, so a miss
+// is a fault: it is named, and what it would have made is left out.
+std::optional<std::int32_t> StepOf(std::int32_t value) {
+    const std::optional<std::int32_t> step = ChipTable::StepOf(value);
+    if (!step)
+        engine::Log::Error("saved game: chip value " + std::to_string(value) +
+                           " is not in the chip table");
+    return step;
 }
 
 // A chip that was at rest is put back asleep, as it was, until something falls on it: woken
@@ -111,7 +114,7 @@ void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
         game.bestBefore = top->BestBeforeGame();
         game.newBestShown = top->NewBestShown();
     }
-    if (play.nextItemID >= 0) game.next = data.itemRadii[play.nextItemID].chipValue;
+    if (play.nextItemID >= 0) game.next = ChipTable::At(play.nextItemID).value;
     if (const GameObjectItem* held = play.isReady ? play._hitItem.Get() : nullptr) {
         game.held = CaptureChip(*held);
         game.held->vx = game.held->vy = game.held->spin = 0;
@@ -147,17 +150,18 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
     play.hasContinued = game.continueUsed;
     bool nextAskedFor = false;
     for (const SavedChip& chip : game.chips) {
-        GameObjectItem* item = play.TakeChip({0, 0, 0});
+        const std::optional<std::int32_t> step = StepOf(chip.value);
+        GameObjectItem* item = step ? play.TakeChip({0, 0, 0}) : nullptr;
         if (!item) continue;
         item->InitGameItem(
-            StepOf(chip.value), true,
+            *step, true,
             chip.sinceDrop ? DefaultConst::HitObjectItem : DefaultConst::GameObjectItem);
         Place(*item, chip);
         if (chip.sinceDrop) nextAskedFor |= item->ResumeDrop(*chip.sinceDrop);
         item->ResumeDeadTime(chip.deadTime);
     }
-    if (game.held) {
-        if (GameObjectItem* held = play.HoldChip(StepOf(game.held->value))) {
+    if (const auto step = game.held ? StepOf(game.held->value) : std::nullopt) {
+        if (GameObjectItem* held = play.HoldChip(*step)) {
             Place(*held, *game.held);
             play.LineUnderHitChip();
         }
@@ -167,7 +171,8 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
         top->ResumeNewBest(game.bestBefore.value_or(top->BestBeforeGame()), game.newBestShown);
     }
     if (game.next) {
-        play.nextItemID = StepOf(*game.next);
+        // Without its step the next chip is drawn anew.
+        play.nextItemID = StepOf(*game.next).value_or(-1);
         if (GameingTop* top = play._top.Get()) top->NextChip(*game.next);
     }
     if (!game.held && !nextAskedFor) play.SprayFinish();

@@ -7,6 +7,7 @@
 #include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/RewardPop.h"
 #include "Scripts/Commom/Util.h"
+#include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/PlayerRecordStore.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
@@ -72,7 +73,7 @@ void GameObjectItem::AbsorbOnContact(bool absorbs) {
 void GameObjectItem::InitGameItem(std::int32_t id, bool useGravity, const std::string& tag) {
     CancelRest();
     chain_ = {};
-    Become(Data().itemRadii[id]);
+    Become(ChipTable::At(id));
     // A chip from the pool starts a new life: nothing of its old time on the line counts.
     deadTime = 0;
     GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
@@ -253,11 +254,11 @@ void GameObjectItem::ShowReward(std::int32_t reward) {
     chain_.shown = label->Shown();
 }
 
-void GameObjectItem::Become(const ItemRadius& step) {
-    chipValue = step.chipValue;
-    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({step.size, step.size});
-    if (SphereColliderAdjust* collider = _sphereCollider.Get())
-        collider->SetColliderSize(step.size);
+void GameObjectItem::Become(const ChipStep& step) {
+    chipValue = step.value;
+    const auto size = static_cast<float>(step.size);
+    if (engine::LayoutRect* rect = _rectTransform.Get()) rect->SetSizeDelta({size, size});
+    if (SphereColliderAdjust* collider = _sphereCollider.Get()) collider->SetColliderSize(size);
     if (engine::UiImage* icon = _icon.Get())
         icon->SetSprite(_valueText.Get() ? Util::GetInstance()->SetChipBody(chipValue)
                                          : Util::GetInstance()->SetChipIcon(chipValue));
@@ -265,16 +266,15 @@ void GameObjectItem::Become(const ItemRadius& step) {
 }
 
 void GameObjectItem::GrowFrom(std::int32_t value) {
-    const auto& radii = Data().itemRadii;
-    auto it = std::find_if(radii.begin(), radii.end(),
-                           [value](const ItemRadius& r) { return r.chipValue == value; });
-    if (it == radii.end()) return;
-    // Two of the biggest chip merge into one of their own value.
-    const bool biggest = it + 1 == radii.end();
-    const std::int32_t made = biggest ? value : (it + 1)->chipValue;
-    Util::GetInstance()->TotalChip(made);
-    PlayerRecordStore::AddMerge(made);
-    if (!biggest) Become(*(it + 1));
+    const std::optional<ChipMerge> merge = ChipTable::AfterMerge(value);
+    if (!merge) {
+        engine::Log::Error("GameObjectItem: chip value " + std::to_string(value) +
+                           " is not in the chip table; the chip keeps it");
+        return;
+    }
+    Util::GetInstance()->TotalChip(merge->merged);
+    PlayerRecordStore::AddMerge(merge->merged);
+    if (merge->grown) Become(*merge->grown);
 }
 
 bool GameObjectItem::IsOnDeadLine(const engine::Collider& other) const {

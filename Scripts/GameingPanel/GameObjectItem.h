@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Scripts/Commom/SphereColliderAdjust.h"
-#include "Scripts/Data/ItemRadius.h"
 #include "Valtrane/Framework/Event/CallBack.h"
 #include "engine/core/Component.h"
 #include "engine/core/LayoutRect.h"
@@ -25,6 +24,7 @@
 // SprayItem), so that a resting pile costs no calls. The held chip is a trigger and absorbs
 // through its overlaps instead.
 class RewardPop;
+struct ChipStep;
 
 class GameObjectItem : public engine::Component {
     friend struct GameObjectItemFields;
@@ -96,7 +96,7 @@ private:
     void ShowReward(std::int32_t reward);
     void GrowFrom(std::int32_t value);
     // Takes the value, size, collider and look of a step of the chip table.
-    void Become(const ItemRadius& step);
+    void Become(const ChipStep& step);
 
     engine::Ref<SphereColliderAdjust> _sphereCollider;
     // Aim smoothing rate per second: a frame of 1/60 s covers 40/60 of the way to the target,

@@ -6,6 +6,7 @@
 #include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/UIPanel.h"
 #include "Scripts/Commom/Util.h"
+#include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/PlayerRecordStore.h"
 #include "Scripts/Data/Replays.h"
@@ -118,7 +119,7 @@ void GameingPanel::KeepRoomForPool() {
 // than an effect lasts: the pools start with as many.
 void GameingPanel::RegisterEffectPools() {
     ResourcesService& resources = *ResourcesService::GetInstance();
-    const auto chain = static_cast<std::int32_t>(Data().itemRadii.size());
+    constexpr auto chain = static_cast<std::int32_t>(ChipTable::Count);
     for (const std::string* name :
          {&GameObjectItem::BurstEffectName, &GameObjectItem::RewardEffectName})
         Pool::RegisterPool(*name, resources.LoadEffectTemplate(*name), chain, _content.Get());
@@ -206,7 +207,7 @@ std::int32_t GameingPanel::TakeNextItemID() {
     // Drawn now, by the last merged value of now, so that the preview never changes under the
     // player's eyes.
     nextItemID = util.GetItemObjectID();
-    if (GameingTop* top = _top.Get()) top->NextChip(Data().itemRadii[nextItemID].chipValue);
+    if (GameingTop* top = _top.Get()) top->NextChip(ChipTable::At(nextItemID).value);
     return held;
 }
 
@@ -354,7 +355,7 @@ bool GameingPanel::OnBack() {
 }
 
 void GameingPanel::BirthNewItemObject(std::int32_t id, engine::Vec3 vector) {
-    if (id >= static_cast<std::int32_t>(Data().itemRadii.size()) - 1) {
+    if (id >= ChipTable::TopStep) {
         engine::Log::Info("2048");
         return;
     }

@@ -13,7 +13,8 @@ class EnginePart;
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    // Before the components' frame calls: network replies.
+    // Before components start and the ticks: the canvases fitted to the screen, input's
+    // frame-numbered lines.
     virtual void BeforeFrame() {}
     // At the start of each tick, before the components' step calls: input.
     virtual void BeforeStep() {}

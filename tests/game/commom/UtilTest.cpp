@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scripts/Commom/Util.h"
+#include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
@@ -238,6 +239,21 @@ TEST_F(UtilTest, ChipSpritesComeFromTheThemeAtlasByValue) {
         EXPECT_EQ(sprite->Name(), std::to_string(value));
     }
     EXPECT_EQ(util->SetChipIcon(3), nullptr);
+}
+
+// A row added to the chip table without its art would draw an empty chip.
+TEST_F(UtilTest, EveryStepOfTheChipTableHasBothSpritesInTheAtlas) {
+    Start("[]");
+    for (const ChipStep& step : ChipTable::Steps) {
+        SCOPED_TRACE(step.value);
+        const auto icon = util->SetChipIcon(step.value);
+        const auto body = util->SetChipBody(step.value);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(icon->Name(), step.icon);
+        EXPECT_EQ(body->Name(), step.body);
+    }
+    EXPECT_EQ(util->SetChipBody(3), nullptr);
 }
 
 TEST_F(UtilTest, VibrationCallsTheAndroidPlugInClass) {

@@ -21,6 +21,7 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/GameTest.h"
 
@@ -378,6 +379,22 @@ TEST_F(GameObjectItemTest, TwoTopChipsMergeIntoOneThatStaysTheTopValue) {
     EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 1024);
     EXPECT_EQ(PlayerRecordStore::Load().totalMerges, 1);
     EXPECT_EQ(PlayerRecordStore::Load().highestChip, 1024);
+}
+
+// No chip takes a value from outside the table; one that had such a value would still absorb
+// its equal, keep its value and say why, rather than grow into a step it does not have.
+TEST_F(GameObjectItemTest, AValueOutOfTheChipTableAbsorbsKeepsItsValueAndIsNamed) {
+    GameObjectItem* resting = Resting(k8, 0);
+    GameObjectItem* hit = Chip(k8, 0, kFloorTop + 90 + 80, true);
+    resting->chipValue = hit->chipValue = 3;
+    engine::LogCapture log;
+    hit->SprayItem(-350);
+    RunFrames(40);
+    EXPECT_EQ(recycled, 1);
+    EXPECT_EQ(hit->chipValue, 3);
+    EXPECT_EQ(hit->_rectTransform->Width(), 90.0f);
+    EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 2) << "the last merged value stays";
+    EXPECT_EQ(log.CountStartingWith(engine::LogLevel::Error, "GameObjectItem: chip value 3"), 1u);
 }
 
 TEST_F(GameObjectItemTest, AChipTouchingTwoEqualChipsAbsorbsOnlyOne) {
