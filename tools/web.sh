@@ -31,7 +31,9 @@ install_missing() {
 
 build() {
   # tcl and dpkg-dev make SQLite's one-file source and unpack the source packages.
-  install_missing cmake python3 libglm-dev emscripten node-acorn tcl dpkg-dev fonts-dejavu-core
+  # fontTools cuts the fonts; oggenc compresses the effects.
+  install_missing cmake python3 libglm-dev emscripten node-acorn tcl dpkg-dev fonts-dejavu-core \
+    python3-fonttools vorbis-tools
   local prefix
   prefix=$("$root/tools/web/deps.sh" | tail -n 1)
   local jobs=$(($(nproc) < 8 ? $(nproc) : 8))
@@ -55,7 +57,7 @@ case "${1:-build}" in
     install_missing chromium
     exec python3 "$root/tests/web/browser_test.py" "$root/build/web" \
       --desktop "$root/build/default/tumbrelix" --screenshot "$root/build/web-test.png" \
-      --http-check "$root/build/web-build/checks" "$@"
+      --http-check "$root/build/web-build/checks" --ogg-check "$root/build/web-build/ogg-check" "$@"
     ;;
   serve)
     shift

@@ -3,17 +3,60 @@
 
 Loopback only unless --host names another address (to play on a phone on the same network).
 Port 0 picks a free one. Every reply says not to cache, so a rebuilt page is loaded afresh.
+The program and its packed files go gzip-compressed to a browser that takes that.
 """
 import argparse
 import functools
+import gzip
 import http.server
+import io
+import os
 import sys
+import threading
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"}
 
 
+class Compressed:
+    """Files' gzip forms, each made once per version of the file."""
+
+    def __init__(self):
+        self._forms = {}  # path: ((modified, size), bytes)
+        self._lock = threading.Lock()
+
+    def of(self, path):
+        status = os.stat(path)
+        version = (status.st_mtime_ns, status.st_size)
+        with self._lock:
+            known = self._forms.get(path)
+            if known and known[0] == version:
+                return known[1]
+            with open(path, "rb") as file:
+                # No time in the header: one file, one compressed form.
+                data = gzip.compress(file.read(), compresslevel=9, mtime=0)
+            self._forms[path] = (version, data)
+            return data
+
+
+COMPRESSED = Compressed()
+
+
 class PageHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        wanted = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not (wanted and os.path.splitext(path)[1] in TYPES and os.path.isfile(path)):
+            return super().send_head()
+        data = COMPRESSED.of(path)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return io.BytesIO(data)
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-store")
