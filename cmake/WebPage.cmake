@@ -4,6 +4,8 @@ set(TUMBRELIX_WEB_OUTPUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is 
 set(TUMBRELIX_WEB_FONTS /usr/share/fonts/truetype/dejavu CACHE PATH "DejaVuSans.ttf and -Bold")
 set(TUMBRELIX_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH "A Python with fontTools (python3-fonttools)")
 find_program(TUMBRELIX_OGGENC oggenc REQUIRED)
+find_program(TUMBRELIX_ZOPFLI zopfli REQUIRED)
+find_program(TUMBRELIX_ZOPFLIPNG zopflipng REQUIRED)
 
 set_target_properties(tumbrelix PROPERTIES SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${TUMBRELIX_WEB_OUTPUT})
@@ -37,7 +39,21 @@ foreach(wave IN LISTS wave_sounds)
     DEPENDS ${wave})
   list(APPEND ogg_sounds ${ogg})
 endforeach()
-add_custom_target(web_packed_files DEPENDS ${cut_fonts} ${ogg_sounds})
+# The pictures packed tighter, pixel for pixel the same.
+set(web_pictures ${CMAKE_BINARY_DIR}/web-pictures)
+file(GLOB_RECURSE pictures RELATIVE ${CMAKE_SOURCE_DIR}/assets/Resources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/assets/Resources/*.png)
+set(packed_pictures)
+foreach(picture IN LISTS pictures)
+  set(packed ${web_pictures}/${picture})
+  get_filename_component(folder ${packed} DIRECTORY)
+  add_custom_command(OUTPUT ${packed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${TUMBRELIX_ZOPFLIPNG} -y -q ${CMAKE_SOURCE_DIR}/assets/Resources/${picture} ${packed}
+    DEPENDS ${CMAKE_SOURCE_DIR}/assets/Resources/${picture})
+  list(APPEND packed_pictures ${packed})
+endforeach()
+add_custom_target(web_packed_files DEPENDS ${cut_fonts} ${ogg_sounds} ${packed_pictures})
 add_dependencies(tumbrelix web_packed_files)
 
 set(web_page ${CMAKE_SOURCE_DIR}/app/web)
@@ -52,15 +68,21 @@ target_link_options(tumbrelix PRIVATE
   "SHELL:--pre-js ${web_page}/sound.js"
   "SHELL:--pre-js ${web_page}/visibility.js"
   "SHELL:--exclude-file *.wav"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/Resources/*.png"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Resources@/Resources"
   "SHELL:--preload-file ${web_sounds}@/Resources/Audios"
+  "SHELL:--preload-file ${web_pictures}@/Resources"
   "SHELL:--preload-file ${web_fonts}@/fonts")
 set_property(TARGET tumbrelix APPEND PROPERTY LINK_DEPENDS
   ${web_page}/storage.js ${web_page}/sound-library.js ${web_page}/sound.js
-  ${web_page}/visibility.js ${web_page}/index.html ${cut_fonts} ${ogg_sounds})
+  ${web_page}/visibility.js ${web_page}/index.html ${cut_fonts} ${ogg_sounds} ${packed_pictures})
+# The program and its packed files also gzip-compressed, tighter than a server would on the fly:
+# tools/web/serve.py sends these.
 add_custom_command(TARGET tumbrelix POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${web_page}/index.html -DOUTPUT=${TUMBRELIX_WEB_OUTPUT}
-          -P ${CMAKE_SOURCE_DIR}/cmake/WebPageSizes.cmake)
+          -P ${CMAKE_SOURCE_DIR}/cmake/WebPageSizes.cmake
+  COMMAND ${TUMBRELIX_ZOPFLI} --i5 ${TUMBRELIX_WEB_OUTPUT}/tumbrelix.wasm
+          ${TUMBRELIX_WEB_OUTPUT}/tumbrelix.data ${TUMBRELIX_WEB_OUTPUT}/tumbrelix.js)
 
 # A page of the browser test: the engine's HTTP client against the test's own server.
 set(web_checks ${CMAKE_BINARY_DIR}/checks)

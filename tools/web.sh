@@ -31,14 +31,15 @@ install_missing() {
 
 build() {
   # tcl and dpkg-dev make SQLite's one-file source and unpack the source packages.
-  # fontTools cuts the fonts; oggenc compresses the effects.
+  # fontTools cuts the fonts, oggenc compresses the effects, zopfli the pictures and the page.
   install_missing cmake python3 libglm-dev emscripten node-acorn tcl dpkg-dev fonts-dejavu-core \
-    python3-fonttools vorbis-tools
+    python3-fonttools vorbis-tools zopfli
   local prefix
   prefix=$("$root/tools/web/deps.sh" | tail -n 1)
   local jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+  # Built for size: the download is what a phone waits for, and a frame's work has room.
   emcmake cmake -S "$root" -B "$root/build/web-build" -G "Unix Makefiles" \
-    -DCMAKE_BUILD_TYPE=Release -DTUMBRELIX_TESTS=OFF -DTUMBRELIX_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DTUMBRELIX_TESTS=OFF -DTUMBRELIX_BENCH=OFF \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
     -DTUMBRELIX_WEB_OUTPUT="$root/build/web" >/dev/null

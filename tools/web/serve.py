@@ -3,7 +3,7 @@
 
 Loopback only unless --host names another address (to play on a phone on the same network).
 Port 0 picks a free one. Every reply says not to cache, so a rebuilt page is loaded afresh.
-The program and its packed files go gzip-compressed to a browser that takes that.
+The page, the program and its packed files go gzip-compressed to a browser that takes that.
 """
 import argparse
 import functools
@@ -15,25 +15,32 @@ import sys
 import threading
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"}
+COMPRESSED_SUFFIXES = {".html", *TYPES}
 
 
 class Compressed:
-    """Files' gzip forms, each made once per version of the file."""
+    """Files' gzip forms: the one the build made beside a file (FILE.gz, not older than it), or
+    else one made here, once per version of the file."""
 
     def __init__(self):
-        self._forms = {}  # path: ((modified, size), bytes)
+        self._forms = {}  # path: (version, bytes)
         self._lock = threading.Lock()
 
     def of(self, path):
-        status = os.stat(path)
-        version = (status.st_mtime_ns, status.st_size)
+        made = path + ".gz"
+        ready = os.path.isfile(made) and os.stat(made).st_mtime_ns >= os.stat(path).st_mtime_ns
+        source = made if ready else path
+        status = os.stat(source)
+        version = (source, status.st_mtime_ns, status.st_size)
         with self._lock:
             known = self._forms.get(path)
             if known and known[0] == version:
                 return known[1]
-            with open(path, "rb") as file:
+            with open(source, "rb") as file:
+                data = file.read()
+            if not ready:
                 # No time in the header: one file, one compressed form.
-                data = gzip.compress(file.read(), compresslevel=9, mtime=0)
+                data = gzip.compress(data, compresslevel=9, mtime=0)
             self._forms[path] = (version, data)
             return data
 
@@ -47,7 +54,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = self.translate_path(self.path)
         wanted = "gzip" in self.headers.get("Accept-Encoding", "")
-        if not (wanted and os.path.splitext(path)[1] in TYPES and os.path.isfile(path)):
+        if not (wanted and os.path.splitext(path)[1] in COMPRESSED_SUFFIXES and os.path.isfile(path)):
             return super().send_head()
         data = COMPRESSED.of(path)
         self.send_response(200)
