@@ -5,8 +5,7 @@
 namespace engine {
 namespace {
 
-std::optional<std::vector<std::uint8_t>> DecodeStream(OggOpusFile& file,
-                                                      const SampleFormat& device,
+std::optional<std::vector<std::uint8_t>> DecodeStream(OggOpusFile& file, const SampleFormat& device,
                                                       std::uint64_t mostBytes) {
     // Opus decodes at 48 kHz whatever it was made from; stereo serves every link.
     BoundedConversion conversion({AUDIO_S16SYS, 2, 48000}, device, mostBytes);
