@@ -6,7 +6,9 @@ still) and comes back to the pause, turns the music off; the page's hook shows t
 score and panels; a reload keeps the best score and the setting, and WATCH BEST plays the best
 game to the line it was kept with and goes back to the start screen. Replays go both ways: the
 page's game, replayed by the desktop build, ends as it did in the page, and a desktop run's
-replay, watched in the page (whole, and from late), ends with the desktop's closing line.
+replay, watched in the page (whole, and from late), ends with the desktop's closing line. On a
+slow line the page shows its download's progress in a bar that rises to 100 %, and the download
+comes compressed, within 3 MB.
 
 Usage: browser_test.py PAGE_FOLDER --desktop TUMBRELIX [--screenshot PNG]
                        [--http-check CHECK_PAGE_FOLDER] [--ogg-check CHECK_PAGE_FOLDER]
