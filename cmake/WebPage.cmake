@@ -57,7 +57,8 @@ add_custom_target(web_packed_files DEPENDS ${cut_fonts} ${ogg_sounds} ${packed_p
 add_dependencies(tumbrelix web_packed_files)
 
 set(web_page ${CMAKE_SOURCE_DIR}/app/web)
-target_link_options(tumbrelix PRIVATE
+# The optimiser's smallest form of the program: the download is what a phone waits for.
+target_link_options(tumbrelix PRIVATE -Oz
   -fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0 -lidbfs.js -sFORCE_FILESYSTEM=1
   "-sEXPORTED_FUNCTIONS=_main"
   # SDL's audio calls these from its own JavaScript (a file: the names start with $).

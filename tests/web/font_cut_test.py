@@ -72,8 +72,7 @@ def main():
                 file.write(text)
             folder = os.path.join(extra, os.path.dirname(where))
             out = os.path.join(extra, "fonts")
-            kind = {"code": "code", "resources": "resources"}[os.path.dirname(where)]
-            done = cut(source, fonts, out, **{kind: [folder]})
+            done = cut(source, fonts, out, **{os.path.dirname(where): [folder]})
             if kept is None:
                 check(done.returncode == 1 and path in done.stderr,
                       f"{where}: refused, naming the file: {done.returncode} {done.stderr}")
