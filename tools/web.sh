@@ -31,12 +31,15 @@ install_missing() {
 
 build() {
   # tcl and dpkg-dev make SQLite's one-file source and unpack the source packages.
-  install_missing cmake python3 libglm-dev emscripten node-acorn tcl dpkg-dev fonts-dejavu-core
+  # fontTools cuts the fonts, oggenc compresses the effects, zopfli the pictures and the page.
+  install_missing cmake python3 libglm-dev emscripten node-acorn tcl dpkg-dev fonts-dejavu-core \
+    python3-fonttools vorbis-tools zopfli
   local prefix
   prefix=$("$root/tools/web/deps.sh" | tail -n 1)
   local jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+  # Built for size: the download is what a phone waits for, and a frame's work has room.
   emcmake cmake -S "$root" -B "$root/build/web-build" -G "Unix Makefiles" \
-    -DCMAKE_BUILD_TYPE=Release -DTUMBRELIX_TESTS=OFF -DTUMBRELIX_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DTUMBRELIX_TESTS=OFF -DTUMBRELIX_BENCH=OFF \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
     -DTUMBRELIX_WEB_OUTPUT="$root/build/web" >/dev/null
@@ -55,7 +58,7 @@ case "${1:-build}" in
     install_missing chromium
     exec python3 "$root/tests/web/browser_test.py" "$root/build/web" \
       --desktop "$root/build/default/tumbrelix" --screenshot "$root/build/web-test.png" \
-      --http-check "$root/build/web-build/checks" "$@"
+      --http-check "$root/build/web-build/checks" --ogg-check "$root/build/web-build/ogg-check" "$@"
     ;;
   serve)
     shift

@@ -11,10 +11,13 @@ The page is installable, plays a second visit with its server stopped, and a new
 service worker replaces the old one. On a phone held sideways and in a wide window the sides
 continue the game's backdrop, the phone is asked to turn, and a dense screen's canvas has at
 most two pixels per CSS pixel.
+On a slow line the page shows its download's progress in a bar that rises to 100 %, and the
+download comes compressed, within 3 MB.
 
 Usage: browser_test.py PAGE_FOLDER --desktop TUMBRELIX [--screenshot PNG]
-                       [--http-check CHECK_PAGE_FOLDER]
-With --http-check it also runs the engine's HTTP client in the browser against a local server.
+                       [--http-check CHECK_PAGE_FOLDER] [--ogg-check CHECK_PAGE_FOLDER]
+With --http-check it also runs the engine's HTTP client in the browser against a local server;
+with --ogg-check the engine's Ogg decoder on a sound that hides an hour.
 Prints the page's frame times as one JSON line at the end.
 """
 import argparse
@@ -51,6 +54,22 @@ MORE_DROPS = (0.3, 0.7, 0.45, 0.6)
 # A desktop run to watch in the page: seven timed drops with merges.
 TIMED_DROPS = os.path.join(os.path.dirname(__file__), "..", "e2e", "fixtures", "timed_drops.script")
 DESKTOP_FRAMES, DESKTOP_SEED = 1500, 3
+
+# A line that takes a few seconds for the page: latency in ms, bits a second.
+LOADING_LINE = (150, 8_000_000)
+MOST_PAGE_BYTES = 3_000_000
+# The loading screen's percents as the page shows them.
+RECORD_LOADING = """window.loadingShown = [];
+new MutationObserver(function () {
+  var percent = document.querySelector('#loading .percent');
+  var last = window.loadingShown[window.loadingShown.length - 1];
+  if (percent && percent.textContent !== last) window.loadingShown.push(percent.textContent);
+}).observe(document, {subtree: true, childList: true, characterData: true});"""
+# What decoding a sound may add to the page's memory, which grows by steps and never gives back:
+# the sounds' 32 MiB bound, their vector's room when it doubles past half of it, and the
+# decoder's own. Decoded whole and only then bounded, the hidden hour's samples alone come to
+# 635 MB at the device's 44.1 kHz stereo.
+MOST_SOUND_GROWTH = 128 << 20
 
 failures = []
 
@@ -563,6 +582,17 @@ def offline_and_updated(browser, folder, work, screenshot):
         server.shutdown()
         server.server_close()
 
+def console_report(page, prefix, timeout):
+    """The JSON of the first console line that starts with prefix, or None after timeout."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        page.pause(0.2)
+        line = next((text for _, text in page.console if text.startswith(prefix)), None)
+        if line is not None:
+            return json.loads(line[len(prefix):])
+    check(False, f"a console line {prefix!r}: {page.console[-5:]}")
+    return None
+
 
 def check_http_client(browser, folder):
     """The engine's HTTP client in the browser: replies, failures, a time-out, refused URLs."""
@@ -570,14 +600,9 @@ def check_http_client(browser, folder):
     try:
         page = browser.open_page()
         page.goto(address)
-        line = None
-        deadline = time.monotonic() + 30
-        while line is None and time.monotonic() < deadline:
-            page.pause(0.2)
-            line = next((text for _, text in page.console if text.startswith("http: ")), None)
-        if not check(line is not None, f"the HTTP check reports: {page.console[-5:]}"):
+        got = console_report(page, "http: ", 30)
+        if got is None:
             return
-        got = json.loads(line[len("http: "):])
         check(got["ok"] == {"ok": True, "status": 200, "bodyBytes": 4, "error": ""}, f"ok: {got['ok']}")
         check(got["missing"]["status"] == 404 and got["missing"]["error"] == "HTTP 404"
               and got["missing"]["bodyBytes"] == 13 and not got["missing"]["ok"], f"404: {got['missing']}")
@@ -595,6 +620,55 @@ def check_http_client(browser, folder):
         page.call("Page.close")
     finally:
         server.shutdown()
+
+
+def check_ogg_bound(browser, folder):
+    """The page's Ogg decoder gives up an hour of sound that claims a second at the bound,
+    before the page's memory has grown past it, and decodes a short sound whole."""
+    server, address = start_server(folder)
+    try:
+        page = browser.open_page()
+        page.goto(address)
+        got = console_report(page, "ogg: ", 300)
+        if got is None:
+            return
+        print(f"ogg: {got}", file=sys.stderr)
+        check(got["hiddenRefused"], f"the hidden hour is refused: {got}")
+        check(got["heapAfter"] - got["heapBefore"] <= MOST_SOUND_GROWTH,
+              f"the hidden hour grew the page's memory by at most {MOST_SOUND_GROWTH}: {got}")
+        check(abs(got["toneSeconds"] - 3) < 0.05, f"a short sound decodes whole: {got}")
+        page.call("Page.close")
+    finally:
+        server.shutdown()
+
+
+def check_loading(browser, address, screenshot):
+    """On a slow line the page shows how much of the game has come, and the game comes
+    compressed, within MOST_PAGE_BYTES."""
+    page = phone_page(browser)
+    page.throttle(*LOADING_LINE)
+    page.before_each_load(RECORD_LOADING)
+    page.goto(f"{address}index.html?seed=3")
+    if screenshot:
+        page.wait_for("window.loadingShown.filter(function (p) { return parseInt(p) >= 30; })"
+                      ".length", 60, "the bar at 30 %")
+        page.screenshot(screenshot.replace(".png", "-loading.png"))
+    wait_for_panels(page, ["NatureInfoPanel"], 120)
+    percents = [int(text.rstrip("%")) for text in page.evaluate("window.loadingShown")]
+    check(percents and percents == sorted(percents) and percents[-1] == 100 and
+          len([p for p in percents if 0 < p < 100]) >= 5,
+          f"the bar rises to 100 % through the download: {percents}")
+    files = page.evaluate("performance.getEntriesByType('resource').map(function (e) {"
+                          " return [e.name.split('/').pop(), e.encodedBodySize, e.decodedBodySize]; })")
+    shown = {name: (sent, size) for name, sent, size in files if name.startswith("tumbrelix.")}
+    check(sorted(shown) == ["tumbrelix.data", "tumbrelix.js", "tumbrelix.wasm"] and
+          all(sent < size for sent, size in shown.values()),
+          f"the program and its files come once each, compressed: {files}")
+    sent = sum(sent for sent, _ in shown.values())
+    check(sent <= MOST_PAGE_BYTES, f"the download is at most {MOST_PAGE_BYTES} bytes: {sent}")
+    print(f"loading: {sent} bytes sent for {sum(size for _, size in shown.values())}; "
+          f"percents shown {percents}", file=sys.stderr)
+    page.call("Page.close")
 
 
 def desktop_line(binary, *arguments):
@@ -731,6 +805,7 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--screenshot")
     parser.add_argument("--http-check", help="the folder of the HTTP client's check page")
+    parser.add_argument("--ogg-check", help="the folder of the Ogg decoder's check page")
     parser.add_argument("--desktop", required=True, help="the desktop build's tumbrelix")
     options = parser.parse_args()
     server, address = start_server(options.folder, ReplayServer)
@@ -756,6 +831,9 @@ def main():
         screen_shapes(browser, address, work.name, options.screenshot)
         play_without_storage(browser, address)
         offline_and_updated(browser, options.folder, work.name, options.screenshot)
+        check_loading(browser, address, options.screenshot)
+        if options.ogg_check:
+            check_ogg_bound(browser, options.ogg_check)
         if options.http_check:
             check_http_client(browser, options.http_check)
     finally:

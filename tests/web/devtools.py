@@ -171,6 +171,13 @@ class Page:
                 text = details.get("exception", {}).get("description") or details.get("text")
                 self.console.append(("exception", text))
 
+    def throttle(self, latency_ms, bits_per_second):
+        """Every reply late by latency_ms and no faster than bits_per_second, as a slow line."""
+        self.call("Network.enable")
+        self.call("Network.emulateNetworkConditions",
+                  {"offline": False, "latency": latency_ms, "downloadThroughput": bits_per_second / 8,
+                   "uploadThroughput": bits_per_second / 8})
+
     def before_each_load(self, script):
         self.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})
 

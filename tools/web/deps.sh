@@ -10,8 +10,8 @@ unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 jobs=${TUMBRELIX_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 
 # Box2D is not among them: the game builds its own copy (third_party/box2d) with the desktop's.
-packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype sqlite3 fmtlib spdlog
-  nlohmann-json3)
+packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype libogg libvorbis sqlite3 fmtlib
+  spdlog nlohmann-json3)
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -103,9 +103,16 @@ cmake_build "$(folder libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKE
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_PNG=ON
+# The engine decodes Ogg itself, bounded while it decodes, as on the desktop.
+step Ogg
+# Emscripten's stand-in for CMake's type sizes reads garbage: the sizes are wasm32's.
+cmake_build "$(folder libogg)" -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF -DINT16_SIZE=2 -DUINT16_SIZE=2 \
+  -DINT32_SIZE=4 -DUINT32_SIZE=4 -DINT64_SIZE=8
+step Vorbis
+cmake_build "$(folder libvorbis)" -DBUILD_TESTING=OFF
 step SDL2_mixer
 cmake_build "$(folder libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
+  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF
 step fmt
 cmake_build "$(folder fmtlib)" -DFMT_DOC=OFF -DFMT_TEST=OFF

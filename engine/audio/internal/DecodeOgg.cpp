@@ -1,12 +1,13 @@
 #include "engine/audio/internal/DecodeOgg.h"
 
 #include <SDL_endian.h>
-#include <opusfile.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/audio/internal/DecodeOpus.h"
 
 namespace engine {
 namespace {
@@ -67,23 +68,6 @@ std::optional<std::vector<std::uint8_t>> DecodeVorbis(OggVorbis_File& file,
     return conversion.Finish();
 }
 
-std::optional<std::vector<std::uint8_t>> DecodeOpus(OggOpusFile& file, const SampleFormat& device,
-                                                    std::uint64_t mostBytes) {
-    // Opus decodes at 48 kHz whatever it was made from; stereo serves every link.
-    BoundedConversion conversion({AUDIO_S16SYS, 2, 48000}, device, mostBytes);
-    bool sound = conversion.Fits(op_pcm_total(&file, -1));
-    opus_int16 samples[2 * 5760];
-    while (sound) {
-        const int frames = op_read_stereo(&file, samples, sizeof samples / sizeof samples[0]);
-        if (frames == 0) break;
-        if (frames == OP_HOLE) continue;
-        sound = frames > 0 &&
-                conversion.Put(samples, static_cast<std::size_t>(frames) * 2 * sizeof(opus_int16));
-    }
-    if (!sound) return std::nullopt;
-    return conversion.Finish();
-}
-
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> DecodeOgg(const std::vector<unsigned char>& bytes,
@@ -97,11 +81,7 @@ std::optional<std::vector<std::uint8_t>> DecodeOgg(const std::vector<unsigned ch
         ov_clear(&vorbis);
         return samples;
     }
-    OggOpusFile* opus = op_open_memory(bytes.data(), bytes.size(), nullptr);
-    if (!opus) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> samples = DecodeOpus(*opus, device, mostBytes);
-    op_free(opus);
-    return samples;
+    return DecodeOpus(bytes, device, mostBytes);
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// DecodeSound for an Ogg Vorbis or Ogg Opus stream. Internal to the audio module.
+// DecodeSound for an Ogg Vorbis or Ogg Opus stream (Vorbis only in the page). Internal to the
+// audio module.
 std::optional<std::vector<std::uint8_t>> DecodeOgg(const std::vector<unsigned char>& bytes,
                                                    const SampleFormat& device,
                                                    std::uint64_t mostBytes);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/internal/BoundedConversion.h"
+
+namespace engine {
+
+// DecodeSound for an Ogg Opus stream; nothing when the bytes are none. Internal to the audio
+// module.
+std::optional<std::vector<std::uint8_t>> DecodeOpus(const std::vector<unsigned char>& bytes,
+                                                    const SampleFormat& device,
+                                                    std::uint64_t mostBytes);
+
+}  // namespace engine
