@@ -208,6 +208,7 @@ void GameObjectItem::Absorb(engine::SceneObject& other) {
     PlaceEffect(BurstEffectName);
     AudioService::PlayMusic_Clip(DefaultConst::pop, 1);
     Util& util = *Util::GetInstance();
+    Data().tally.Merged(++chain_.merges);
     const std::int32_t scoreBefore = Data().CurrentScore();
     util.GetChip(chipValue);
     ShowReward(Data().CurrentScore() - scoreBefore);

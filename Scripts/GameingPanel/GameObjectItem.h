@@ -121,6 +121,8 @@ private:
     // The merges of this chip's drop so far (a held chip's count too), their rewards, and the
     // label that shows them while it is still theirs.
     struct Chain {
+        // Every merge, rewarded or not; `links` counts the rewarded ones the label shows.
+        std::int32_t merges = 0;
         std::int32_t links = 0;
         std::int32_t reward = 0;
         engine::Ref<RewardPop> label;

@@ -6,6 +6,7 @@
 
 #include "Scripts/ContinuePanel/ContinuePanel.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/GameOverPanel/GameOverPanel.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Scripts/SettingPanel/SettingPanel.h"
@@ -106,7 +107,6 @@ TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
     EXPECT_EQ(engine::Audio::PlayingOneShots(), std::vector<std::string>{"loss"});
     const std::size_t ticksBefore = engine::Audio::OneShotCount();
     ContinuePanel* panel = Find<ContinuePanel>();
-    EXPECT_TRUE(panel->OffersContinue());
     EXPECT_EQ(Text(panel->_titleText), "CONTINUE?");
     EXPECT_EQ(Text(panel->_scoreText), "40");
     EXPECT_EQ(Text(panel->_bestText), "75");
@@ -130,12 +130,16 @@ TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
     (void)play;
 }
 
-TEST_F(GameFlowTest, RunningOutOfTimeStartsANewGame) {
+TEST_F(GameFlowTest, RunningOutOfTimeEndsTheGameAndItsSummaryStartsANewOne) {
     GameingPanel* play = Play();
     play->ContinueGame();  // nothing to do before game over
     GameData::GetInstance()->CurrentScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     RunFrames(60 * 11 + 5);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}));
+    EXPECT_EQ(Text(Find<GameOverPanel>()->_scoreText), "40");
+    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
+    RunFrames(1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
     EXPECT_FALSE(play->isGameOver);
@@ -143,7 +147,7 @@ TEST_F(GameFlowTest, RunningOutOfTimeStartsANewGame) {
     EXPECT_EQ(play->ChipValues().size(), 5u) << "a fresh container";
 }
 
-TEST_F(GameFlowTest, YesContinuesOnceThenTheFinalScoreStartsANewGame) {
+TEST_F(GameFlowTest, YesContinuesOnceThenTheNextGameOverEndsTheGame) {
     GameingPanel* play = Play();
     GameData::GetInstance()->CurrentScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
@@ -158,22 +162,18 @@ TEST_F(GameFlowTest, YesContinuesOnceThenTheFinalScoreStartsANewGame) {
     GameData::GetInstance()->CurrentScore(52);
     GameData::GetInstance()->BestScore(60);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}));
-    ContinuePanel* panel = Find<ContinuePanel>();
-    EXPECT_FALSE(panel->OffersContinue());
-    EXPECT_FALSE(panel->_offer->ActiveInHierarchy()) << "no yes, no countdown";
-    EXPECT_TRUE(panel->_newGameBtn->Owner().ActiveInHierarchy());
-    EXPECT_EQ(Text(panel->_titleText), "GAME OVER");
-    EXPECT_EQ(Text(panel->_finalScoreText), "52");
-    EXPECT_EQ(Text(panel->_finalBestText), "BEST 60");
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}))
+        << "no second continue is offered";
+    GameOverPanel* panel = Find<GameOverPanel>();
+    EXPECT_EQ(Text(panel->_scoreText), "52");
+    EXPECT_EQ(Text(panel->_bestText), "BEST 60");
     GameData::GetInstance()->CurrentScore(64);
     GameData::GetInstance()->BestScore(64);
     RunFrames(1);
-    EXPECT_EQ(Text(panel->_finalScoreText), "64");
-    EXPECT_EQ(Text(panel->_finalBestText), "BEST 64");
+    EXPECT_EQ(Text(panel->_scoreText), "52") << "the summary is of the game as it ended";
     RunFrames(60 * 12);
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}))
-        << "the final score waits for its button";
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}))
+        << "the summary waits for its button";
     panel->_newGameBtn->onClick.Invoke();
     RunFrames(5);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
@@ -197,12 +197,16 @@ TEST_F(GameFlowTest, YesClearsTheUpperHalfOfTheRoomUnderTheDeadLine) {
     EXPECT_EQ(play->ChipValues().size(), 6u) << "the five starting chips and the low one stay";
 }
 
-TEST_F(GameFlowTest, NoStartsAFreshGame) {
+TEST_F(GameFlowTest, NoEndsTheGameAndTheSummaryStartsAFreshOne) {
     GameingPanel* play = Play();
     GameData::GetInstance()->CurrentScore(40);
     GameData::GetInstance()->BestScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     Find<ContinuePanel>()->_noBtn->onClick.Invoke();
+    RunFrames(5);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}));
+    EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 40) << "the game stands until NEW GAME";
+    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
     RunFrames(5);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
