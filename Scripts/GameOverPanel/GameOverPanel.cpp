@@ -1,5 +1,6 @@
 #include "Scripts/GameOverPanel/GameOverPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -94,7 +95,7 @@ void GameOverPanel::Share() {
     if (!box) return Toast("Nothing to share");
     const float lineBottom = box->y + box->height + kShareLineGap;
     line->SetAnchoredPosition({box->x + box->width / 2, lineBottom + line->Height() / 2});
-    SetText(_shareLine, "TUMBRELIX  " + std::to_string(score_));
+    SetText(_shareLine, "TUMBRELIX   SCORE " + std::to_string(score_));
     ShowForPicture(true);
     const std::shared_ptr<engine::Image> screen = engine::Display::DrawPicture();
     ShowForPicture(false);
@@ -119,7 +120,9 @@ void GameOverPanel::ShowForPicture(bool picture) {
 
 void GameOverPanel::Toast(const std::string& line) {
     shared_ = line;
-    engine::Log::Info("shared picture: ", line);
+    std::string logged = line;
+    std::replace(logged.begin(), logged.end(), '\n', ' ');
+    engine::Log::Info("shared picture: ", logged);
     SetText(_toastText, line);
     if (engine::Text* toast = _toastText.Get()) toast->Owner().SetActive(true);
     toastLeft_ = kToastSeconds;

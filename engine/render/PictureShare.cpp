@@ -46,8 +46,8 @@ std::string PictureShare::Share(const Image& picture, const std::string& folder,
     if (!WritePng(picture, path)) return "The picture could not be saved";
     if (Display::IsOffscreen()) return "Saved to " + path;
     const std::string tool = CopyToClipboard(path);
-    if (tool.empty()) return "Saved to " + path + " (no wl-copy or xclip for the clipboard)";
-    return "Saved to " + path + " and copied (" + tool + ")";
+    if (tool.empty()) return "Saved to " + path + "\n(no wl-copy or xclip for the clipboard)";
+    return "Saved to " + path + "\nand copied to the clipboard (" + tool + ")";
 }
 
 }  // namespace engine

@@ -13,8 +13,9 @@ class Image;
 // Nothing here fails the game: what could not be done is said in the line it returns.
 class PictureShare {
 public:
-    // `name` is a file name ending in ".png"; `folder` where a desktop keeps it. Returns one
-    // line for the player saying where the picture went.
+    // `name` is a file name ending in ".png"; `folder` where a desktop keeps it. Returns what
+    // to tell the player of where the picture went: a line, and on a desktop in a window a
+    // second one about the clipboard.
     static std::string Share(const Image& picture, const std::string& folder,
                              const std::string& name);
 };
