@@ -70,6 +70,24 @@ for size in 720x1280:640x1044:480:700 360x640:320x522:240:350; do
   [ "$b" -gt "$((r + 30))" ] || fail "the picture shows the container (saw $r $g $b)"
 done
 
+# In a window under Xvfb the picture goes on the clipboard too, where xclip is installed.
+if command -v xvfb-run >/dev/null && command -v xclip >/dev/null; then
+  fresh
+  printf '%b' "$start$(drop_at 300 467)$no 460 tap GameOverPanel._shareBtn\n" >"$work/script"
+  cat >"$work/window.sh" <<WINDOW
+SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software ASAN_OPTIONS=\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0 \\
+  "$binary" --frames 500 --seed 1 --resources "$work/mod" --store "$store" \\
+  --script "$work/script" --window 450x800 >"$out" 2>"$err"
+timeout 5 xclip -selection clipboard -t image/png -o >"$work/clipboard.png"
+WINDOW
+  timeout 120 xvfb-run -a -s "-screen 0 600x900x24" bash "$work/window.sh"
+  grep -q "and copied to the clipboard (xclip)" "$err" || fail "the picture is copied in a window"
+  cmp -s "$work/clipboard.png" "$work/store/tumbrelix-2.png" ||
+    fail "the clipboard holds the saved picture"
+else
+  echo "the clipboard is not tried: xvfb-run or xclip is not installed"
+fi
+
 # Saved at exit after one drop and merge, resumed, and ended by NO: the figures go on.
 fresh
 play 400 "$start$drop"

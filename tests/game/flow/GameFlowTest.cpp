@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Scripts/Commom/BurstEffect.h"
 #include "Scripts/ContinuePanel/ContinuePanel.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/GameOverPanel/GameOverPanel.h"
@@ -195,6 +197,55 @@ TEST_F(GameFlowTest, YesClearsTheUpperHalfOfTheRoomUnderTheDeadLine) {
     Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
     RunFrames(1);
     EXPECT_EQ(play->ChipValues().size(), 6u) << "the five starting chips and the low one stay";
+}
+
+// The chips go from the game at once, as a save or a replay sees it; their bursts follow one
+// after another where they lay, the highest first, over about half a second.
+TEST_F(GameFlowTest, YesPopsTheChipsItClearsOneAfterAnother) {
+    GameingPanel* play = Play();
+    ObjectPool& pool = *play->gameObjectItemPool;
+    const float lineY = play->_deadLine->GetTransform().Position().y;
+    const std::vector<engine::Vec3> places = {
+        {-200, lineY - 40, 0}, {0, lineY - 80, 0}, {200, lineY - 120, 0}};
+    engine::SceneObject* content = nullptr;
+    for (const engine::Vec3& place : places) {
+        engine::SceneObject* chip = pool.GetObject();
+        chip->GetTransform().SetPosition(place);
+        chip->GetComponent<GameObjectItem>()->InitGameItem(0, false, "GameObjectItem");
+        content = chip->Parent();
+    }
+    ASSERT_NE(content, nullptr);
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
+    EXPECT_EQ(play->ChipValues().size(), 5u) << "cleared before any frame";
+
+    struct Pop {
+        int frame;
+        engine::Vec3 at;
+    };
+    std::vector<Pop> pops;
+    std::vector<const engine::SceneObject*> shown;
+    for (int frame = 1; frame <= 60; ++frame) {
+        RunFrames(1);
+        std::vector<const engine::SceneObject*> now;
+        for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+            const engine::SceneObject* child = content->Child(i);
+            if (!child->ActiveSelf() || !child->GetComponent<BurstEffect>()) continue;
+            now.push_back(child);
+            if (std::find(shown.begin(), shown.end(), child) == shown.end())
+                pops.push_back({frame, child->GetTransform().Position()});
+        }
+        shown = now;
+    }
+    ASSERT_EQ(pops.size(), places.size());
+    for (std::size_t i = 0; i < pops.size(); ++i) {
+        EXPECT_NEAR(pops[i].at.x, places[i].x, 0.01f) << i;
+        EXPECT_NEAR(pops[i].at.y, places[i].y, 0.01f) << i;
+    }
+    EXPECT_LE(pops.front().frame, 2) << "the first at once";
+    EXPECT_LT(pops[0].frame, pops[1].frame);
+    EXPECT_LT(pops[1].frame, pops[2].frame);
+    EXPECT_LE(pops.back().frame, 36) << "all within about half a second";
 }
 
 TEST_F(GameFlowTest, NoEndsTheGameAndTheSummaryStartsAFreshOne) {
