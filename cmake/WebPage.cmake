@@ -20,11 +20,12 @@ target_link_options(tumbrelix PRIVATE
   "SHELL:--js-library ${web_page}/sound-library.js"
   "SHELL:--pre-js ${web_page}/sound.js"
   "SHELL:--pre-js ${web_page}/visibility.js"
+  "SHELL:--pre-js ${web_page}/share.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Resources@/Resources"
   "SHELL:--preload-file ${web_fonts}@/fonts")
 set_property(TARGET tumbrelix APPEND PROPERTY LINK_DEPENDS
   ${web_page}/storage.js ${web_page}/sound-library.js ${web_page}/sound.js
-  ${web_page}/visibility.js)
+  ${web_page}/visibility.js ${web_page}/share.js)
 add_custom_command(TARGET tumbrelix POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${web_page}/index.html ${TUMBRELIX_WEB_OUTPUT}/index.html)
 

@@ -355,7 +355,8 @@ void SavedGameStore::EncodeInto(std::string& text, const SavedGame& game,
         EncodeChip(json, game.chips[i]);
     }
     json.Raw(']');
-    for (const TallyNumber& number : kTallyNumbers) json.Key(number.name).Int(game.tally.*number.field);
+    for (const TallyNumber& number : kTallyNumbers)
+        json.Key(number.name).Int(game.tally.*number.field);
     json.Key("seconds").Float(game.tally.seconds);
     json.Close();
 }

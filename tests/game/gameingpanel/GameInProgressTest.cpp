@@ -10,11 +10,11 @@
 
 #include "Scripts/Commom/Util.h"
 #include "Scripts/ContinuePanel/ContinuePanel.h"
-#include "Scripts/GameOverPanel/GameOverPanel.h"
 #include "Scripts/Data/ConfigData.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/PlayableGame.h"
 #include "Scripts/Data/SavedGameStore.h"
+#include "Scripts/GameOverPanel/GameOverPanel.h"
 #include "Scripts/GameingPanel/GameInProgress.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
