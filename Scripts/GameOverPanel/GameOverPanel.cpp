@@ -119,7 +119,6 @@ void GameOverPanel::ShowForPicture(bool picture) {
 }
 
 void GameOverPanel::Toast(const std::string& line) {
-    shared_ = line;
     std::string logged = line;
     std::replace(logged.begin(), logged.end(), '\n', ' ');
     engine::Log::Info("shared picture: ", logged);

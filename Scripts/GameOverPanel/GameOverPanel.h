@@ -29,8 +29,6 @@ public:
 
     // The figures shown.
     const GameTally& Tally() const { return tally_; }
-    // What the last SHARE said; empty before one.
-    const std::string& ShareLine() const { return shared_; }
     // "m:ss" of whole seconds.
     static std::string Clock(float seconds);
 
@@ -63,7 +61,6 @@ private:
     GameTally tally_;
     std::int32_t score_ = 0;
     std::int32_t best_ = 0;
-    std::string shared_;
     // Seconds until the toast goes.
     float toastLeft_ = 0;
 };

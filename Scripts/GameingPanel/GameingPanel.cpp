@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "Scripts/Commom/BurstEffect.h"
 #include "Scripts/Commom/DeadLine.h"
 #include "Scripts/Commom/UIPanel.h"
 #include "Scripts/Commom/Util.h"
@@ -525,15 +524,8 @@ engine::StepRoutine GameingPanel::PopCleared(std::vector<engine::Vec3> places) {
 }
 
 void GameingPanel::PopAt(engine::Vec3 place) {
-    const std::string& name = GameObjectItem::BurstEffectName;
-    engine::SceneObject* burst = Pool::GetObject(name);
-    if (!burst) burst = ResourcesService::GetInstance()->LoadEffect(name);
-    engine::SceneObject* content = _content.Get();
-    if (!burst || !content) return;
-    if (auto* effect = burst->GetComponent<BurstEffect>()) effect->Launch();
-    burst->SetParent(content, false);
-    burst->SetAsLastSibling();
-    burst->GetTransform().SetPosition({place.x, place.y, burst->GetTransform().Position().z});
+    if (!GameObjectItem::PlaceEffect(GameObjectItem::BurstEffectName, _content.Get(), place))
+        return;
     AudioService::PlayMusic_Clip(DefaultConst::pop, kClearPopVolume);
 }
 
