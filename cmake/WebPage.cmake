@@ -71,6 +71,7 @@ target_link_options(tumbrelix PRIVATE -Oz
   "SHELL:--pre-js ${web_page}/sound.js"
   "SHELL:--pre-js ${web_page}/visibility.js"
   "SHELL:--pre-js ${web_page}/offline.js"
+  "SHELL:--pre-js ${web_page}/share.js"
   "SHELL:--exclude-file *.wav"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/Resources/*.png"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Resources@/Resources"
@@ -79,8 +80,8 @@ target_link_options(tumbrelix PRIVATE -Oz
   "SHELL:--preload-file ${web_fonts}@/fonts")
 set_property(TARGET tumbrelix APPEND PROPERTY LINK_DEPENDS
   ${web_page}/storage.js ${web_page}/sound-library.js ${web_page}/display-library.js
-  ${web_page}/sound.js ${web_page}/visibility.js ${web_page}/offline.js ${web_page}/index.html
-  ${cut_fonts} ${ogg_sounds} ${packed_pictures})
+  ${web_page}/sound.js ${web_page}/visibility.js ${web_page}/offline.js ${web_page}/share.js
+  ${web_page}/index.html   ${cut_fonts} ${ogg_sounds} ${packed_pictures})
 # The program and its packed files also gzip-compressed, tighter than a server would on the fly:
 # tools/web/serve.py sends these.
 add_custom_command(TARGET tumbrelix POST_BUILD

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the pictures of play in docs/ with the program itself: a busy container with its
 # numbers upright, the next chip on the smallest phone screen, the rewards of merges with the
-# banner of a new best score, the continue panel and the final score, the held chip under a
+# banner of a new best score, the continue panel and the pops of the chips its YES clears, the
+# summary of the game that ended and the
+# picture its SHARE makes, the held chip under a
 # finger that stopped, the first game's hint with the guide over a twin, a chain's one label,
 # the early warning and the warning on the dead line, and that warning as the red-green
 # deficiencies see it (with the art tool, when it is built).
@@ -55,9 +57,17 @@ drops 330 760 | shot new_best best 760
 
 # A dead line lower than the shipped one, so that a game ends within a minute of drops.
 python3 tests/e2e/fixtures/low_dead_line.py assets/Resources "$work/deep" -200
-drops 330 1500 | shot continue_panel low 1620 --resources "$work/deep"
-{ drops 330 1500; echo "1630 tap ContinuePanel._yesBtn"; drops 1680 2950; } >"$work/final"
-shot final_score low2 3120 --resources "$work/deep" <"$work/final"
+drops 330 1400 | shot continue_panel low 1620 --resources "$work/deep"
+# Continued, the chips YES clears pop one after another; the game ends at its next game over
+# with its summary; SHARE writes its picture beside the store.
+{ drops 330 1400; echo "1630 tap ContinuePanel._yesBtn"; drops 1680 2250; } >"$work/final"
+shot continue_pops pops 1645 --resources "$work/deep" <"$work/final"
+shot game_over low2 2400 --resources "$work/deep" <"$work/final"
+rm -f "$work/low2.sqlite"
+{ cat "$work/final"; echo "2380 tap GameOverPanel._shareBtn"; } |
+  shot shared_game low2 2400 --resources "$work/deep"
+rm "docs/shared_game.png"
+mv "$work"/tumbrelix-*.png docs/shared_picture.png
 
 # The README's game, then a press at the middle, a quick move to the left and a finger held
 # still there: the chip has come under it.

@@ -11,6 +11,7 @@ public:
     static inline const std::string GameingPanel = "GameingPanel";
     static inline const std::string SettingPanel = "SettingPanel";
     static inline const std::string ContinuePanel = "ContinuePanel";
+    static inline const std::string GameOverPanel = "GameOverPanel";
     static inline const std::string NewGamePanel = "NewGamePanel";
     static inline const std::string TermsPanel = "TermsPanel";
     static inline const std::string ContactPanel = "ContactPanel";

@@ -13,14 +13,9 @@
 namespace {
 
 const std::string kOfferTitle = "CONTINUE?";
-const std::string kFinalTitle = "GAME OVER";
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* shown = text.Get()) shown->SetText(value);
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& group, bool shown) {
-    if (engine::SceneObject* object = group.Get()) object->SetActive(shown);
 }
 
 }  // namespace
@@ -37,26 +32,17 @@ void ContinuePanel::AddEventListener() {
             Finish(true);
         });
     if (engine::Button* no = _noBtn.Get()) no->onClick.AddListener([this] { Finish(false); });
-    if (engine::Button* newGame = _newGameBtn.Get())
-        newGame->onClick.AddListener([this] { Finish(false); });
 }
 
 void ContinuePanel::RemoveAllEventListener() {
-    for (const engine::Ref<engine::Button>* button : {&_yesBtn, &_noBtn, &_newGameBtn})
+    for (const engine::Ref<engine::Button>* button : {&_yesBtn, &_noBtn})
         if (engine::Button* shown = button->Get()) shown->onClick.RemoveAllListeners();
 }
 
 void ContinuePanel::Init() {
     shownScore_.reset();
     AudioService::PlayMusic_Clip(DefaultConst::loss, 1.0f);
-    const auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
-    offersContinue_ = !play || play->CanContinue();
-    SetShown(_offer, offersContinue_);
-    SetShown(_final, !offersContinue_);
-    if (offersContinue_)
-        ShowOffer();
-    else
-        ShowFinalScore();
+    ShowOffer();
 }
 
 void ContinuePanel::ShowOffer() {
@@ -66,22 +52,13 @@ void ContinuePanel::ShowOffer() {
     CountDown(countDownTime);
 }
 
-void ContinuePanel::ShowFinalScore() {
-    SetText(_titleText, kFinalTitle);
-    ShowScores();
-}
-
 void ContinuePanel::ShowScores() {
     const GameData& data = *GameData::GetInstance();
     // The best score can only have moved with the score.
     if (shownScore_ == data.CurrentScore()) return;
     shownScore_ = data.CurrentScore();
-    const std::string score = std::to_string(data.CurrentScore());
-    const std::string best = std::to_string(data.BestScore());
-    SetText(_scoreText, score);
-    SetText(_bestText, best);
-    SetText(_finalScoreText, score);
-    SetText(_finalBestText, "BEST " + best);
+    SetText(_scoreText, std::to_string(data.CurrentScore()));
+    SetText(_bestText, std::to_string(data.BestScore()));
 }
 
 void ContinuePanel::CountDown(std::int32_t second) {
@@ -112,9 +89,10 @@ void ContinuePanel::Finish(bool continuing) {
     auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
     Valtrane::UI::UIMgr::CloseUI();
     if (!play) return;
-    if (continuing && offersContinue_) return play->ContinueGame();
-    play->EndGame();
-    play->NewGame();
+    if (continuing)
+        play->ContinueGame();
+    else
+        play->EndGame();
 }
 
 bool ContinuePanel::OnBack() {
@@ -140,11 +118,7 @@ struct ContinuePanelFields {
             .Field("_titleText", &ContinuePanel::_titleText)
             .Field("_offer", &ContinuePanel::_offer)
             .Field("_scoreText", &ContinuePanel::_scoreText)
-            .Field("_bestText", &ContinuePanel::_bestText)
-            .Field("_final", &ContinuePanel::_final)
-            .Field("_finalScoreText", &ContinuePanel::_finalScoreText)
-            .Field("_finalBestText", &ContinuePanel::_finalBestText)
-            .Field("_newGameBtn", &ContinuePanel::_newGameBtn);
+            .Field("_bestText", &ContinuePanel::_bestText);
     }
 };
 

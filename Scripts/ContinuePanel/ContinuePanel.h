@@ -12,11 +12,10 @@
 
 class GameingPanel;
 
-// Opened over the play panel at game over, with the sound "loss". While the game still has
-// its continue it offers one: the score, the best score, a message and a countdown from 10 to
-// 00 with a tick on the last six numbers; yes continues the same game, no or the countdown
-// running out starts a new one. Once the continue is spent it shows the final score with one
-// button that starts a new game. Either way the panel closes.
+// Opened over the play panel at a game over while the game still has its continue, with the
+// sound "loss": the score, the best score, a message and a countdown from 10 to 00 with a tick
+// on the last six numbers. Yes continues the same game; no or the countdown running out ends
+// it, and its summary opens. Either way the panel closes.
 class ContinuePanel : public Valtrane::UI::UIBase {
     friend struct ContinuePanelFields;
 
@@ -25,13 +24,10 @@ public:
     void LeaveState() override;
     void PauseState() override {}
     void ResumeState() override {}
-    // Back declines, as no does: a new game starts.
+    // Back declines, as no does: the game ends.
     bool OnBack() override;
     // Chips that merge behind the panel still score: the numbers it shows follow.
     void OnFrame() override { ShowScores(); }
-
-    // Whether the panel offers a continue (else it shows the final score).
-    bool OffersContinue() const { return offersContinue_; }
 
     engine::Ref<engine::Text> _descText;
     engine::Ref<engine::Button> _yesBtn;
@@ -43,29 +39,22 @@ public:
     engine::Ref<engine::SceneObject> _offer;
     engine::Ref<engine::Text> _scoreText;
     engine::Ref<engine::Text> _bestText;
-    engine::Ref<engine::Text> _finalScoreText;
-    engine::Ref<engine::Text> _finalBestText;
-    engine::Ref<engine::Button> _newGameBtn;
 
 private:
     void AddEventListener();
     void RemoveAllEventListener();
     void Init();
     void ShowOffer();
-    void ShowFinalScore();
-    // The score and best score in both forms of the panel, when the score has changed.
+    // The score and best score, when the score has changed.
     void ShowScores();
     void CountDown(std::int32_t second);
     engine::StepRoutine StartCountDown(std::int32_t second);
     void Show(std::int32_t t);
-    // Closes the panel, then lets the play panel go on or start afresh.
+    // Closes the panel, then lets the play panel go on or end the game.
     void Finish(bool continuing);
 
-    // The group of the final score: the score, the best score and the new-game button.
-    engine::Ref<engine::SceneObject> _final;
     std::int32_t countDownTime = 10;
     engine::Wait seconds{1};
     engine::RoutineHandle countDown_;
-    bool offersContinue_ = true;
     std::optional<std::int32_t> shownScore_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/Data/ChipTable.h"
+#include "Scripts/Data/GameTally.h"
 #include "Scripts/Data/ItemRadius.h"
 #include "Scripts/Data/SavedGame.h"
 #include "Valtrane/Framework/Singleton/Singleton.h"
@@ -70,6 +71,8 @@ public:
     std::int32_t totalChipValue = 0;
     std::int32_t currentScore = 0;
     std::int32_t currentGoalChipValue = 0;
+    // The current game's drops and merges, counted as they happen.
+    GameTally tally;
     // Force of a drop along the vertical axis; negative pushes down.
     float _forcePower = 0;
     // The chip table's sizes and values (ChipTable), by step.

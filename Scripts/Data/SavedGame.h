@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/Data/GameTally.h"
+
 // One chip of a saved game, as the physics left it. Its place is in the container's layout
 // units, 0 at the centre; the angle is its turn about z in radians.
 struct SavedChip {
@@ -43,6 +45,9 @@ struct SavedGame {
     // The value of the chip after the held one, already drawn and shown; none before it is.
     std::optional<std::int32_t> next;
     std::vector<SavedChip> chips;
+    // Drops, merges, the longest chain, the highest chip and the time played so far; all 0 in a
+    // save from before they were kept.
+    GameTally tally;
 
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };

@@ -63,6 +63,23 @@ constexpr GameNumber kGameNumbers[] = {
     {"lastMerged", &SavedGame::lastMerged, kIntMin},
 };
 
+// The whole numbers of a game's tally, none below 0; a save from before they were kept has none,
+// and they read as 0.
+struct TallyNumber {
+    const char* name;
+    std::int32_t GameTally::*field;
+};
+
+constexpr TallyNumber kTallyNumbers[] = {
+    {"drops", &GameTally::drops},
+    {"merges", &GameTally::merges},
+    {"longestChain", &GameTally::longestChain},
+    {"highestChip", &GameTally::highestChip},
+};
+
+// Seconds played, at most: over thirty years.
+constexpr float kLongestPlay = 1e9f;
+
 struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -223,6 +240,10 @@ SavedGame DecodeGame(const Json& json) {
     if (!chips.is_array() || chips.size() > kMostChips)
         throw Damage("\"chips\" is not a list of at most " + Json(kMostChips).dump() + " chips");
     for (const Json& chip : chips) game.chips.push_back(DecodeChip(chip));
+    for (const TallyNumber& number : kTallyNumbers)
+        if (json.contains(number.name))
+            game.tally.*number.field = ReadInt(json, number.name, 0, kIntMax);
+    if (json.contains("seconds")) game.tally.seconds = ReadFloat(json, "seconds", 0, kLongestPlay);
     return game;
 }
 
@@ -244,6 +265,9 @@ const char* Unreadable(const SavedGame& game) {
     for (const GameNumber& number : kGameNumbers)
         if (game.*number.field < number.lo) return number.name;
     if (game.bestBefore && *game.bestBefore < 0) return "bestBefore";
+    for (const TallyNumber& number : kTallyNumbers)
+        if (game.tally.*number.field < 0) return number.name;
+    if (!Within(game.tally.seconds, 0, kLongestPlay)) return "seconds";
     if (game.next && !ChipTable::Holds(*game.next)) return "next";
     if (game.chips.size() > kMostChips) return "chips";
     if (const char* name = game.held ? Unreadable(*game.held) : nullptr) return name;
@@ -325,6 +349,9 @@ void SavedGameStore::EncodeInto(std::string& text, const SavedGame& game,
         EncodeChip(json, game.chips[i]);
     }
     json.Raw(']');
+    for (const TallyNumber& number : kTallyNumbers)
+        json.Key(number.name).Int(game.tally.*number.field);
+    json.Key("seconds").Float(game.tally.seconds);
     json.Close();
 }
 

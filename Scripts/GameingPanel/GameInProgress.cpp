@@ -109,6 +109,7 @@ void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
     game.goalChip = data.currentGoalChipValue;
     game.lastMerged = data.totalChipValue;
     game.continueUsed = play.hasContinued;
+    game.tally = play.Tally();
     if (const GameingTop* top = play._top.Get()) {
         game.goalReward = top->goalReward;
         game.bestBefore = top->BestBeforeGame();
@@ -144,6 +145,7 @@ void GameInProgress::PutBackScore(const SavedGame& game) {
     data.CurrentScore(game.score);
     data.CurrentGoalChipValue(game.goalChip);
     data.TotalChipValue(game.lastMerged);
+    data.tally = game.tally;
 }
 
 void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {

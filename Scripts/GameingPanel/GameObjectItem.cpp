@@ -210,6 +210,7 @@ void GameObjectItem::Absorb(engine::SceneObject& other) {
     PlaceEffect(BurstEffectName);
     AudioService::PlayMusic_Clip(DefaultConst::pop, 1);
     Util& util = *Util::GetInstance();
+    Data().tally.Merged(++chain_.merges);
     const std::int32_t scoreBefore = Data().CurrentScore();
     util.GetChip(chipValue);
     ShowReward(Data().CurrentScore() - scoreBefore);
@@ -218,19 +219,29 @@ void GameObjectItem::Absorb(engine::SceneObject& other) {
 }
 
 engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name) {
+    return PlaceEffect(name, Owner().Parent(), betweenPos);
+}
+
+engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name,
+                                                 engine::SceneObject* parent, engine::Vec3 at) {
     engine::SceneObject* effect = Pool::GetObject(name);
     if (!effect) effect = ResourcesService::GetInstance()->LoadEffect(name);
     if (!effect) return nullptr;
     if (auto* burst = effect->GetComponent<BurstEffect>()) burst->Launch();
-    Place(*effect);
+    Place(*effect, parent, at);
     return effect;
 }
 
 void GameObjectItem::Place(engine::SceneObject& effect) {
-    effect.SetParent(Owner().Parent(), false);
+    Place(effect, Owner().Parent(), betweenPos);
+}
+
+void GameObjectItem::Place(engine::SceneObject& effect, engine::SceneObject* parent,
+                           engine::Vec3 at) {
+    effect.SetParent(parent, false);
     effect.SetAsLastSibling();
     const float z = effect.GetTransform().Position().z;
-    effect.GetTransform().SetPosition({betweenPos.x, betweenPos.y, z});
+    effect.GetTransform().SetPosition({at.x, at.y, z});
 }
 
 void GameObjectItem::ShowReward(std::int32_t reward) {

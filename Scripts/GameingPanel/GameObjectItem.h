@@ -68,6 +68,12 @@ public:
     static inline const std::string BurstEffectName = "FX_Boom";
     static inline const std::string RewardEffectName = "RewardPop";
 
+    // An effect by template name from its pool (a new copy without one), its sparks sent out if
+    // it is a burst, put at `at` in `parent`, drawn over the chips and older effects; nullptr
+    // without the effect.
+    static engine::SceneObject* PlaceEffect(const std::string& name, engine::SceneObject* parent,
+                                            engine::Vec3 at);
+
     // Midpoint of the two chips of the last merge.
     engine::Vec3 betweenPos{0, 0, 0};
     // Time on the dead line, accumulated at `speed` per second; 50 ends the game.
@@ -91,6 +97,7 @@ private:
     engine::SceneObject* PlaceEffect(const std::string& name);
     // Puts an effect at the merge point, drawn with the chips, over them and over older effects.
     void Place(engine::SceneObject& effect);
+    static void Place(engine::SceneObject& effect, engine::SceneObject* parent, engine::Vec3 at);
     // A merge's reward rising from the merge point, one label for the whole chain of a drop;
     // nothing for no reward.
     void ShowReward(std::int32_t reward);
@@ -121,6 +128,8 @@ private:
     // The merges of this chip's drop so far (a held chip's count too), their rewards, and the
     // label that shows them while it is still theirs.
     struct Chain {
+        // Every merge, rewarded or not; `links` counts the rewarded ones the label shows.
+        std::int32_t merges = 0;
         std::int32_t links = 0;
         std::int32_t reward = 0;
         engine::Ref<RewardPop> label;

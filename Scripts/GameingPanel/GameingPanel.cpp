@@ -1,5 +1,6 @@
 #include "Scripts/GameingPanel/GameingPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -35,6 +36,9 @@ using UIEvent::EventType;
 namespace {
 
 constexpr std::int32_t kPoolCount = 100;
+// The chips a continue clears pop one after another over this long.
+constexpr float kClearPopSeconds = 0.5f;
+constexpr float kClearPopVolume = 0.5f;
 
 GameData& Data() {
     return *GameData::GetInstance();
@@ -77,7 +81,10 @@ void GameingPanel::Init() {
     LoadPlaySounds();
     const bool nature = Data().IsNature();
     const std::optional<SavedGame> resumed = std::exchange(Data().gameToResume, std::nullopt);
-    if (resumed) GameInProgress::PutBackScore(*resumed);
+    if (resumed)
+        GameInProgress::PutBackScore(*resumed);
+    else
+        Data().tally = {};
     if (GameingBottom* bottom = _bottom.Get()) {
         bottom->Owner().SetActive(!nature);
         bottom->Init();
@@ -230,6 +237,8 @@ void GameingPanel::OnFrame() {
 void GameingPanel::KeepGame() {
     saveDue_ = false;
     if (!played_ || !gameObjectItemPool || !Data().IsNature()) return;
+    // An ended game leaves nothing to take up.
+    if (ended_) return SavedGameStore::Clear();
     saveDue_ = !GameInProgress::TakesUpExactly(*this);
     if (!saveDue_) GameInProgress::Keep(*this);
 }
@@ -292,6 +301,8 @@ void GameingPanel::Spray() {
     isReady = false;
     ShowLine(false);
     chip->SprayItem(Data()._forcePower);
+    // Counted after the save: a kill while it falls takes the drop back.
+    ++Data().tally.drops;
     awaitingRest_ = true;
 }
 
@@ -328,17 +339,19 @@ void GameingPanel::GameOver() {
     if (isGameOver) return;
     engine::Log::Info("game is over");
     isGameOver = true;
-    // With its continue spent the game ends here, so that a kill on the final score counts it.
-    if (!CanContinue()) EndGame();
-    Valtrane::UI::UIMgr::OpenUI(UIPanel::ContinuePanel);
+    if (CanContinue())
+        Valtrane::UI::UIMgr::OpenUI(UIPanel::ContinuePanel);
+    else
+        EndGame();
 }
 
 void GameingPanel::EndGame() {
     if (ended_) return;
     ended_ = true;
-    played_ = false;
+    KeepBestReplay();
     SavedGameStore::Clear();
     PlayerRecordStore::AddGame(Data().CurrentScore());
+    Valtrane::UI::UIMgr::OpenUI(UIPanel::GameOverPanel);
 }
 
 void GameingPanel::OnContent(bool isOn) {
@@ -479,15 +492,21 @@ std::optional<float> GameingPanel::ContinueRoomLine() const {
 void GameingPanel::ContinueGame() {
     if (!isGameOver || hasContinued) return;
     const GameObjectItem* held = isReady ? _hitItem.Get() : nullptr;
+    Data().tally.highestChip = Tally().highestChip;
     // Clearing only the chips on the line would leave a full container that ends the game
-    // again at the next drop: the upper half of the room goes.
+    // again at the next drop: the upper half of the room goes. The chips go at once, so that a
+    // save or a replay sees the container as it now is; their pops only draw, after.
+    std::vector<engine::Vec3> cleared;
     if (const std::optional<float> keepBelow = ContinueRoomLine()) {
         RecycleChips([&](engine::SceneObject& chip) {
             const float top = chip.GetTransform().Position().y +
                               (chip.Layout() ? chip.Layout()->Height() / 2 : 0);
-            return chip.GetComponent<GameObjectItem>() == held || top < *keepBelow;
+            const bool keep = chip.GetComponent<GameObjectItem>() == held || top < *keepBelow;
+            if (!keep) cleared.push_back(chip.GetTransform().Position());
+            return keep;
         });
     }
+    if (!cleared.empty()) StartRoutine(PopCleared(std::move(cleared)));
     hasContinued = true;
     isGameOver = false;
     played_ = true;
@@ -496,8 +515,45 @@ void GameingPanel::ContinueGame() {
     if (saveDue_) SavedGameStore::Clear();
 }
 
+engine::StepRoutine GameingPanel::PopCleared(std::vector<engine::Vec3> places) {
+    // The highest first, as if the clearing swept down from the line.
+    std::sort(places.begin(), places.end(),
+              [](const engine::Vec3& a, const engine::Vec3& b) { return a.y > b.y; });
+    const engine::Wait between{kClearPopSeconds / static_cast<float>(places.size())};
+    for (const engine::Vec3& place : places) {
+        PopAt(place);
+        co_await between;
+    }
+}
+
+void GameingPanel::PopAt(engine::Vec3 place) {
+    if (!GameObjectItem::PlaceEffect(GameObjectItem::BurstEffectName, _content.Get(), place))
+        return;
+    AudioService::PlayMusic_Clip(DefaultConst::pop, kClearPopVolume);
+}
+
+GameTally GameingPanel::Tally() const {
+    GameTally tally = Data().tally;
+    tally.seconds += static_cast<float>(engine::Time::GameTime() - playedFrom_);
+    ForEachContainerChip([&](const GameObjectItem& chip) {
+        tally.highestChip = std::max(tally.highestChip, chip.chipValue);
+    });
+    return tally;
+}
+
+std::optional<engine::Rect> GameingPanel::ContainerArea() const {
+    const engine::SceneObject* room = _content.Get();
+    const engine::SceneObject* box = room ? room->Parent() : nullptr;
+    if (!box || !box->Layout()) return std::nullopt;
+    const engine::Vec3 at = box->GetTransform().Position();
+    const float width = box->Layout()->Width();
+    const float height = box->Layout()->Height();
+    return engine::Rect{at.x - width / 2, at.y - height / 2, width, height};
+}
+
 void GameingPanel::BeginGame() {
     gameBegan_ = Replays::Now();
+    playedFrom_ = engine::Time::GameTime();
 }
 
 void GameingPanel::KeepBestReplay() {
@@ -516,6 +572,7 @@ void GameingPanel::NewGame() {
     data.CurrentScore(0);
     data.CurrentGoalChipValue(2);
     data.TotalChipValue(2);
+    data.tally = {};
     if (GameingTop* top = _top.Get()) {
         if (TextAnimation* score = top->_scoreText.Get()) score->oldValue = 0;
         top->Init();
@@ -525,11 +582,11 @@ void GameingPanel::NewGame() {
     isReady = false;
     isGameOver = false;
     hasContinued = false;
+    ended_ = false;
     nextItemID = -1;
     // The game that ended is not offered again.
     SavedGameStore::Clear();
     played_ = false;
-    ended_ = false;
     awaitingRest_ = false;
     saveDue_ = false;
     InceptionGameObj();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/Data/GameTally.h"
 #include "Scripts/GameingPanel/DropGuide.h"
 #include "Scripts/GameingPanel/GameObjectItem.h"
 #include "Scripts/GameingPanel/GameingBottom.h"
@@ -48,12 +49,18 @@ public:
     void ContinueGame();
     // Whether this game still has its continue.
     bool CanContinue() const { return !hasContinued; }
-    // After game over: every chip goes back to the pool and a fresh game starts.
-    void NewGame();
-    // The game has come to its end, its continue refused or spent: it goes into the player's
-    // record, once however often this is called before the next game, and nothing of it is
-    // left to take up.
+    // The game is over for good (no on the continue panel, its countdown run out, or a game over
+    // with the continue spent): it goes into the player's record, nothing is left to resume, and
+    // the summary opens; once however often this is called before the next game.
     void EndGame();
+    bool HasEnded() const { return ended_; }
+    // After the summary: every chip goes back to the pool and a fresh game starts.
+    void NewGame();
+    // What this game has done so far: the tally with the time played up to now and the
+    // highest chip in the container now.
+    GameTally Tally() const;
+    // The container (walls and floor inside it) in the canvas's layout units; none without one.
+    std::optional<engine::Rect> ContainerArea() const;
     // Keeps the run's replay as the best game's when this game raised the best score, to be
     // watched from this game's start; at a game's end, in the background and at exit.
     void KeepBestReplay();
@@ -146,6 +153,9 @@ private:
     // The world height that the chips kept by a continue stay below, if the container has
     // its room and dead line.
     std::optional<float> ContinueRoomLine() const;
+    // Bursts where the chips a continue cleared lay, one after another.
+    engine::StepRoutine PopCleared(std::vector<engine::Vec3> places);
+    void PopAt(engine::Vec3 place);
 
     engine::Ref<engine::SceneObject> _content;
     engine::Ref<engine::SceneObject> _birthTrans;
@@ -161,11 +171,13 @@ private:
     engine::RoutineHandle nextHitChip_;
     // A drop or a saved game was played in this game: there is something to save.
     bool played_ = false;
-    // The game is in the player's record.
-    bool ended_ = false;
-    // Where the game began in the run's replay.
+    // Where the game began in the run's replay, and in game time (a resumed game: where it
+    // was taken up).
     void BeginGame();
     std::uint32_t gameBegan_ = 0;
+    double playedFrom_ = 0;
+    // The game has ended; its summary is open until a new game starts.
+    bool ended_ = false;
     // A drop was made and the container has not come to rest since.
     bool awaitingRest_ = false;
     // A save waits for a frame in which no chip is sunk into another.

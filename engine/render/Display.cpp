@@ -240,6 +240,17 @@ std::shared_ptr<Image> Display::Capture() {
     return State().target->ReadPixels();
 }
 
+std::shared_ptr<Image> Display::DrawPicture() {
+    RenderTarget* target = State().target.get();
+    if (!target || target->IsOffscreen()) return Capture();
+    int width = 0, height = 0;
+    target->PixelSize(width, height);
+    std::unique_ptr<RenderTarget> apart = RenderTarget::OpenOffscreen(width, height);
+    if (!apart) return nullptr;
+    SceneRenderer::Instance().DrawApart(*apart);
+    return apart->ReadPixels();
+}
+
 bool Display::SaveScreenshot(const std::string& path) {
     RenderTarget* target = State().target.get();
     if (!target) {

@@ -95,6 +95,11 @@ public:
     static void Draw();
     // The off-screen picture of the scene now; nullptr for a window or without a display.
     static std::shared_ptr<Image> Capture();
+    // The scene as it is now, drawn into a picture of the display's size that nobody sees: off
+    // screen the display's own (Capture); for a window one made for it, whose drawing leaves
+    // the window's picture as it was (the window uploads its pictures and texts again at its
+    // next frame). nullptr without a display.
+    static std::shared_ptr<Image> DrawPicture();
     // Writes a PNG of the scene as it is now, drawn for it (into a window too: it shows that
     // frame). False (one error line) when it cannot.
     [[nodiscard]] static bool SaveScreenshot(const std::string& path);

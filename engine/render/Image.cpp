@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -46,6 +48,20 @@ bool IsPngOfBearableSize(const std::vector<unsigned char>& bytes) {
 Image::Image(int width, int height, std::vector<std::uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)) {
     assert(pixels_.size() == static_cast<std::size_t>(width_) * height_ * 4);
+}
+
+Image Image::Part(int x, int y, int width, int height) const {
+    const int left = std::clamp(x, 0, width_);
+    const int top = std::clamp(y, 0, height_);
+    const int right = std::clamp(x + width, left, width_);
+    const int bottom = std::clamp(y + height, top, height_);
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(right - left) * (bottom - top) * 4);
+    for (int row = top; row < bottom; ++row) {
+        const auto start = pixels_.begin() + (static_cast<std::ptrdiff_t>(row) * width_ + left) * 4;
+        rgba.insert(rgba.end(), start, start + static_cast<std::ptrdiff_t>(right - left) * 4);
+    }
+    return Image(right - left, bottom - top, std::move(rgba));
 }
 
 std::shared_ptr<Image> Image::Decode(const std::vector<unsigned char>& bytes) {

@@ -20,6 +20,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    // The part from (x, y), from the top left, `width` by `height`, clipped to the picture.
+    Image Part(int x, int y, int width, int height) const;
 
     // Whatever the renderer made of this image; the image only keeps it alive.
     std::shared_ptr<void>& GpuCache() const { return gpuCache_; }

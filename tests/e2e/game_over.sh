@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# From launch through a game over: the continue panel opens once and counts down; "no" starts
-# a new game, "yes" clears room and plays on; the next game over of the same game shows the
-# final score, which waits for its one button to start a new game. With "window" as third
-# argument the same runs in a real window under Xvfb.
+# From launch through a game over: the continue panel opens once and counts down; "no" ends the
+# game with its summary, whose NEW GAME starts a new one; "yes" clears room and plays on; the
+# next game over of the same game opens the summary at once, which waits for its NEW GAME. With
+# "window" as third argument the same runs in a real window under Xvfb.
 set -u
 binary=$1
 source_dir=$2
@@ -46,24 +46,24 @@ read -r r g b spread < <(python3 "$here/png_regions.py" "$work/shot.png" 0 0 40 
 [ "$spread" -lt 20 ] && [ "$((r + g + b))" -lt 420 ] || fail "the play field is shaded (saw $r $g $b)"
 
 play 500 "$start 430 tap ContinuePanel._noBtn\n"
-check 'r["panels"] == ["GameingPanel"] and r["score"] == 0 and len(r["chips"]) == 5' "no starts a new game"
+check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "no ends the game with its summary"
+play 540 "$start 430 tap ContinuePanel._noBtn\n 500 tap GameOverPanel._newGameBtn\n"
+check 'r["panels"] == ["GameingPanel"] and r["score"] == 0 and len(r["chips"]) == 5' "the summary's NEW GAME starts a new game"
 
 play 480 "$start 430 tap ContinuePanel._yesBtn\n"
 check 'r["panels"] == ["GameingPanel"] and len(r["chips"]) == 0' "yes clears the chips on the line"
 
 play 1070 "$start"
-check 'r["panels"] == ["GameingPanel"] and len(r["chips"]) == 5' "the countdown running out starts a new game"
+check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "the countdown running out ends the game with its summary"
 
 # The game over after a continue: the dropped chip rests on the line of the emptied container.
 again="$start 430 tap ContinuePanel._yesBtn\n 440 tap PlayArea\n"
 play 1300 "$again"
-check 'r["panels"] == ["GameingPanel", "ContinuePanel"]' "the final score waits past any countdown"
+check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "the summary, no second continue, waits past any countdown"
 [ "$(grep -c '\[info\] game is over' "$err")" -eq 2 ] || fail "the second game over is logged"
-read -r r g b spread < <(canvas_region -160 -260 -134 -230)
+read -r r g b spread < <(canvas_region -250 -340 -230 -320)
 [ "$g" -gt "$((r + 40))" ] && [ "$g" -gt "$((b + 40))" ] || fail "the new-game button shows (saw $r $g $b)"
-read -r r g b spread < <(canvas_region -235 -300 -180 -260)
-[ "$g" -lt "$((r + 20))" ] || fail "no yes button is offered again (saw $r $g $b)"
 
-play 1360 "$again 1320 tap ContinuePanel._newGameBtn\n"
-check 'r["panels"] == ["GameingPanel"] and r["score"] == 0 and len(r["chips"]) == 5' "the final score's button starts a new game"
+play 1360 "$again 1320 tap GameOverPanel._newGameBtn\n"
+check 'r["panels"] == ["GameingPanel"] and r["score"] == 0 and len(r["chips"]) == 5' "the summary's button starts a new game"
 finish

@@ -39,8 +39,12 @@ play 1000 "290 tap NatureInfoPanel._btn\n320 back\n900 back\n" --resources "$wor
 grep -q "game is over" "$err" || fail "the dead line's clock goes on once the settings close"
 check 'r["panels"] == ["GameingPanel", "ContinuePanel"]' "and the game ends"
 
-# Back on the continue panel declines: a new game.
+# Back on the continue panel declines: the game ends with its summary, where back again starts
+# a new game.
 play 1010 "290 tap NatureInfoPanel._btn\n320 back\n900 back\n1000 back\n" --resources "$work/low"
+check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "back on the continue panel ends the game"
+play 1020 "290 tap NatureInfoPanel._btn\n320 back\n900 back\n1000 back\n1010 back\n" \
+  --resources "$work/low"
 check 'r["panels"] == ["GameingPanel"] and r["score"] == 0 and len(r["chips"]) == 5' \
-  "back on the continue panel starts a new game"
+  "back on the summary starts a new game"
 finish

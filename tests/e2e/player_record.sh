@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The player's record on the real binary: a game goes into it once it ends (no, the countdown
 # running out, the second game over), with its score, also when it was put aside at its
-# continue and taken up in the next run, or when the program quits on its final score; and the
+# continue and taken up in the next run, or when the program quits on its summary; and the
 # STATS panel opens from the start screen.
 set -u
 binary=$1
@@ -26,11 +26,11 @@ dropped="$start 300 tap PlayArea\n"
 
 # Each way a game ends counts it once, with the score it ended on.
 for ending in "no|500|430 tap ContinuePanel._noBtn" "countdown|1070|" "back|500|430 back" \
-  "final|1360|430 tap ContinuePanel._yesBtn\n 440 tap PlayArea\n 1320 tap ContinuePanel._newGameBtn"; do
+  "final|1360|430 tap ContinuePanel._yesBtn\n 440 tap PlayArea"; do
   IFS='|' read -r name frames lines <<<"$ending"
   rm -f "$store"
   run "$frames" "$dropped$lines\n"
-  check 'r["panels"] == ["GameingPanel"]' "$name: a new game follows"
+  check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "$name: the summary follows"
   [ "$(kept GamesPlayedKey)" = 1 ] || fail "$name: one game played, not '$(kept GamesPlayedKey)'"
   [[ "$(kept LastScoresKey)" =~ ^[0-9]+$ ]] || fail "$name: its score is the one kept: '$(kept LastScoresKey)'"
   [ -z "$(kept SavedGameKey)" ] || fail "$name: nothing is left to take up"
@@ -43,15 +43,15 @@ check 'r["panels"] == ["GameingPanel", "ContinuePanel"]' "the game is over, its 
 [ -n "$(kept SavedGameKey)" ] || fail "the game at its continue is kept"
 [ -z "$(kept GamesPlayedKey)" ] || fail "a game at its continue has not ended"
 run 505 "290 tap NatureInfoPanel._resume\n 500 tap ContinuePanel._noBtn\n"
-check 'r["panels"] == ["GameingPanel"]' "the resumed game ends and a new one follows"
+check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "the resumed game ends, its summary follows"
 [ "$(kept GamesPlayedKey)" = 1 ] || fail "the resumed game counts once: '$(kept GamesPlayedKey)'"
 
-# Quitting on the final score: the game is counted, not offered again, and not counted again.
+# Quitting on the summary: the game is counted, not offered again, and not counted again.
 rm -f "$store"
 run 1300 "$dropped 430 tap ContinuePanel._yesBtn\n 440 tap PlayArea\n"
-check 'r["panels"] == ["GameingPanel", "ContinuePanel"]' "the final score shows"
-[ "$(kept GamesPlayedKey)" = 1 ] || fail "a game on its final score has ended: '$(kept GamesPlayedKey)'"
-[ -z "$(kept SavedGameKey)" ] || fail "a game on its final score is not kept"
+check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "the summary shows"
+[ "$(kept GamesPlayedKey)" = 1 ] || fail "a game on its summary has ended: '$(kept GamesPlayedKey)'"
+[ -z "$(kept SavedGameKey)" ] || fail "a game on its summary is not kept"
 run 340 "300 tap NatureInfoPanel._stats\n"
 check 'r["panels"] == ["NatureInfoPanel", "StatsPanel"]' "STATS opens over the start screen"
 [ "$(kept GamesPlayedKey)" = 1 ] || fail "still one game: '$(kept GamesPlayedKey)'"

@@ -13,6 +13,8 @@ continue the game's backdrop, the phone is asked to turn, and a dense screen's c
 most two pixels per CSS pixel.
 On a slow line the page shows its download's progress in a bar that rises to 100 %, and the
 download comes compressed, within 3 MB.
+A desktop run that ends a resumed game and presses SHARE on its summary, watched in the page,
+offers the page's PNG to the share sheet, and where the browser shares no files downloads it.
 
 Usage: browser_test.py PAGE_FOLDER --desktop TUMBRELIX [--screenshot PNG]
                        [--http-check CHECK_PAGE_FOLDER] [--ogg-check CHECK_PAGE_FOLDER]
@@ -28,6 +30,7 @@ import http.server
 import json
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -642,9 +645,11 @@ def check_ogg_bound(browser, folder):
         server.shutdown()
 
 
-def check_loading(browser, address, screenshot):
+def check_loading(browser, folder, screenshot):
     """On a slow line the page shows how much of the game has come, and the game comes
-    compressed, within MOST_PAGE_BYTES."""
+    compressed, within MOST_PAGE_BYTES. A first visit: from a server of its own, an address
+    whose service worker has kept nothing yet."""
+    server, address = start_server(folder)
     page = phone_page(browser)
     page.throttle(*LOADING_LINE)
     page.before_each_load(RECORD_LOADING)
@@ -669,6 +674,8 @@ def check_loading(browser, address, screenshot):
     print(f"loading: {sent} bytes sent for {sum(size for _, size in shown.values())}; "
           f"percents shown {percents}", file=sys.stderr)
     page.call("Page.close")
+    server.shutdown()
+    server.server_close()
 
 
 def desktop_line(binary, *arguments):
@@ -763,6 +770,83 @@ def watch_from_late(browser, address, recorded, line):
     page.call("Page.close")
 
 
+# Stands in for the browser's share sheet, or takes it away; records what SHARE offers: the
+# share sheet's files, or the link clicked to download, with each file's first bytes.
+SHARE_WATCH = """
+window.offered = [];
+function tumbrelixOffered(kind, name, type, blob) {
+  blob.arrayBuffer().then(function (bytes) {
+    window.offered.push({kind: kind, name: name, type: type, size: blob.size,
+                         head: Array.from(new Uint8Array(bytes.slice(0, 8)))});
+  });
+}
+if (%s) {
+  navigator.canShare = function (data) { return !!(data && data.files); };
+  navigator.share = function (data) {
+    data.files.forEach(function (f) { tumbrelixOffered('share', f.name, f.type, f); });
+    return Promise.resolve();
+  };
+} else {
+  navigator.canShare = undefined;
+  navigator.share = undefined;
+}
+HTMLAnchorElement.prototype.click = function () {
+  var link = this;
+  fetch(link.href).then(function (r) { return r.blob(); }).then(function (blob) {
+    tumbrelixOffered('download', link.download, blob.type, blob);
+  });
+};
+"""
+PNG_HEAD = [0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]
+
+
+def share_from_summary(browser, address, desktop, work):
+    """A saved game with a chip about to end it on the line, its continue spent: resumed on the
+    desktop, ended, SHARE pressed on the summary, and the run's replay watched in pages that
+    share files and that do not."""
+    store = os.path.join(work, "share.sqlite")
+    desktop_line(desktop, "--frames", "400", "--seed", "3", "--store", store, "--script",
+                 write(work, "drop.script", "290 tap NatureInfoPanel._btn\n300 tap PlayArea\n"))
+    with sqlite3.connect(store) as db:
+        (text,) = db.execute("SELECT value FROM entries WHERE key = 'SavedGameKey'").fetchone()
+        game = json.loads(text)
+        game["continueUsed"] = True
+        game["chips"] = [{"value": 2, "x": -200, "y": 300, "angle": 0, "vx": 0, "vy": 0,
+                          "spin": 0, "sinceDrop": None, "deadTime": 49}]
+        db.execute("UPDATE entries SET value = ? WHERE key = 'SavedGameKey'", (json.dumps(game),))
+    path = os.path.join(work, "share.replay")
+    line = desktop_line(desktop, "--frames", "360", "--seed", "3", "--store", store, "--script",
+                        write(work, "share.script", "290 tap NatureInfoPanel._resume\n"
+                              "330 tap GameOverPanel._shareBtn\n"), "--record", path)
+    check(json.loads(line)["panels"] == ["GameingPanel", "GameOverPanel"],
+          f"the resumed game ends with its summary: {line}")
+    score = json.loads(line)["score"]
+    with open(path) as replay:
+        ReplayServer.FILES["/replays/share.replay"] = replay.read()
+    for sheet, kind in ((True, "share"), (False, "download")):
+        page = phone_page(browser)
+        page.before_each_load(SHARE_WATCH % ("true" if sheet else "false"))
+        page.goto(f"{address}index.html?replay=replays/share.replay")
+        offered = page.wait_for("window.offered && window.offered.length && window.offered", 120,
+                                f"SHARE to offer a {kind}")
+        got = offered[0] if offered else {}
+        check(len(offered) == 1 and got.get("kind") == kind and
+              got.get("name") == f"tumbrelix-{score}.png" and got.get("type") == "image/png" and
+              got.get("head") == PNG_HEAD and got.get("size", 0) > 10000,
+              f"SHARE in the page offers a {kind} of a PNG: {offered}")
+        check(not error_lines(page), f"no error lines in the page's SHARE: {error_lines(page)}")
+        print(f"SHARE in the page: a {kind} of {got.get('name')}, {got.get('size')} bytes",
+              file=sys.stderr)
+        page.call("Page.close")
+
+
+def write(work, name, text):
+    path = os.path.join(work, name)
+    with open(path, "w") as file:
+        file.write(text)
+    return path
+
+
 def with_line(key, value):
     """A replay's text with its line of `key` changed."""
     return lambda text: "\n".join(f"{key} {value}" if row.startswith(key + " ") else row
@@ -829,9 +913,10 @@ def main():
             options.desktop, "--replay", recorded))
         refuse_replays(browser, address, recorded)
         screen_shapes(browser, address, work.name, options.screenshot)
+        share_from_summary(browser, address, options.desktop, work.name)
         play_without_storage(browser, address)
         offline_and_updated(browser, options.folder, work.name, options.screenshot)
-        check_loading(browser, address, options.screenshot)
+        check_loading(browser, options.folder, options.screenshot)
         if options.ogg_check:
             check_ogg_bound(browser, options.ogg_check)
         if options.http_check:

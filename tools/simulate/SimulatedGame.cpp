@@ -129,9 +129,9 @@ private:
     bool Continue(GameingPanel& play, double deadline) {
         if (record_.continues >= limits_.continues || !play.CanContinue()) return false;
         PlayScript("1 tap ContinuePanel._yesBtn\n");
-        // The countdown running out ends the game over too, with a fresh game: only a continue
-        // that was taken counts.
-        if (!RunUntil([&] { return !play.isGameOver; }, deadline) || play.CanContinue())
+        // The countdown running out ends the game: only a continue that was taken counts.
+        if (!RunUntil([&] { return !play.isGameOver || play.HasEnded(); }, deadline) ||
+            play.CanContinue())
             return false;
         ++record_.continues;
         return true;

@@ -20,16 +20,26 @@ void SceneRenderer::Render() {
 }
 
 void SceneRenderer::Draw(RenderTarget& target) {
-    painter_.BeginFrame(target, DisplayClearColor());
+    DrawWith(painter_, target);
+}
+
+void SceneRenderer::DrawApart(RenderTarget& target) {
+    SdlPainter painter;
+    painter.KeepDrawings(false);
+    DrawWith(painter, target);
+}
+
+void SceneRenderer::DrawWith(SdlPainter& painter, RenderTarget& target) {
+    painter.BeginFrame(target, DisplayClearColor());
     list_.Clear();
     if (source_) source_->Fill(list_);
     const Transform* placed = nullptr;
     for (const DrawList::Entry& entry : list_.Entries()) {
-        if (entry.place != placed) painter_.Place(*entry.place);
+        if (entry.place != placed) painter.Place(*entry.place);
         placed = entry.place;
-        entry.drawable->Draw(painter_, entry.pass);
+        entry.drawable->Draw(painter, entry.pass);
     }
-    painter_.EndFrame();
+    painter.EndFrame();
     target.Present();
 }
 

@@ -20,6 +20,9 @@ public:
     static SceneRenderer& Instance() { return Current(); }
 
     void Draw(RenderTarget& target);
+    // Draws into a target that is not the display's, with a painter of its own that keeps no
+    // drawings, so that the display's kept ones stay.
+    void DrawApart(RenderTarget& target);
     void Use(DrawSource* source) { source_ = source; }
     void KeepDrawings(bool keep) { painter_.KeepDrawings(keep); }
     // While a display is open, the draw source fits to the screen, so that each frame lays out
@@ -30,6 +33,7 @@ public:
 private:
     friend class Engine;
     SceneRenderer() = default;
+    void DrawWith(SdlPainter& painter, RenderTarget& target);
     DrawSource* source_ = nullptr;
     SdlPainter painter_;
     DrawList list_;

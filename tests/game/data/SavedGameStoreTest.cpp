@@ -32,6 +32,7 @@ SavedGame AGame() {
         {1024, 100, 250, -3.1f, 0, 0, 0, std::nullopt, 37.5f},
         {16, 0.1f, 320.7f, 0, -0.3f, -480, 2, 0.85f, 0},
     };
+    game.tally = {41, 17, 4, 1024, 312.75f};
     return game;
 }
 
@@ -86,6 +87,16 @@ TEST_F(SavedGameStoreTest, AGameSavedBeforeItsRaceWasKeptReadsAsNoBannerShown) {
     SavedGame old = AGame();
     old.bestBefore.reset();
     old.newBestShown = false;
+    EXPECT_EQ(SavedGameStore::Load(), old);
+}
+
+TEST_F(SavedGameStoreTest, AGameSavedBeforeItsTallyWasKeptReadsAsNoneDoneYet) {
+    Json json = Encoded();
+    for (const char* name : {"drops", "merges", "longestChain", "highestChip", "seconds"})
+        ASSERT_EQ(json.erase(name), 1u) << name;
+    engine::Preferences::Store().SetString(SavedGameStore::SavedGameKey, json.dump());
+    SavedGame old = AGame();
+    old.tally = {};
     EXPECT_EQ(SavedGameStore::Load(), old);
 }
 
@@ -165,6 +176,12 @@ const Rejected kRejected[] = {
      "\"bestBefore\" is not a whole number"},
     {"TextNewBestShown", [](Json& j) { j["newBestShown"] = 1; }, "",
      "\"newBestShown\" is not true"},
+    {"NegativeDrops", [](Json& j) { j["drops"] = -1; }, "", "\"drops\" is not a whole number"},
+    {"FractionMerges", [](Json& j) { j["merges"] = 2.5; }, "", "\"merges\" is not a whole number"},
+    {"TextChain", [](Json& j) { j["longestChain"] = "4"; }, "",
+     "\"longestChain\" is not a whole number"},
+    {"NegativeSeconds", [](Json& j) { j["seconds"] = -1; }, "", "\"seconds\" is not a number"},
+    {"TextSeconds", [](Json& j) { j["seconds"] = "312"; }, "", "\"seconds\" is not a number"},
     {"ChipsNotAList", [](Json& j) { j["chips"] = 3; }, "", "\"chips\" is not a list"},
     {"TooManyChips",
      [](Json& j) {
@@ -235,6 +252,8 @@ void FillTheFloor(SavedGame& game, int count, int columns, float step) {
 const Unreadable kUnreadable[] = {
     {"NegativeScore", [](SavedGame& g) { g.score = -1; }, "\"score\""},
     {"NegativeBest", [](SavedGame& g) { g.bestBefore = -3; }, "\"bestBefore\""},
+    {"NegativeMerges", [](SavedGame& g) { g.tally.merges = -1; }, "\"merges\""},
+    {"EndlessSeconds", [](SavedGame& g) { g.tally.seconds = kNaN; }, "\"seconds\""},
     {"NextOffTheTable", [](SavedGame& g) { g.next = 3; }, "\"next\""},
     {"ChipOffTheTable", [](SavedGame& g) { g.chips[1].value = 2048; }, "\"value\""},
     {"HeldChipNowhere", [](SavedGame& g) { g.held->x = kNaN; }, "\"x\""},

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Scripts/Commom/BurstEffect.h"
 #include "Scripts/ContinuePanel/ContinuePanel.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/PlayerRecordStore.h"
+#include "Scripts/GameOverPanel/GameOverPanel.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Scripts/SettingPanel/SettingPanel.h"
@@ -109,7 +112,6 @@ TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
     EXPECT_EQ(engine::Audio::PlayingOneShots(), std::vector<std::string>{"loss"});
     const std::size_t ticksBefore = engine::Audio::OneShotCount();
     ContinuePanel* panel = Find<ContinuePanel>();
-    EXPECT_TRUE(panel->OffersContinue());
     EXPECT_EQ(Text(panel->_titleText), "CONTINUE?");
     EXPECT_EQ(Text(panel->_scoreText), "40");
     EXPECT_EQ(Text(panel->_bestText), "75");
@@ -133,12 +135,16 @@ TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
     (void)play;
 }
 
-TEST_F(GameFlowTest, RunningOutOfTimeStartsANewGame) {
+TEST_F(GameFlowTest, RunningOutOfTimeEndsTheGameAndItsSummaryStartsANewOne) {
     GameingPanel* play = Play();
     play->ContinueGame();  // nothing to do before game over
     GameData::GetInstance()->CurrentScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     RunFrames(60 * 11 + 5);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}));
+    EXPECT_EQ(Text(Find<GameOverPanel>()->_scoreText), "40");
+    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
+    RunFrames(1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
     EXPECT_FALSE(play->isGameOver);
@@ -146,7 +152,7 @@ TEST_F(GameFlowTest, RunningOutOfTimeStartsANewGame) {
     EXPECT_EQ(play->ChipValues().size(), 5u) << "a fresh container";
 }
 
-TEST_F(GameFlowTest, YesContinuesOnceThenTheFinalScoreStartsANewGame) {
+TEST_F(GameFlowTest, YesContinuesOnceThenTheNextGameOverEndsTheGame) {
     GameingPanel* play = Play();
     GameData::GetInstance()->CurrentScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
@@ -161,22 +167,18 @@ TEST_F(GameFlowTest, YesContinuesOnceThenTheFinalScoreStartsANewGame) {
     GameData::GetInstance()->CurrentScore(52);
     GameData::GetInstance()->BestScore(60);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}));
-    ContinuePanel* panel = Find<ContinuePanel>();
-    EXPECT_FALSE(panel->OffersContinue());
-    EXPECT_FALSE(panel->_offer->ActiveInHierarchy()) << "no yes, no countdown";
-    EXPECT_TRUE(panel->_newGameBtn->Owner().ActiveInHierarchy());
-    EXPECT_EQ(Text(panel->_titleText), "GAME OVER");
-    EXPECT_EQ(Text(panel->_finalScoreText), "52");
-    EXPECT_EQ(Text(panel->_finalBestText), "BEST 60");
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}))
+        << "no second continue is offered";
+    GameOverPanel* panel = Find<GameOverPanel>();
+    EXPECT_EQ(Text(panel->_scoreText), "52");
+    EXPECT_EQ(Text(panel->_bestText), "BEST 60");
     GameData::GetInstance()->CurrentScore(64);
     GameData::GetInstance()->BestScore(64);
     RunFrames(1);
-    EXPECT_EQ(Text(panel->_finalScoreText), "64");
-    EXPECT_EQ(Text(panel->_finalBestText), "BEST 64");
+    EXPECT_EQ(Text(panel->_scoreText), "52") << "the summary is of the game as it ended";
     RunFrames(60 * 12);
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}))
-        << "the final score waits for its button";
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}))
+        << "the summary waits for its button";
     panel->_newGameBtn->onClick.Invoke();
     RunFrames(5);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
@@ -200,12 +202,65 @@ TEST_F(GameFlowTest, YesClearsTheUpperHalfOfTheRoomUnderTheDeadLine) {
     EXPECT_EQ(play->ChipValues().size(), 6u) << "the five starting chips and the low one stay";
 }
 
-TEST_F(GameFlowTest, NoStartsAFreshGame) {
+// The chips go from the game at once, as a save or a replay sees it; their bursts follow one
+// after another where they lay, the highest first, over about half a second.
+TEST_F(GameFlowTest, YesPopsTheChipsItClearsOneAfterAnother) {
+    GameingPanel* play = Play();
+    ObjectPool& pool = *play->gameObjectItemPool;
+    const float lineY = play->_deadLine->GetTransform().Position().y;
+    const std::vector<engine::Vec3> places = {
+        {-200, lineY - 40, 0}, {0, lineY - 80, 0}, {200, lineY - 120, 0}};
+    engine::SceneObject* content = nullptr;
+    for (const engine::Vec3& place : places) {
+        engine::SceneObject* chip = pool.GetObject();
+        chip->GetTransform().SetPosition(place);
+        chip->GetComponent<GameObjectItem>()->InitGameItem(0, false, "GameObjectItem");
+        content = chip->Parent();
+    }
+    ASSERT_NE(content, nullptr);
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
+    EXPECT_EQ(play->ChipValues().size(), 5u) << "cleared before any frame";
+
+    struct Pop {
+        int frame;
+        engine::Vec3 at;
+    };
+    std::vector<Pop> pops;
+    std::vector<const engine::SceneObject*> shown;
+    for (int frame = 1; frame <= 60; ++frame) {
+        RunFrames(1);
+        std::vector<const engine::SceneObject*> now;
+        for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+            const engine::SceneObject* child = content->Child(i);
+            if (!child->ActiveSelf() || !child->GetComponent<BurstEffect>()) continue;
+            now.push_back(child);
+            if (std::find(shown.begin(), shown.end(), child) == shown.end())
+                pops.push_back({frame, child->GetTransform().Position()});
+        }
+        shown = now;
+    }
+    ASSERT_EQ(pops.size(), places.size());
+    for (std::size_t i = 0; i < pops.size(); ++i) {
+        EXPECT_NEAR(pops[i].at.x, places[i].x, 0.01f) << i;
+        EXPECT_NEAR(pops[i].at.y, places[i].y, 0.01f) << i;
+    }
+    EXPECT_LE(pops.front().frame, 2) << "the first at once";
+    EXPECT_LT(pops[0].frame, pops[1].frame);
+    EXPECT_LT(pops[1].frame, pops[2].frame);
+    EXPECT_LE(pops.back().frame, 36) << "all within about half a second";
+}
+
+TEST_F(GameFlowTest, NoEndsTheGameAndTheSummaryStartsAFreshOne) {
     GameingPanel* play = Play();
     GameData::GetInstance()->CurrentScore(40);
     GameData::GetInstance()->BestScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     Find<ContinuePanel>()->_noBtn->onClick.Invoke();
+    RunFrames(5);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}));
+    EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 40) << "the game stands until NEW GAME";
+    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
     RunFrames(5);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
@@ -219,9 +274,9 @@ TEST_F(GameFlowTest, AGameGoesIntoTheRecordOnceAtItsEndAndTheStatsPanelShowsIt) 
     GameData::GetInstance()->CurrentScore(52);
     play->hasContinued = true;
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
-    EXPECT_EQ(PlayerRecordStore::Load().gamesPlayed, 1) << "counted as its final score shows";
+    EXPECT_EQ(PlayerRecordStore::Load().gamesPlayed, 1) << "counted as its summary shows";
     play->EndGame();
-    Find<ContinuePanel>()->_newGameBtn->onClick.Invoke();
+    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
     RunFrames(5);
     GameData::GetInstance()->CurrentScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
@@ -232,6 +287,8 @@ TEST_F(GameFlowTest, AGameGoesIntoTheRecordOnceAtItsEndAndTheStatsPanelShowsIt) 
     EXPECT_EQ(record.gamesPlayed, 2);
     EXPECT_EQ(record.lastScores, (std::vector<std::int32_t>{52, 40}));
 
+    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
+    RunFrames(5);
     Valtrane::UI::UIMgr::CloseUI();
     Valtrane::UI::UIMgr::OpenUI("NatureInfoPanel");
     Find<NatureInfoPanel>()->_stats->onClick.Invoke();

@@ -14,6 +14,7 @@
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/PlayableGame.h"
 #include "Scripts/Data/SavedGameStore.h"
+#include "Scripts/GameOverPanel/GameOverPanel.h"
 #include "Scripts/GameingPanel/GameInProgress.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
@@ -130,15 +131,51 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "120");
     EXPECT_TRUE(play->isReady);
 
-    // The line's clock goes on from 45 of 50: game over within a tenth of a second or so.
+    // The line's clock goes on from 45 of 50: game over within a tenth of a second or so, and
+    // the continue was used before the save.
     RunFrames(12);
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "ContinuePanel"}));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}));
     // The falling chip rests 1.5 s after its drop, not after the resume.
     const std::vector<const GameObjectItem*> chips = play->ContainerChips();
     ASSERT_EQ(chips.size(), 3u);
     EXPECT_TRUE(chips[1]->Owner().CompareTag(DefaultConst::HitObjectItem));
     RunFrames(40);
     EXPECT_TRUE(chips[1]->Owner().CompareTag(DefaultConst::GameObjectItem));
+}
+
+// The summary of a resumed game counts what was done before its save with what came after.
+TEST_F(GameInProgressTest, TheSummaryCountsOnFromTheResumedGame) {
+    SavedGame game = AGame();
+    game.continueUsed = false;
+    game.chips.pop_back();  // nothing on the line
+    game.tally = {30, 12, 3, 64, 95.5f};
+    LaunchWith(game)->_resume->onClick.Invoke();
+    GameingPanel* play = Find<GameingPanel>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(GameInProgress::Capture(*play).tally.drops, 30);
+    DropAndAwaitTheSave(*play, 3);
+    const std::optional<SavedGame> saved = SavedGameStore::Load();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->tally.drops, 31) << "the drop is counted once it has left the hand";
+    EXPECT_EQ(saved->tally.highestChip, 64) << "kept from before, above the container's";
+    EXPECT_GT(saved->tally.seconds, 95.5f);
+    EXPECT_LT(saved->tally.seconds, 95.5f + 12) << "the time the game lay saved is not counted";
+
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    Find<ContinuePanel>()->_noBtn->onClick.Invoke();
+    GameOverPanel* summary = Find<GameOverPanel>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->Tally().drops, 31);
+    EXPECT_GE(summary->Tally().merges, 12);
+    EXPECT_GE(summary->Tally().longestChain, 3);
+    EXPECT_EQ(summary->_dropsText->GetText(), "31");
+    EXPECT_EQ(summary->_highestText->GetText(), "64");
+    EXPECT_EQ(summary->_timeText->GetText(), GameOverPanel::Clock(summary->Tally().seconds));
+    EXPECT_FALSE(SavedGameStore::Exists()) << "an ended game is not offered again";
+    summary->_newGameBtn->onClick.Invoke();
+    RunFrames(1);
+    EXPECT_EQ(play->Tally().drops, 0) << "the next game counts afresh";
+    EXPECT_LT(play->Tally().seconds, 0.1f);
 }
 
 // The score and the best count on from what they show after a resume, never up from 0.
@@ -489,11 +526,10 @@ INSTANTIATE_TEST_SUITE_P(
                [](GameingPanel& play, ContinuePanel& panel) {
                    PressYes(play, panel);
                    EventCenter::SendEvent(UIEvent::EventType::GameOver);
-                   ContinuePanel* final = Valtrane::UI::UIMgr::OpenPanel<ContinuePanel>();
-                   ASSERT_NE(final, nullptr);
-                   EXPECT_FALSE(final->OffersContinue());
+                   GameOverPanel* summary = Valtrane::UI::UIMgr::OpenPanel<GameOverPanel>();
+                   ASSERT_NE(summary, nullptr);
                    EXPECT_FALSE(SavedGameStore::Exists()) << "the game has ended";
-                   final->_newGameBtn->onClick.Invoke();
+                   summary->_newGameBtn->onClick.Invoke();
                },
                false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Scripts/ContinuePanel/ContinuePanel.h"
+#include "Scripts/GameOverPanel/GameOverPanel.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "engine/core/Scene.h"
@@ -111,11 +112,13 @@ std::string DropScript(std::mt19937& random) {
 class GameSoakTest : public testing_support::PlayTest {
 protected:
     // One frame of the bot: a drop when the held chip is ready and the last drop is long
-    // enough ago, or the no button once the continue panel has been up for a while.
+    // enough ago, or the no button once the continue panel has been up for a while, then the
+    // summary's new game.
     void Act(GameingPanel& play, long long frame) {
-        if (Find<ContinuePanel>()) {
-            if (++framesAnswering_ == kFramesBeforeAnswer)
-                PlayScript("1 tap ContinuePanel._noBtn\n");
+        if (Find<ContinuePanel>() || Find<GameOverPanel>()) {
+            if (++framesAnswering_ % kFramesBeforeAnswer == 0)
+                PlayScript(Find<ContinuePanel>() ? "1 tap ContinuePanel._noBtn\n"
+                                                 : "1 tap GameOverPanel._newGameBtn\n");
             return;
         }
         if (framesAnswering_ > 0) {
