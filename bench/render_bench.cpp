@@ -44,6 +44,8 @@ constexpr int kHeight = 1280;
 constexpr int kChips = 60;
 constexpr int kFontSize = 40;
 constexpr int kWarmUpFrames = 3;
+// A chip turns 0.05 radians a frame (ChipTurn): once round and a little more.
+constexpr int kRollWarmUpFrames = 130;
 constexpr const char* kChipValues[] = {"2", "4", "8", "16", "32", "64", "128", "256"};
 constexpr const char* kBackground = "Texture/SpriteAltas/ui#background";
 constexpr const char* kContainer = "Texture/SpriteAltas/ui#container";
@@ -276,8 +278,10 @@ void RunAgainstPlainSdl(benchmark::State& state, Motion motion) {
         const engine::Engine running;
         GameScreen game;
         PlainSdlScreen plain;
-        // Textures, text pixels and what is kept from frame to frame are made.
-        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        // Textures, text pixels and what is kept from frame to frame are made; rolling chips
+        // go round once, so that each has been drawn near every angle.
+        for (int frame = 0; frame < (rolling ? kRollWarmUpFrames : kWarmUpFrames); ++frame) {
+            if (rolling) game.Roll(frame);
             engine::FrameLoop::RunFrame(kFrame);
             engine::Display::Draw();
         }

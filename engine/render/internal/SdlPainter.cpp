@@ -48,6 +48,7 @@ void SdlPainter::BeginFrame(RenderTarget& target, Color clearColor) {
 void SdlPainter::EndFrame() {
     layer_.EndFrame();
     scaled_.EndFrame();
+    turned_.EndFrame();
 }
 
 void SdlPainter::Place(const Transform& transform) {
@@ -127,9 +128,10 @@ DrawCommand SdlPainter::Turned(const OwnedTexture& texture, const SDL_Rect* sour
 }
 
 // SDL draws into whole pixels, cutting the target's size down to them; a copy of the part at
-// that size is then drawn without resampling (turned ones are still turned).
+// that size is then drawn without resampling, and a turned one from a turn made at that size.
 void SdlPainter::DrawAtShownSize(DrawCommand& command, const Image& image,
                                  const OwnedTexture& original) {
+    if (command.turned && turned_.ToCopy(command, image, original, *target_)) return;
     const int width = static_cast<int>(command.target.w);
     const int height = static_cast<int>(command.target.h);
     const PixelRect part{command.source.x, command.source.y, command.source.w, command.source.h};
