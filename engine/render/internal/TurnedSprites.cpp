@@ -106,6 +106,7 @@ bool TurnedSprites::ToCopy(DrawCommand& command, const Image& image, const Owned
     if (!turn) {
         Turn made;
         if (!Make(made, command, image, part, target)) return false;
+        made.madeFrame = frame_;
         MakeRoom(made.Bytes());
         bytes_ += made.Bytes();
         turn = &turns.emplace_back(std::move(made));
@@ -123,12 +124,13 @@ bool TurnedSprites::ToCopy(DrawCommand& command, const Image& image, const Owned
     return true;
 }
 
-TurnedSprites::Turn* TurnedSprites::Nearest(Turns& turns, double degrees) {
+TurnedSprites::Turn* TurnedSprites::Nearest(Turns& turns, double degrees) const {
     Turn* nearest = nullptr;
     double best = MostError;
     for (Turn& turn : turns) {
         const double apart = Apart(turn.degrees, degrees);
-        if (apart <= best) best = apart, nearest = &turn;
+        if (apart <= best && (turn.madeFrame != frame_ || apart == 0))
+            best = apart, nearest = &turn;
     }
     return nearest;
 }

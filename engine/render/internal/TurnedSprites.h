@@ -19,9 +19,10 @@ class Image;
 // Parts of images turned at the size they are shown, kept for renderers that draw on the CPU.
 // There SDL turns a copy by resampling every pixel into pictures it makes for the call, which
 // costs more than the rest of a frame of rolling chips; here a turned part is drawn as a plain
-// copy of the nearest turn made before, if one is within MostError degrees, and a turn is made
-// (as SDL makes it) only for an angle none is near. So a part first drawn at an angle looks
-// exactly as SDL draws it, and one that keeps turning uses the turns its earlier frames made.
+// copy of the nearest turn made in an earlier frame, if one is within MostError degrees, and a
+// turn is made (as SDL makes it) only for an angle none is near. So a frame drawn once (a
+// screenshot) looks exactly as SDL draws it, and a part that keeps turning uses the turns its
+// earlier frames made.
 // Turns not drawn for a while are let go, the least recently drawn first beyond the bound.
 class TurnedSprites {
 public:
@@ -61,12 +62,13 @@ private:
         std::shared_ptr<OwnedTexture> texture;
         // Where its pixels sit from the whole pixel SDL places the unturned part at.
         SDL_Rect place{};
-        std::uint64_t lastFrame = 0;
+        std::uint64_t madeFrame = 0, lastFrame = 0;
         std::size_t Bytes() const;
     };
     using Turns = std::vector<Turn>;
 
-    static Turn* Nearest(Turns& turns, double degrees);
+    // A turn made this frame serves only its own angle.
+    Turn* Nearest(Turns& turns, double degrees) const;
     static bool Make(Turn& turn, const DrawCommand& command, const Image& image, PixelRect part,
                      const RenderTarget& target);
     // Lets go of the least recently drawn turns until `bytes` more fit the bound.

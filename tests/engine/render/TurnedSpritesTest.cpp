@@ -131,6 +131,7 @@ TEST_F(TurnedSpritesTest, ATurnMadeForItsAngleIsDrawnAsSdlTurnsTheChip) {
     const std::vector<Chip> chips{
         {101.6f, 0},
         {101.6f, 17.3},
+        {101.6f, 18.5},  // in the same frame: not drawn from the turn of 17.3
         {101.6f, 90},
         {101.6f, -133.7},
         {64.2f, 45},
@@ -144,9 +145,9 @@ TEST_F(TurnedSpritesTest, ATurnMadeForItsAngleIsDrawnAsSdlTurnsTheChip) {
     EXPECT_EQ(turns_.TurnCount(), chips.size());
 }
 
-// A chip that keeps turning is drawn from the nearest turn made before while one is within
-// MostError degrees: its rings and spokes move by a fraction of a pixel, which shows at their
-// edges and hardly on the whole.
+// A chip that keeps turning is drawn from the nearest turn of an earlier frame while one is
+// within MostError degrees: its rings and spokes move by a fraction of a pixel, which shows at
+// their edges and hardly on the whole.
 TEST_F(TurnedSpritesTest, ATurningChipUsesTheNearestTurnWithinTheError) {
     struct Step {
         double degrees;
@@ -159,6 +160,7 @@ TEST_F(TurnedSpritesTest, ATurningChipUsesTheNearestTurnWithinTheError) {
     for (const Step& step : steps) {
         const Chip chip{101.6f, step.degrees};
         const Difference difference = Compare(*FromTurns(chip), *TurnedBySdl(chip));
+        turns_.EndFrame();
         EXPECT_EQ(turns_.TurnCount(), step.turns) << step.degrees;
         if (step.made) {
             EXPECT_EQ(difference.largest, 0) << step.degrees;
