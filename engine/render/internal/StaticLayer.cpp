@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// A sixth of a second at 60 frames a second.
+constexpr int kFramesBeforeGrowing = 10;
+
 std::size_t CommonLength(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
     const std::size_t most = std::min(a.size(), b.size());
     std::size_t length = 0;
@@ -85,11 +88,15 @@ void StaticLayer::EndFrame() {
     if (holding_) IssueHeld();
     holding_ = false;
     // Remade only for a length that held for two frames running, so that a change every
-    // frame does not remake it every frame.
+    // frame does not remake it every frame; a longer one only once it held for a while, as
+    // chips coming to rest one after another would remake it at each.
     const std::size_t settled = CommonLength(previous_, current_);
-    const bool steady = settled == lastSettled_;
+    steadyFrames_ = settled == lastSettled_ ? steadyFrames_ + 1 : 0;
     lastSettled_ = settled;
-    if (steady && settled > 0 && (settled != deep_.commands.size() || !Fits(deep_)))
+    const bool fits = Fits(deep_);
+    const bool grows = fits && settled > deep_.commands.size();
+    if (steadyFrames_ >= (grows ? kFramesBeforeGrowing : 1) && settled > 0 &&
+        (settled != deep_.commands.size() || !fits))
         Remake(settled);
 }
 

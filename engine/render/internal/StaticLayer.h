@@ -60,6 +60,7 @@ private:
     // Commands are held back while they may still match the deep layer's.
     bool holding_ = false;
     std::size_t lastSettled_ = 0;
+    int steadyFrames_ = 0;
 };
 
 }  // namespace engine

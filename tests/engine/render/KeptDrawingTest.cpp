@@ -92,9 +92,9 @@ protected:
         return frames;
     }
 
-    // The chips come to rest one after another, from the first drawn to the last; then one
-    // of the middle is hit and turns for a few frames, and rests again. Moving chips turn by
-    // 10 degrees a frame, so that each is drawn at angles turned for it.
+    // The chips come to rest four at a time, from the first drawn to the last; then one of
+    // the last is hit and turns for a few frames, and rests again. Moving chips turn by 10
+    // degrees a frame, so that each is drawn at angles turned for it.
     std::vector<std::shared_ptr<engine::Image>> DrawSettling(bool kept) {
         Display::KeepDrawings(kept);
         std::vector<std::shared_ptr<engine::Image>> frames;
@@ -102,7 +102,7 @@ protected:
         for (int frame = 0; frame < kSettlingFrames; ++frame) {
             for (int i = 0; i < kChips; ++i) {
                 const bool hit = i == kHitChip && frame >= kHitFrame && frame < kHitFrame + 3;
-                if (frame < 3 * i + 2 || hit) ++turnedFrames[i];
+                if (frame < 2 + 14 * (i / 4) || hit) ++turnedFrames[i];
                 const float turn = 0.4f * static_cast<float>(i) +
                                    glm::radians(10.0f * static_cast<float>(turnedFrames[i]));
                 chips_[i]->Owner().GetTransform().SetLocalRotation(
@@ -112,9 +112,9 @@ protected:
         }
         return frames;
     }
-    static constexpr int kSettlingFrames = 50;
-    static constexpr int kHitChip = 8;
-    static constexpr int kHitFrame = 40;
+    static constexpr int kSettlingFrames = 56;
+    static constexpr int kHitChip = 9;
+    static constexpr int kHitFrame = 46;
 
     engine::Text* label_ = nullptr;
     std::vector<UiImage*> chips_;
