@@ -83,6 +83,7 @@ public:
                 engine::DrawCommand farthest =
                     command(column, degrees - engine::TurnedSprites::MostError);
                 bench::Require(turns.ToCopy(farthest, image, *original, *target_), "a turn");
+                turns.EndFrame();  // a turn serves other angles from the next frame on
             }
             engine::DrawCommand drawn = command(column, degrees);
             bench::Require(turns.ToCopy(drawn, image, *original, *target_), "a turn");
