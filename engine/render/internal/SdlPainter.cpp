@@ -72,7 +72,14 @@ void SdlPainter::DrawText(std::shared_ptr<void>& cache, const TextLook& look, Re
     const RenderedText& text = RenderedText::Update(cache, look, pixels, *target_);
     if (!text.Texture()) return;
     const Vec2 size = Vec2(text.Width(), text.Height()) / CanvasScale();
-    Copy(*text.Texture(), nullptr, PlaceInBox(look.alignment, box, size), color);
+    const Rect place = PlaceInBox(look.alignment, box, size);
+    const std::array<Uint8, 4> tint{Channel(color.r), Channel(color.g), Channel(color.b),
+                                    Channel(color.a)};
+    const OwnedTexture* tinted = keep_ && tint != std::array<Uint8, 4>{255, 255, 255, 255}
+                                     ? text.Tinted(tint, *target_)
+                                     : nullptr;
+    if (tinted) return Copy(*tinted, nullptr, place, Color{1, 1, 1, 1});
+    Copy(*text.Texture(), nullptr, place, color);
 }
 
 SDL_FPoint SdlPainter::ToScreen(float x, float y) const {
