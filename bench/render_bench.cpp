@@ -44,6 +44,8 @@ constexpr int kHeight = 1280;
 constexpr int kChips = 60;
 constexpr int kFontSize = 40;
 constexpr int kWarmUpFrames = 3;
+// A chip turns 0.05 radians a frame (ChipTurn): once round and a little more.
+constexpr int kRollWarmUpFrames = 130;
 constexpr const char* kChipValues[] = {"2", "4", "8", "16", "32", "64", "128", "256"};
 constexpr const char* kBackground = "Texture/SpriteAltas/ui#background";
 constexpr const char* kContainer = "Texture/SpriteAltas/ui#container";
@@ -266,18 +268,32 @@ enum class Motion {
     Counting,  // the score counts up and the reward with it, as after a merge
 };
 
+// The measured sides, out of line so that a profiler can single them out:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*Measured*Frame*'
+[[gnu::noinline]] void MeasuredGameFrame(GameScreen& game, Motion motion, int frame) {
+    if (motion == Motion::Rolling) game.Roll(frame);
+    if (motion == Motion::Counting) game.Count(frame);
+    engine::FrameLoop::RunFrame(kFrame);
+    engine::Display::Draw();
+}
+[[gnu::noinline]] void MeasuredPlainSdlFrame(PlainSdlScreen& plain, Motion motion, int frame) {
+    if (motion == Motion::Counting) plain.Count(frame);
+    plain.Draw(motion == Motion::Rolling ? frame : 0);
+}
+
 // Game frames (the frame loop and the drawing) and plain SDL frames in turn.
 void RunAgainstPlainSdl(benchmark::State& state, Motion motion) {
     const bool rolling = motion == Motion::Rolling;
-    const bool counting = motion == Motion::Counting;
     bench::Require(engine::Platform::Start(true), "the platform");
     bench::Require(engine::Display::OpenOffscreen(kWidth, kHeight), "the display");
     {
         const engine::Engine running;
         GameScreen game;
         PlainSdlScreen plain;
-        // Textures, text pixels and what is kept from frame to frame are made.
-        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        // Textures, text pixels and what is kept from frame to frame are made; rolling chips
+        // go round once, so that each has been drawn near every angle.
+        for (int frame = 0; frame < (rolling ? kRollWarmUpFrames : kWarmUpFrames); ++frame) {
+            if (rolling) game.Roll(frame);
             engine::FrameLoop::RunFrame(kFrame);
             engine::Display::Draw();
         }
@@ -288,15 +304,11 @@ void RunAgainstPlainSdl(benchmark::State& state, Motion motion) {
             ++frame;
             const Clock::time_point start = Clock::now();
             const bench::AllocationScope scope;
-            if (rolling) game.Roll(frame);
-            if (counting) game.Count(frame);
-            engine::FrameLoop::RunFrame(kFrame);
-            engine::Display::Draw();
+            MeasuredGameFrame(game, motion, frame);
             allocations += scope.Count();
             blocksOfC += scope.CountOfC();
             const Clock::time_point between = Clock::now();
-            if (counting) plain.Count(frame);
-            plain.Draw(rolling ? frame : 0);
+            MeasuredPlainSdlFrame(plain, motion, frame);
             plainTime += Clock::now() - between;
             gameTime += between - start;
         }

@@ -86,9 +86,12 @@ public:
     static void SetClearColor(Color color);
 
     // Where the CPU draws every pixel (SDL's software renderer), the display keeps drawings
-    // from frame to frame: sprites scaled to the size they are shown at, and the frame's
-    // opening that did not change (background, container, what rests) as one picture. The
-    // frames look the same either way. On by default; off draws every frame from the sprites.
+    // from frame to frame: sprites scaled to the size they are shown at, turned ones also
+    // turned at that size to the angles they are drawn at (a turn within a few degrees serves a
+    // sprite that keeps turning), tinted texts tinted ahead, and the frame's opening that did
+    // not change (background, container, what rests) as one picture. The frames look the same
+    // either way, but for a turning sprite's angle and a tinted text's rounding. On by default;
+    // off draws every frame from the sprites.
     static void KeepDrawings(bool keep);
 
     // Draws the scene into the display now.

@@ -166,7 +166,10 @@ void RenderedText::Make(const RenderTarget& target) {
         Compose(*FontLibrary::Shared().Font(pixels_.style, size), lines, block, pixels_.alignment);
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(target.Renderer(), surface);
-    SDL_FreeSurface(surface);
+    if (target.DrawsOnCpu())
+        pixelsMadeFrom_.reset(surface);
+    else
+        SDL_FreeSurface(surface);
     if (!texture) return;
     texture_ = std::make_shared<OwnedTexture>(texture, target);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -174,6 +177,36 @@ void RenderedText::Make(const RenderTarget& target) {
     width_ = block.width;
     height_ = block.height;
     fontSize_ = size;
+}
+
+const OwnedTexture* RenderedText::Tinted(std::array<Uint8, 4> tint,
+                                         const RenderTarget& target) const {
+    if (!pixelsMadeFrom_) return nullptr;
+    if (tinted_ && tint_ == tint && tinted_->BelongsTo(target)) return tinted_.get();
+    // As SDL tints white: the colour becomes the tint's, the coverage is scaled by its alpha.
+    const std::uint32_t colour =
+        std::uint32_t{tint[0]} << 16 | std::uint32_t{tint[1]} << 8 | std::uint32_t{tint[2]};
+    tintedPixels_.resize(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(pixelsMadeFrom_->pixels) + y * pixelsMadeFrom_->pitch);
+        for (int x = 0; x < width_; ++x)
+            tintedPixels_[static_cast<std::size_t>(y) * width_ + x] =
+                (row[x] >> 24) * tint[3] / 255 << 24 | colour;
+    }
+    if (tinted_ && tinted_->BelongsTo(target)) {
+        SDL_UpdateTexture(tinted_->Get(), nullptr, tintedPixels_.data(), width_ * 4);
+    } else {
+        SDL_Texture* texture = SDL_CreateTexture(target.Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!texture) return nullptr;
+        tinted_ = std::make_shared<OwnedTexture>(texture, target);
+        SDL_UpdateTexture(texture, nullptr, tintedPixels_.data(), width_ * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    tint_ = tint;
+    return tinted_.get();
 }
 
 }  // namespace engine

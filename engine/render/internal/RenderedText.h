@@ -2,8 +2,11 @@
 
 #include <SDL_render.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/TextLook.h"
@@ -42,6 +45,11 @@ public:
     int Height() const { return height_; }
     // The pixel size the text was drawn at: the look's, or the one best fit chose.
     int FontSize() const { return fontSize_; }
+    // Where the CPU draws, SDL blends a tinted copy on a slow path: the pixels in one tint
+    // (the colours of a copy tinted by SDL), for the same tint drawn again, as an outline's
+    // copies are; the last tint's are kept. nullptr when the target does not draw on the CPU
+    // or SDL cannot make them.
+    const OwnedTexture* Tinted(std::array<Uint8, 4> tint, const RenderTarget& target) const;
 
 private:
     bool Fits(const TextLook& look, const PixelLook& pixels, const RenderTarget& target) const;
@@ -50,6 +58,11 @@ private:
     std::string text_;
     PixelLook pixels_;
     std::shared_ptr<OwnedTexture> texture_;
+    // The pixels the texture was made from, kept where the CPU draws.
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixelsMadeFrom_{nullptr, SDL_FreeSurface};
+    mutable std::shared_ptr<OwnedTexture> tinted_;
+    mutable std::array<Uint8, 4> tint_{};
+    mutable std::vector<std::uint32_t> tintedPixels_;
     int width_ = 0;
     int height_ = 0;
     int fontSize_ = 0;

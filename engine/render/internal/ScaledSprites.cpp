@@ -10,25 +10,30 @@ namespace {
 // About two seconds of frames.
 constexpr std::uint64_t kKeptFrames = 120;
 
-// Scaled as SDL scales a copy on the CPU (smoothly, channel by channel), so that a part drawn
-// from here looks as it did when SDL scaled it while drawing.
 std::shared_ptr<OwnedTexture> Scale(const Image& image, PixelRect part, int width, int height,
                                     const RenderTarget& target) {
-    const std::size_t first = (static_cast<std::size_t>(part.y) * image.Width() + part.x) * 4;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.Pixels().data() + first), part.w, part.h, 32,
-        image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* scaled =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    std::shared_ptr<OwnedTexture> texture;
-    if (source && scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0)
-        texture = OwnedTexture::FromPixels(target, width, height, scaled->pixels, scaled->pitch);
-    SDL_FreeSurface(scaled);
-    SDL_FreeSurface(source);
-    return texture;
+    const ScaledSprites::Surface scaled = ScaledSprites::Scaled(image, part, width, height);
+    if (!scaled) return nullptr;
+    return OwnedTexture::FromPixels(target, width, height, scaled->pixels, scaled->pitch);
 }
 
 }  // namespace
+
+// Scaled smoothly, channel by channel, so that a part drawn from here looks as it did when SDL
+// scaled it while drawing.
+ScaledSprites::Surface ScaledSprites::Scaled(const Image& image, PixelRect part, int width,
+                                             int height) {
+    const std::size_t first = (static_cast<std::size_t>(part.y) * image.Width() + part.x) * 4;
+    const Surface source(SDL_CreateRGBSurfaceWithFormatFrom(
+                             const_cast<std::uint8_t*>(image.Pixels().data() + first), part.w,
+                             part.h, 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32),
+                         SDL_FreeSurface);
+    Surface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                   SDL_FreeSurface);
+    if (!source || !scaled || SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr))
+        scaled.reset();
+    return scaled;
+}
 
 std::size_t ScaledSprites::KeyHash::operator()(const Key& key) const {
     std::size_t hash = std::hash<std::uint64_t>{}(key.texture);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include <SDL_surface.h>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/internal/OwnedTexture.h"
 
@@ -16,6 +18,11 @@ class Image;
 // scaled one a resampling of every source pixel. Sizes not drawn for a while are let go.
 class ScaledSprites {
 public:
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+    // The part's pixels at width x height (RGBA), scaled as SDL scales a copy on the CPU;
+    // empty when SDL cannot make them.
+    static Surface Scaled(const Image& image, PixelRect part, int width, int height);
     // The part of the image at width x height pixels, made now unless it was already;
     // nullptr when SDL cannot make it. `original` is the image's own texture.
     const OwnedTexture* Get(const Image& image, const OwnedTexture& original, PixelRect part,

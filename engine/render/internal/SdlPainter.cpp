@@ -48,6 +48,7 @@ void SdlPainter::BeginFrame(RenderTarget& target, Color clearColor) {
 void SdlPainter::EndFrame() {
     layer_.EndFrame();
     scaled_.EndFrame();
+    turned_.EndFrame();
 }
 
 void SdlPainter::Place(const Transform& transform) {
@@ -71,7 +72,14 @@ void SdlPainter::DrawText(std::shared_ptr<void>& cache, const TextLook& look, Re
     const RenderedText& text = RenderedText::Update(cache, look, pixels, *target_);
     if (!text.Texture()) return;
     const Vec2 size = Vec2(text.Width(), text.Height()) / CanvasScale();
-    Copy(*text.Texture(), nullptr, PlaceInBox(look.alignment, box, size), color);
+    const Rect place = PlaceInBox(look.alignment, box, size);
+    const std::array<Uint8, 4> tint{Channel(color.r), Channel(color.g), Channel(color.b),
+                                    Channel(color.a)};
+    const OwnedTexture* tinted = keep_ && tint != std::array<Uint8, 4>{255, 255, 255, 255}
+                                     ? text.Tinted(tint, *target_)
+                                     : nullptr;
+    if (tinted) return Copy(*tinted, nullptr, place, Color{1, 1, 1, 1});
+    Copy(*text.Texture(), nullptr, place, color);
 }
 
 SDL_FPoint SdlPainter::ToScreen(float x, float y) const {
@@ -127,9 +135,10 @@ DrawCommand SdlPainter::Turned(const OwnedTexture& texture, const SDL_Rect* sour
 }
 
 // SDL draws into whole pixels, cutting the target's size down to them; a copy of the part at
-// that size is then drawn without resampling (turned ones are still turned).
+// that size is then drawn without resampling, and a turned one from a turn made at that size.
 void SdlPainter::DrawAtShownSize(DrawCommand& command, const Image& image,
                                  const OwnedTexture& original) {
+    if (command.turned && turned_.ToCopy(command, image, original, *target_)) return;
     const int width = static_cast<int>(command.target.w);
     const int height = static_cast<int>(command.target.h);
     const PixelRect part{command.source.x, command.source.y, command.source.w, command.source.h};

@@ -11,6 +11,7 @@
 #include "engine/render/internal/OwnedTexture.h"
 #include "engine/render/internal/ScaledSprites.h"
 #include "engine/render/internal/StaticLayer.h"
+#include "engine/render/internal/TurnedSprites.h"
 
 namespace engine {
 
@@ -18,8 +19,8 @@ class Transform;
 
 // The painter of the frame's drawing: maps an object's local layout space through its world
 // placement and the canvas mapping onto the target's pixels. Where the CPU draws, images are
-// drawn from copies at the size they are shown, and the frame's unchanged opening is copied
-// from a layer (see StaticLayer).
+// drawn from copies at the size they are shown (turned ones from turns made at that size, see
+// TurnedSprites), and the frame's unchanged opening is copied from a layer (see StaticLayer).
 class SdlPainter final : public Painter {
 public:
     // Clears the target for a new frame.
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<OwnedTexture> white_;
     StaticLayer layer_;
     ScaledSprites scaled_;
+    TurnedSprites turned_;
 };
 
 }  // namespace engine

@@ -92,6 +92,30 @@ protected:
         return frames;
     }
 
+    // The chips come to rest four at a time, from the first drawn to the last; then one of
+    // the last is hit and turns for a few frames, and rests again. Moving chips turn by 10
+    // degrees a frame, so that each is drawn at angles turned for it.
+    std::vector<std::shared_ptr<engine::Image>> DrawSettling(bool kept) {
+        Display::KeepDrawings(kept);
+        std::vector<std::shared_ptr<engine::Image>> frames;
+        std::vector<int> turnedFrames(kChips, 0);
+        for (int frame = 0; frame < kSettlingFrames; ++frame) {
+            for (int i = 0; i < kChips; ++i) {
+                const bool hit = i == kHitChip && frame >= kHitFrame && frame < kHitFrame + 3;
+                if (frame < 2 + 14 * (i / 4) || hit) ++turnedFrames[i];
+                const float turn = 0.4f * static_cast<float>(i) +
+                                   glm::radians(10.0f * static_cast<float>(turnedFrames[i]));
+                chips_[i]->Owner().GetTransform().SetLocalRotation(
+                    glm::angleAxis(turn, engine::Vec3(0, 0, 1)));
+            }
+            frames.push_back(DrawFrame());
+        }
+        return frames;
+    }
+    static constexpr int kSettlingFrames = 56;
+    static constexpr int kHitChip = 9;
+    static constexpr int kHitFrame = 46;
+
     engine::Text* label_ = nullptr;
     std::vector<UiImage*> chips_;
 };
@@ -113,6 +137,20 @@ TEST_F(KeptDrawingTest, FramesLookAsWhenEverySpriteIsScaledAndTurnedEachFrame) {
     }
     // The changes show: the turned chip, the text, the clear colour, the hidden chip.
     for (int step : {4, 6, 8, 9}) EXPECT_GT(LargestDifference(*kept[step - 1], *kept[step]), 100);
+}
+
+// A chip of the kept opening that moves again is drawn over a kept shorter opening: the
+// frames still look as when everything is drawn each frame.
+TEST_F(KeptDrawingTest, FramesLookTheSameWhileChipsComeToRestAndOneMovesAgain) {
+    const auto kept = DrawSettling(true);
+    const auto drawn = DrawSettling(false);
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+        ASSERT_TRUE(kept[frame] && drawn[frame]);
+        // 4: a copy scaled ahead and one SDL scales while turning it differ by up to 4 at some
+        // of these angles, kept opening or not.
+        EXPECT_LE(LargestDifference(*kept[frame], *drawn[frame]), 4) << "frame " << frame;
+    }
+    EXPECT_GT(LargestDifference(*kept[kHitFrame - 1], *kept[kHitFrame]), 100);
 }
 
 }  // namespace

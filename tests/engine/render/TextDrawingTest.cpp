@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/Destroy.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
@@ -175,6 +176,49 @@ TEST_F(TextDrawingTest, OutlineSurroundsTheTextInItsColour) {
     EXPECT_NEAR(ShareOf(*frame, ScreenBox({0, 0}, {400, 100}), kWhite, 40), whiteAlone,
                 whiteAlone * 0.25)
         << "the text itself is drawn on top";
+}
+
+// Where the CPU draws, a tinted text is drawn from its pixels tinted ahead rather than tinted by
+// SDL while it blends: the frames look as when SDL tints every copy, an outline's among them,
+// and a tint that changes every frame (a fading text) is followed.
+TEST_F(TextDrawingTest, TintedTextsLookAsWhenSdlTintsThem) {
+    struct Case {
+        engine::Color colour;
+        bool outlined;
+    };
+    const std::vector<Case> cases{{{1, 0.2f, 0.2f, 1}, false},
+                                  {{0.2f, 0.5f, 0.9f, 0.6f}, false},
+                                  {{1, 1, 1, 1}, true},
+                                  {{0.9f, 0.8f, 0.1f, 0.3f}, true}};
+    for (const Case& test : cases) {
+        Text* text = AddText({0, 0}, {500, 120}, "Score 2048", 60);
+        text->SetColor(test.colour);
+        if (test.outlined) {
+            auto* outline = text->Owner().AddComponent<engine::Outline>();
+            outline->SetEffectColor({0.1f, 0.1f, 0.4f, 0.85f});
+            outline->SetEffectDistance({3, 3});
+        }
+        std::vector<std::shared_ptr<engine::Image>> kept, drawn;
+        for (bool keep : {true, false}) {
+            engine::Display::KeepDrawings(keep);
+            for (float fade : {1.0f, 0.7f, 0.4f}) {
+                engine::Color colour = test.colour;
+                colour.a *= fade;
+                text->SetColor(colour);
+                (keep ? kept : drawn).push_back(DrawFrame());
+            }
+        }
+        for (std::size_t frame = 0; frame < kept.size(); ++frame) {
+            int largest = 0;
+            for (std::size_t i = 0; i < kept[frame]->Pixels().size(); ++i)
+                largest = std::max(largest, std::abs(int(kept[frame]->Pixels()[i]) -
+                                                     int(drawn[frame]->Pixels()[i])));
+            // SDL's blending of an untinted copy rounds a little otherwise.
+            EXPECT_LE(largest, 6) << "case " << &test - cases.data() << ", frame " << frame;
+        }
+        EXPECT_GT(InkBounds(*kept.front()).w, 100);
+        engine::DestroyImmediate(&text->Owner());
+    }
 }
 
 // Without any font known to fontconfig the game goes on without texts.
