@@ -164,6 +164,10 @@ def play(page, url):
     check(page.evaluate("window.vibrations.length") > 0, "a merge vibrates the phone")
     peak = page.evaluate("window.soundPeak")
     check(peak > 0.01, f"the game is heard after the tap: peak {peak}")
+    check(not [text for level, text in page.console if level == "error"],
+          f"no console.error while playing: {[t for l, t in page.console if l == 'error']}")
+    info = [text for level, text in page.console if level == "info" and text.startswith("[info] ")]
+    check(info, f"the game's information lines are console.info: {page.console[-5:]}")
     print(f"sound after the first tap: {sound_state(page)}, peak {peak:.3f}", file=sys.stderr)
     print(f"chips {first_chips} at the start, {len(state['chips'])} after the drops;"
           f" score {state['score']}", file=sys.stderr)
@@ -288,6 +292,8 @@ def play_without_storage(browser, address):
     errors = error_lines(page)
     check(len(errors) == 1 and "storage" in errors[0],
           f"a storage that cannot be used is one error line: {errors}")
+    levels = [level for level, text in page.console if "[error]" in text]
+    check(levels == ["error"], f"the error line is console.error: {levels}")
     check(report(page)["panels"] == ["GameingPanel"], "the game goes on without storage")
     page.call("Page.close")
 
