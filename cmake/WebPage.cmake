@@ -16,6 +16,7 @@ target_link_options(tumbrelix PRIVATE
   # SDL's audio calls these from its own JavaScript (a file: the names start with $).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_page}/library-functions.json"
   "-sEXPORTED_RUNTIME_METHODS=ccall"
+  "SHELL:--pre-js ${web_page}/tabs.js"
   "SHELL:--pre-js ${web_page}/storage.js"
   "SHELL:--js-library ${web_page}/sound-library.js"
   "SHELL:--pre-js ${web_page}/sound.js"
@@ -23,7 +24,7 @@ target_link_options(tumbrelix PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Resources@/Resources"
   "SHELL:--preload-file ${web_fonts}@/fonts")
 set_property(TARGET tumbrelix APPEND PROPERTY LINK_DEPENDS
-  ${web_page}/storage.js ${web_page}/sound-library.js ${web_page}/sound.js
+  ${web_page}/tabs.js ${web_page}/storage.js ${web_page}/sound-library.js ${web_page}/sound.js
   ${web_page}/visibility.js)
 add_custom_command(TARGET tumbrelix POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${web_page}/index.html ${TUMBRELIX_WEB_OUTPUT}/index.html)

@@ -17,7 +17,7 @@ protected:
         // The console ends each line itself.
         std::size_t length = line.size();
         if (length > 0 && line.data()[length - 1] == '\n') --length;
-        const int level = message.level >= spdlog::level::err ? 2
+        const int level = message.level >= spdlog::level::err    ? 2
                           : message.level == spdlog::level::warn ? 1
                                                                  : 0;
         EM_ASM(
