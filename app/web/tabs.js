@@ -55,7 +55,9 @@ Module.tumbrelixTabs = (function () {
     if (watchesReplay || !navigator.locks || typeof BroadcastChannel !== 'function') return start();
     channel = new BroadcastChannel(name);
     channel.onmessage = function (event) {
-      if (event.data === 'held' && !release) notice('elsewhere');
+      // A notice shown already (taking over, or lost) stays.
+      var waiting = !release && document.getElementById('elsewhere').hidden;
+      if (event.data === 'held' && waiting) notice('elsewhere');
       else answer(event);
     };
     document.getElementById('play-here').addEventListener('click', playHere);

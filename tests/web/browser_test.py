@@ -170,6 +170,9 @@ def play(page, url):
           f"no console.error while playing: {[t for l, t in page.console if l == 'error']}")
     info = [text for level, text in page.console if level == "info" and text.startswith("[info] ")]
     check(info, f"the game's information lines are console.info: {page.console[-5:]}")
+    levels = [level for level, _ in page.console]
+    print("the console while playing: " + ", ".join(
+        f"{levels.count(level)} {level}" for level in ("info", "warning", "error")), file=sys.stderr)
     print(f"sound after the first tap: {sound_state(page)}, peak {peak:.3f}", file=sys.stderr)
     print(f"chips {first_chips} at the start, {len(state['chips'])} after the drops;"
           f" score {state['score']}", file=sys.stderr)
