@@ -328,6 +328,8 @@ def two_tabs(browser, address, first, screenshot):
     takes the store: it reads the best score and the game in progress as the first tab left
     them, and the first says it lost the store and writes no more, whatever the player does
     there. PLAY HERE there takes it back. Both tabs are closed at the end, letting go of it."""
+    # Resumed and not played on: a merge in a game resumed after WATCH BEST can fault in the
+    # chip pool, a fault apart from the tabs.
     first.tap(*target_point(first, "NatureInfoPanel._resume"))
     wait_for_panels(first, ["GameingPanel"], 20)
     resting_line(first)
