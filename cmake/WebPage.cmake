@@ -65,6 +65,7 @@ target_link_options(tumbrelix PRIVATE -Oz
   # SDL's audio calls these from its own JavaScript (a file: the names start with $).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_page}/library-functions.json"
   "-sEXPORTED_RUNTIME_METHODS=ccall"
+  "SHELL:--pre-js ${web_page}/tabs.js"
   "SHELL:--pre-js ${web_page}/storage.js"
   "SHELL:--js-library ${web_page}/sound-library.js"
   "SHELL:--js-library ${web_page}/display-library.js"
@@ -79,9 +80,10 @@ target_link_options(tumbrelix PRIVATE -Oz
   "SHELL:--preload-file ${web_pictures}@/Resources"
   "SHELL:--preload-file ${web_fonts}@/fonts")
 set_property(TARGET tumbrelix APPEND PROPERTY LINK_DEPENDS
-  ${web_page}/storage.js ${web_page}/sound-library.js ${web_page}/display-library.js
-  ${web_page}/sound.js ${web_page}/visibility.js ${web_page}/offline.js ${web_page}/share.js
-  ${web_page}/index.html   ${cut_fonts} ${ogg_sounds} ${packed_pictures})
+  ${web_page}/tabs.js ${web_page}/storage.js ${web_page}/sound-library.js
+  ${web_page}/display-library.js ${web_page}/sound.js ${web_page}/visibility.js
+  ${web_page}/offline.js ${web_page}/share.js ${web_page}/index.html ${cut_fonts} ${ogg_sounds}
+  ${packed_pictures})
 # The program and its packed files also gzip-compressed, tighter than a server would on the fly:
 # tools/web/serve.py sends these.
 add_custom_command(TARGET tumbrelix POST_BUILD

@@ -22,7 +22,8 @@
 // The game in a browser: the page passes its query as options, the browser's animation frames
 // run the frames, and the page reads the game's state through tumbrelix_report,
 // tumbrelix_where, tumbrelix_replay, tumbrelix_closing_line and tumbrelix_replay_end. The
-// page tells it when it is hidden and shown again (tumbrelix_page_hidden, _shown).
+// page tells it when it is hidden and shown again (tumbrelix_page_hidden, _shown), and when
+// another tab took the player's store (tumbrelix_store_taken).
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
@@ -66,6 +67,12 @@ void AnimationFrame() {
     }
     frames.work.Add(emscripten_get_now() - start);
     ++frames.count;
+}
+
+// Once another tab took the store, this page runs no more.
+bool& StoreTaken() {
+    static bool taken = false;
+    return taken;
 }
 
 // A game in play, in front of every panel, waits in its pause (the setting panel), by a back
@@ -139,6 +146,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_replay_end() {
 // A hidden page may never be shown again: the game in progress is saved now, and no frame runs
 // (so nothing more is written) until the page is shown.
 extern "C" EMSCRIPTEN_KEEPALIVE void tumbrelix_page_hidden() {
+    if (StoreTaken()) return;
     if (!PageReplay::Watching()) KeepGameInProgress();
     emscripten_pause_main_loop();
 }
@@ -146,9 +154,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tumbrelix_page_hidden() {
 // The player comes back to the pause, not to a game that runs on before they look; the time
 // away is owed to no replay.
 extern "C" EMSCRIPTEN_KEEPALIVE void tumbrelix_page_shown() {
+    if (StoreTaken()) return;
     if (!PageReplay::Watching()) PauseGameInProgress();
     Frames().lastStartMs = emscripten_get_now();
     emscripten_resume_main_loop();
+}
+
+// Another tab plays on from the store as this page leaves it: the game in progress is saved
+// now (the page's storage script writes it before it lets go), and nothing more runs here.
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbrelix_store_taken() {
+    if (StoreTaken()) return;
+    StoreTaken() = true;
+    if (!PageReplay::Watching()) KeepGameInProgress();
+    emscripten_pause_main_loop();
 }
 
 int main(int argc, char** argv) {

@@ -1,11 +1,15 @@
 // The player's store in a browser. SDL's preference folder (/libsdl) lives in IndexedDB: it is
 // loaded before the program starts and saved after every committed change, one save at a time.
-// A failure is handed to the program, which logs one error line and plays on.
+// A failure is handed to the program, which logs one error line and plays on. It is loaded
+// once this tab holds the store (tabs.js), and written no more once another tab took it.
 Module.tumbrelixStorage = (function () {
   var folder = '/libsdl';
   var loadFailure = null;
   var saving = false;
   var saveAgain = false;
+  // Called once the last save is written, when another tab takes the store; then set.
+  var closing = null;
+  var closed = false;
 
   function failed(error) {
     var reason = String((error && (error.message || error.name)) || error);
@@ -16,13 +20,16 @@ Module.tumbrelixStorage = (function () {
     FS.mkdir(folder);
     FS.mount(IDBFS, {}, folder);
     addRunDependency('tumbrelix-storage');
-    FS.syncfs(true, function (error) {
-      loadFailure = error || null;
-      removeRunDependency('tumbrelix-storage');
+    Module.tumbrelixTabs.whenHeld(function () {
+      FS.syncfs(true, function (error) {
+        loadFailure = error || null;
+        removeRunDependency('tumbrelix-storage');
+      });
     });
   }
 
   function save() {
+    if (closed) return;
     if (saving) {
       saveAgain = true;
       return;
@@ -34,13 +41,23 @@ Module.tumbrelixStorage = (function () {
       if (saveAgain) {
         saveAgain = false;
         save();
+      } else if (closing) {
+        closed = true;
+        closing();
       }
     });
+  }
+
+  // Writes what is not yet written, then nothing more, and calls `done`.
+  function close(done) {
+    closing = done;
+    save();
   }
 
   return {
     load: load,
     save: save,
+    close: close,
     reportLoad: function () { if (loadFailure) failed(loadFailure); }
   };
 })();

@@ -1,12 +1,13 @@
 #include "engine/platform/Log.h"
 
-#include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
+
+#include "engine/platform/internal/ConsoleSink.h"
 
 namespace engine {
 namespace {
@@ -28,8 +29,7 @@ struct Console {
 
     Console() {
         for (std::string& line : recent) line.reserve(kLineRoom);
-        auto sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
-        printer = std::make_shared<spdlog::logger>("console", sink);
+        printer = std::make_shared<spdlog::logger>("console", MakeConsoleSink());
         printer->set_pattern("[%l] %v");
         printer->set_level(spdlog::level::info);
         printer->flush_on(spdlog::level::info);

@@ -4,7 +4,9 @@
 (the sound starts and is heard), drops chips by touch, hides the page (it saves and stands
 still) and comes back to the pause, turns the music off; the page's hook shows the chips,
 score and panels; a reload keeps the best score and the setting, and WATCH BEST plays the best
-game to the line it was kept with and goes back to the start screen. Replays go both ways: the
+game to the line it was kept with and goes back to the start screen. A second tab of the game
+offers PLAY HERE and, taking over, plays on from the store as the first left it, which stops
+and writes no more. Replays go both ways: the
 page's game, replayed by the desktop build, ends as it did in the page, and a desktop run's
 replay, watched in the page (whole, and from late), ends with the desktop's closing line.
 The page is installable, plays a second visit with its server stopped, and a new build's
@@ -202,6 +204,13 @@ def play(page, url):
     check(page.evaluate("window.vibrations.length") > 0, "a merge vibrates the phone")
     peak = page.evaluate("window.soundPeak")
     check(peak > 0.01, f"the game is heard after the tap: peak {peak}")
+    check(not [text for level, text in page.console if level == "error"],
+          f"no console.error while playing: {[t for l, t in page.console if l == 'error']}")
+    info = [text for level, text in page.console if level == "info" and text.startswith("[info] ")]
+    check(info, f"the game's information lines are console.info: {page.console[-5:]}")
+    levels = [level for level, _ in page.console]
+    print("the console while playing: " + ", ".join(
+        f"{levels.count(level)} {level}" for level in ("info", "warning", "error")), file=sys.stderr)
     print(f"sound after the first tap: {sound_state(page)}, peak {peak:.3f}", file=sys.stderr)
     print(f"chips {first_chips} at the start, {len(state['chips'])} after the drops;"
           f" score {state['score']}", file=sys.stderr)
@@ -405,6 +414,8 @@ def play_without_storage(browser, address):
     errors = error_lines(page)
     check(len(errors) == 1 and "storage" in errors[0],
           f"a storage that cannot be used is one error line: {errors}")
+    levels = [level for level, text in page.console if "[error]" in text]
+    check(levels == ["error"], f"the error line is console.error: {levels}")
     check(report(page)["panels"] == ["GameingPanel"], "the game goes on without storage")
     page.call("Page.close")
 
@@ -595,6 +606,91 @@ def console_report(page, prefix, timeout):
             return json.loads(line[len(prefix):])
     check(False, f"a console line {prefix!r}: {page.console[-5:]}")
     return None
+
+def notice(page):
+    """The kind of notice of another tab the page shows ('elsewhere', 'taking', 'lost'), or
+    None."""
+    return page.evaluate("(function(){var n = document.getElementById('elsewhere');"
+                         " return n.hidden ? null : n.className;})()")
+
+
+def play_here(page):
+    point = page.evaluate("(function(){var r = document.getElementById('play-here')"
+                          ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()")
+    page.tap(*point)
+
+
+def count_writes(page):
+    """From now on, window.writes counts the page's saves to IndexedDB."""
+    page.evaluate("(function () { var syncfs = FS.syncfs; window.writes = 0;"
+                  " FS.syncfs = function (populate) { if (!populate) window.writes++;"
+                  " return syncfs.apply(FS, arguments); }; })()")
+
+
+def two_tabs(browser, address, first, screenshot):
+    """A second tab of the game says it is open elsewhere and starts nothing; its PLAY HERE
+    takes the store: it reads the best score and the game in progress as the first tab left
+    them, and the first says it lost the store and writes no more, whatever the player does
+    there. PLAY HERE there takes it back. Both tabs are closed at the end, letting go of it."""
+    # Resumed and not played on: a merge in a game resumed after WATCH BEST can fault in the
+    # chip pool, a fault apart from the tabs.
+    first.tap(*target_point(first, "NatureInfoPanel._resume"))
+    wait_for_panels(first, ["GameingPanel"], 20)
+    resting_line(first)
+    count_writes(first)
+    second = phone_page(browser)
+    second.goto(f"{address}index.html?seed=3")
+    second.wait_for("document.getElementById('elsewhere') && !document.getElementById('elsewhere')"
+                    ".hidden", 60, "the notice of the game open in another tab")
+    second.pause(1)
+    check(notice(second) == "elsewhere" and report(second) is None,
+          f"a second tab only says the game is open elsewhere: {notice(second)}, {report(second)}")
+    picture(second, screenshot, "elsewhere")
+
+    before = first.evaluate("window.writes")
+    play_here(second)
+    first.wait_for("document.getElementById('elsewhere').className === 'lost'", 20,
+                   "the first tab to say it lost the store")
+    left = report(first)
+    taken = wait_for_panels(second, ["NatureInfoPanel"], 60)
+    written = first.evaluate("window.writes")
+    check(written > before, "the tab that loses the store saves before it lets go")
+    check(taken["best"] == left["best"] > 0, f"the best score is kept: {left['best']} -> {taken['best']}")
+    check(notice(second) is None, f"the tab that took over shows no notice: {notice(second)}")
+    second.pause(1)
+    second.tap(*target_point(second, "NatureInfoPanel._resume"))
+    resumed = wait_for_panels(second, ["GameingPanel"], 20)
+    check(sorted(resumed["chips"]) == sorted(left["chips"]) and resumed["score"] == left["score"],
+          f"the game the first tab played goes on in the second: {left['score']} {left['chips']}"
+          f" -> {resumed['score']} {resumed['chips']}")
+
+    set_hidden(first, True)
+    set_hidden(first, False)
+    # Input reaches only the tab in front.
+    first.call("Page.bringToFront")
+    first.drag_touch(canvas_point(first, (0.55, AIM_Y)), canvas_point(first, (0.6, AIM_Y)))
+    first.pause(1.5)
+    still = report(first)
+    check(first.evaluate("window.writes") == written and still["frames"] == left["frames"],
+          f"the tab that lost the store runs and writes no more: {written} ->"
+          f" {first.evaluate('window.writes')} writes, {left['frames']} -> {still['frames']} frames")
+    check(notice(first) == "lost" and sound_state(first) != "running",
+          f"it says so and is silent: {notice(first)}, {sound_state(first)}")
+    picture(first, screenshot, "lost")
+    for page in (first, second):
+        check(not error_lines(page), f"no error lines in two tabs: {error_lines(page)}")
+    print(f"two tabs: the second took the store with best {taken['best']} and the game of"
+          f" {len(left['chips'])} chips; the first wrote {written - before} time(s) as it let go,"
+          f" none after",
+          file=sys.stderr)
+
+    play_here(first)
+    second.wait_for("document.getElementById('elsewhere').className === 'lost'", 20,
+                    "the second tab to say it lost the store")
+    back = wait_for_panels(first, ["NatureInfoPanel"], 60)
+    check(back["best"] == report(second)["best"], f"PLAY HERE takes the store back: {back}")
+    for page in (first, second):
+        page.call("Page.close")
 
 
 def check_http_client(browser, folder):
@@ -932,8 +1028,8 @@ def main():
 
 
 def run_on(page, address, options, work):
-    """The player's visit, its game replayed on the desktop, its reload, and the page's frame
-    times printed."""
+    """The player's visit, its game replayed on the desktop, its reload, a second tab, and the
+    page's frame times printed."""
     play(page, f"{address}index.html?seed=3")
     replay_on_desktop(page, options.desktop, work)
     if options.screenshot:
@@ -952,6 +1048,7 @@ def run_on(page, address, options, work):
     errors = error_lines(page)
     check(not errors, f"no error lines: {errors}")
     watch_best(page, best_line, played["best"], options.screenshot)
+    two_tabs(page.browser, address, page, options.screenshot)
     print(json.dumps({"frameMs": played["frameMs"], "intervalMs": played["intervalMs"]}))
 
 

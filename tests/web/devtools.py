@@ -57,7 +57,8 @@ class Browser:
         self._next_id = 0
         self._waiting = {}
         self._lock = threading.Lock()
-        self.events = queue.Queue()
+        # Each page's events, by its session; those of the browser under None.
+        self._events = {}
         self._trace = []
         self._trace_done = threading.Event()
         threading.Thread(target=self._read, daemon=True).start()
@@ -88,7 +89,11 @@ class Browser:
             if box:
                 box.put(message)
         else:
-            self.events.put(message)
+            self.events(message.get("sessionId")).put(message)
+
+    def events(self, session):
+        with self._lock:
+            return self._events.setdefault(session, queue.Queue())
 
     def call(self, method, params=None, session=None, timeout=30):
         with self._lock:
@@ -157,11 +162,9 @@ class Page:
     def take_events(self):
         while True:
             try:
-                event = self.browser.events.get_nowait()
+                event = self.browser.events(self.session).get_nowait()
             except queue.Empty:
                 return
-            if event.get("sessionId") != self.session:
-                continue
             if event["method"] == "Runtime.consoleAPICalled":
                 params = event["params"]
                 text = " ".join(str(arg.get("value", arg.get("description", ""))) for arg in params["args"])
