@@ -50,9 +50,9 @@ drops 330 1100 | shot next_chip small 1130
 drops 330 1100 | shot chain_label chain 1048
 width=720
 
-# A first game sets a best score; the next one passes it in a chain of merges, each with its
-# reward rising.
-drops 330 760 | shot new_best best 760
+# A first game, cut short, sets a best score; the same drops played further pass it, and the
+# banner rises.
+drops 330 600 | shot new_best best 640
 drops 330 760 | shot new_best best 760
 
 # A dead line lower than the shipped one, so that a game ends within a minute of drops.
