@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Valtrane/Framework/Event/EventCenter.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/SceneManager.h"
 
@@ -85,6 +86,10 @@ void SingleManager::Clear() {
     for (auto it = components.rbegin(); it != components.rend(); ++it)
         if (CMonoSingleton* component = it->Get()) TearDown(*component);
     if (mMonoSingletonGo.IsSet()) engine::Destroy(mMonoSingletonGo.Get());
+    // The event center is no singleton, yet its listeners are the services' and the scenes'
+    // components, called through bare pointers: kept, the next engine's events would reach
+    // them freed.
+    EventCenter::Clear();
 }
 
 void SingleManager::ForgetDestroyed() {

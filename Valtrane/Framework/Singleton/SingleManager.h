@@ -28,7 +28,7 @@ public:
     static void Remove(const std::shared_ptr<CSingleton>& instance);
     static void Remove(CMonoSingleton* instance);
     // Tears everything down, plain singletons first, each list from its last entry; then the
-    // host object.
+    // host object, and every listener of the event center.
     static void Clear();
     // Drops component singletons that were destroyed with their host from the list.
     static void ForgetDestroyed();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Valtrane/Framework/Event/EventCenter.h"
 #include "Valtrane/Framework/Singleton/MonoSingleton.h"
 #include "Valtrane/Framework/Singleton/SimpleSingleton.h"
 #include "Valtrane/Framework/Singleton/Singleton.h"
@@ -177,6 +178,16 @@ TEST_F(SingletonTest, ClearTearsDownInReverseOrderPlainFirstThenHost) {
     EXPECT_TRUE(SingleManager::MonoSingletons().empty());
     testing_support::RunFrames(1);
     EXPECT_FALSE(host.IsAlive());
+}
+
+// The program clears the services as it stops an engine; a listener left would be called in
+// the next one on a component of the old.
+TEST_F(SingletonTest, ClearDropsEveryListenerOfTheEventCenter) {
+    int heard = 0;
+    EventCenter::AddEvent(UIEvent::EventType::SprayFinish, CallBack<>([&heard] { ++heard; }));
+    SingleManager::Clear();
+    EventCenter::SendEvent(UIEvent::EventType::SprayFinish);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(SingletonTest, SimpleSingletonIsMadeOnceUntilForgotten) {
