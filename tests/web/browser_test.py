@@ -632,10 +632,13 @@ def two_tabs(browser, address, first, screenshot):
     takes the store: it reads the best score and the game in progress as the first tab left
     them, and the first says it lost the store and writes no more, whatever the player does
     there. PLAY HERE there takes it back. Both tabs are closed at the end, letting go of it."""
-    # Resumed and not played on: a merge in a game resumed after WATCH BEST can fault in the
-    # chip pool, a fault apart from the tabs.
+    # Resumed after WATCH BEST and played on: the watched game's engine left nothing behind
+    # that a merge here could reach.
     first.tap(*target_point(first, "NatureInfoPanel._resume"))
     wait_for_panels(first, ["GameingPanel"], 20)
+    for x in MORE_DROPS:
+        first.drag_touch(canvas_point(first, (x - 0.05, AIM_Y)), canvas_point(first, (x, AIM_Y)))
+        first.pause(0.9)
     resting_line(first)
     count_writes(first)
     second = phone_page(browser)
