@@ -6,6 +6,7 @@
 
 #include "Scripts/Data/GameData.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Time.h"
@@ -93,7 +94,7 @@ void DeadLine::OnFrame() {
 
 void DeadLine::Show(float spent) {
     if (engine::SceneObject* solid = _solid.Get()) solid->SetActive(!lingering_.empty());
-    engine::UiImage* glow = _glow.Get();
+    engine::UiImage* glow = Required(_glow, *this, "_glow");
     if (!glow) return;
     if (lingering_.empty()) return Breathe(*glow);
     // Stronger as the time runs out.

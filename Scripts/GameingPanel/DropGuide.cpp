@@ -1,5 +1,6 @@
 #include "Scripts/GameingPanel/DropGuide.h"
 
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 
@@ -14,7 +15,7 @@ constexpr float kTwinWidth = 1.75f;
 
 void DropGuide::Point(bool atTwin) {
     atTwin_ = atTwin;
-    engine::UiImage* image = _image.Get();
+    engine::UiImage* image = Required(_image, *this, "_image");
     if (!image) return;
     image->SetColor(atTwin ? kTwin : kPlain);
     image->GetTransform().SetLocalScale({atTwin ? kTwinWidth : 1, 1, 1});

@@ -10,6 +10,7 @@
 #include "Scripts/Data/SavedGameStore.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "engine/core/Math.h"
 #include "engine/loop/Time.h"
@@ -66,7 +67,7 @@ void Place(GameObjectItem& item, const SavedChip& chip) {
     if (engine::LayoutRect* rect = item._rectTransform.Get())
         rect->SetAnchoredPosition({chip.x, chip.y});
     item.GetTransform().SetLocalRotation(engine::TurnAboutZ(chip.angle));
-    engine::PhysicsBody* body = item._rigidbody.Get();
+    engine::PhysicsBody* body = Required(item._rigidbody, item, "_rigidbody");
     if (!body) return;
     if (engine::StableMath::Hypot(chip.vx, chip.vy) < kRestingSpeed) return body->Sleep();
     body->SetVelocity({chip.vx, chip.vy, 0});

@@ -13,6 +13,7 @@
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "engine/core/ComponentType.h"
@@ -172,7 +173,7 @@ void GameObjectItem::Nudge() {
 }
 
 void GameObjectItem::SetPosition(float x, const engine::LayoutRect& transform) {
-    engine::LayoutRect* rect = _rectTransform.Get();
+    engine::LayoutRect* rect = Required(_rectTransform, *this, "_rectTransform");
     if (!rect) return;
     engine::Vec2 position = rect->AnchoredPosition();
     const float t = AimStep(horizontalSpeed, engine::Time::DeltaTime());
@@ -226,6 +227,7 @@ engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name,
                                                  engine::SceneObject* parent, engine::Vec3 at) {
     engine::SceneObject* effect = Pool::GetObject(name);
     if (!effect) effect = ResourcesService::GetInstance()->LoadEffect(name);
+    // The resources name an effect they cannot load.
     if (!effect) return nullptr;
     if (auto* burst = effect->GetComponent<BurstEffect>()) burst->Launch();
     Place(*effect, parent, at);
@@ -256,6 +258,7 @@ void GameObjectItem::ShowReward(std::int32_t reward) {
         engine::SceneObject* effect = PlaceEffect(RewardEffectName);
         label = effect ? effect->GetComponent<RewardPop>() : nullptr;
     }
+    // No label: its effect could not be loaded (the resources said so) or holds no RewardPop.
     if (!label) return;
     if (chain_.links == 1)
         label->Show(reward);

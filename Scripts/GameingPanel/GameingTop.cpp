@@ -7,6 +7,7 @@
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/tween/Tweens.h"
 
@@ -47,7 +48,7 @@ void GameingTop::Init() {
 }
 
 void GameingTop::GoalIcon(std::int32_t chipValue) {
-    engine::LayoutRect* rect = _goalIconRect.Get();
+    engine::LayoutRect* rect = Required(_goalIconRect, *this, "_goalIconRect");
     if (!rect) return;
     engine::SceneObject& icon = rect->Owner();
     const auto showSprite = [image = _goalIcon, chipValue] {
@@ -87,7 +88,7 @@ void GameingTop::ResumeNewBest(std::int32_t bestBefore, bool shown) {
 void GameingTop::ShowNewBest() {
     newBestShown = true;
     AudioService::PlayMusic_Clip(DefaultConst::_new, 1);
-    engine::SceneObject* banner = _newBest.Get();
+    engine::SceneObject* banner = Required(_newBest, *this, "_newBest");
     if (!banner) return;
     banner->SetActive(true);
     banner->GetTransform().SetLocalScale({0, 0, 1});
@@ -111,7 +112,7 @@ void GameingTop::GoalReward(std::int32_t score) {
 }
 
 void GameingTop::NextChip(std::int32_t chipValue) {
-    engine::UiImage* icon = _nextIcon.Get();
+    engine::UiImage* icon = Required(_nextIcon, *this, "_nextIcon");
     if (!icon) return;
     icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
     engine::SceneObject& owner = icon->Owner();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/LayoutRect.h"
@@ -18,7 +19,7 @@ constexpr float kLeastShare = 0.02f;
 }  // namespace
 
 void ScoreChart::Show(const std::vector<std::int32_t>& scores) {
-    engine::SceneObject* bar = _bar.Get();
+    engine::SceneObject* bar = Required(_bar, *this, "_bar");
     if (engine::Text* empty = _emptyText.Get()) empty->Owner().SetActive(scores.empty());
     const std::int32_t peak = scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end());
     if (engine::Text* text = _peakText.Get()) {
@@ -42,6 +43,7 @@ void ScoreChart::PlaceBar(engine::SceneObject& bar, std::size_t index, float sha
     const engine::SceneObject* area = _bar.Get() ? _bar.Get()->Parent() : nullptr;
     engine::LayoutRect* rect = bar.Layout();
     const engine::LayoutRect* room = area ? area->Layout() : nullptr;
+    // A bar outside a laid-out chart area stays where it was copied.
     if (!rect || !room) return;
     const float slot = room->Width() / static_cast<float>(std::max(slots, 1));
     const engine::Vec2 size = rect->SizeDelta();
