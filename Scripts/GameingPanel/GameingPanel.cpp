@@ -12,6 +12,7 @@
 #include "Scripts/Data/PlayerRecordStore.h"
 #include "Scripts/Data/Replays.h"
 #include "Scripts/Data/SavedGameStore.h"
+#include "Scripts/Data/Tunables.h"
 #include "Scripts/GameingPanel/GameInProgress.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
@@ -37,9 +38,6 @@ using UIEvent::EventType;
 namespace {
 
 constexpr std::int32_t kPoolCount = 100;
-// The chips a continue clears pop one after another over this long.
-constexpr float kClearPopSeconds = 0.5f;
-constexpr float kClearPopVolume = 0.5f;
 
 GameData& Data() {
     return *GameData::GetInstance();
@@ -536,7 +534,7 @@ engine::StepRoutine GameingPanel::PopCleared(std::vector<engine::Vec3> places) {
     // The highest first, as if the clearing swept down from the line.
     std::sort(places.begin(), places.end(),
               [](const engine::Vec3& a, const engine::Vec3& b) { return a.y > b.y; });
-    const engine::Wait between{kClearPopSeconds / static_cast<float>(places.size())};
+    const engine::Wait between{Tunables::ClearPopSeconds / static_cast<float>(places.size())};
     for (const engine::Vec3& place : places) {
         PopAt(place);
         co_await between;
@@ -547,7 +545,7 @@ void GameingPanel::PopAt(engine::Vec3 place) {
     // An effect that could not be loaded has been named by the resources; its pop stays silent.
     if (!GameObjectItem::PlaceEffect(GameObjectItem::BurstEffectName, _content.Get(), place))
         return;
-    AudioService::PlayMusic_Clip(DefaultConst::pop, kClearPopVolume);
+    AudioService::PlayMusic_Clip(DefaultConst::pop, Tunables::ClearPopVolume);
 }
 
 GameTally GameingPanel::Tally() const {

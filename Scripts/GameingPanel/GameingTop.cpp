@@ -4,6 +4,7 @@
 
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/Tunables.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr float kCountSeconds = 0.25f;
 constexpr float kShrinkSeconds = 0.15f;
 constexpr float kGrowSeconds = 0.35f;
-constexpr float kBannerPopSeconds = 0.35f;
-constexpr float kBannerHoldSeconds = 1.4f;
-constexpr float kNextPopScale = 0.6f;
-constexpr float kNextPopSeconds = 0.25f;
 
 }  // namespace
 
@@ -95,9 +92,9 @@ void GameingTop::ShowNewBest() {
     engine::Ref<engine::SceneObject> shown(banner);
     _newBestSequence = engine::Tweens::NewSequence();
     _newBestSequence
-        .Append(engine::Tweens::ScaleTo(*banner, {1, 1, 1}, kBannerPopSeconds)
+        .Append(engine::Tweens::ScaleTo(*banner, {1, 1, 1}, Tunables::BannerPopSeconds)
                     .SetEase(engine::Ease::OutBack))
-        .AppendInterval(kBannerHoldSeconds)
+        .AppendInterval(Tunables::BannerHoldSeconds)
         .Append(engine::Tweens::ScaleTo(*banner, {0, 0, 1}, kShrinkSeconds)
                     .SetEase(engine::Ease::InBack))
         .AppendCallback([shown] {
@@ -120,8 +117,9 @@ void GameingTop::NextChip(std::int32_t chipValue) {
         owner.GetTransform().SetLocalScale({1, 1, 1});
         return;
     }
-    owner.GetTransform().SetLocalScale({kNextPopScale, kNextPopScale, 1});
-    engine::Tweens::ScaleTo(owner, {1, 1, 1}, kNextPopSeconds).SetEase(engine::Ease::OutBack);
+    owner.GetTransform().SetLocalScale({Tunables::NextPopScale, Tunables::NextPopScale, 1});
+    engine::Tweens::ScaleTo(owner, {1, 1, 1}, Tunables::NextPopSeconds)
+        .SetEase(engine::Ease::OutBack);
 }
 
 // The same listeners in the same order for adding and removing; the score listeners only in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Scripts/Data/Tunables.h"
 #include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Instantiate.h"
@@ -13,8 +14,6 @@ namespace {
 
 // The latest score's bar, in the gold of the best score on the start screen.
 constexpr engine::Color kLatest{1, 0.85f, 0.3f, 1};
-// A score of 0 still shows where its game stands.
-constexpr float kLeastShare = 0.02f;
 
 }  // namespace
 
@@ -32,7 +31,7 @@ void ScoreChart::Show(const std::vector<std::int32_t>& scores) {
     for (std::size_t i = 0; i < shown; ++i) {
         engine::SceneObject* copy = engine::Instantiate(*bar, bar->Parent());
         const float share = peak > 0 ? static_cast<float>(scores[first + i]) / peak : 0;
-        PlaceBar(*copy, i, std::max(share, kLeastShare), i + 1 == shown);
+        PlaceBar(*copy, i, std::max(share, Tunables::ChartLeastShare), i + 1 == shown);
         bars_.emplace_back(copy);
     }
 }
