@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/Tunables.h"
 #include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/LayoutRect.h"
@@ -11,13 +12,6 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
-
-namespace {
-
-constexpr float kSparkSize = 34;
-constexpr float kFall = 900;  // layout units per second squared
-
-}  // namespace
 
 engine::UiImage* BurstEffect::AddPiece(const std::shared_ptr<engine::Sprite>& sprite, float size) {
     engine::SceneObject* piece = engine::SceneObject::Create("piece", &Owner());
@@ -31,7 +25,8 @@ engine::UiImage* BurstEffect::AddPiece(const std::shared_ptr<engine::Sprite>& sp
 
 void BurstEffect::OnCreated() {
     ring_ = AddPiece(ringSprite, ringSize);
-    for (int i = 0; i < sparks; ++i) sparks_.push_back({AddPiece(sparkSprite, kSparkSize), {}});
+    for (int i = 0; i < sparks; ++i)
+        sparks_.push_back({AddPiece(sparkSprite, Tunables::SparkSize), {}});
     if (!sparks_.empty())
         sparkHome_ = sparks_.front().image->Owner().GetTransform().LocalPosition();
 }
@@ -66,7 +61,8 @@ void BurstEffect::Launch() {
     for (int i = 0; i < count; ++i) {
         const float angle =
             2 * std::numbers::pi_v<float> * (i + engine::Random::CosmeticValue()) / count;
-        const float speed = engine::Random::CosmeticRange(260.0f, 520.0f);
+        const float speed =
+            engine::Random::CosmeticRange(Tunables::SparkSlowest, Tunables::SparkFastest);
         sparks_[i].velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
     }
 }
@@ -85,7 +81,7 @@ void BurstEffect::OnFrame() {
     for (Spark& spark : sparks_) {
         engine::UiImage* image = spark.image.Get();
         if (!image || !image->Owner().ActiveSelf()) continue;
-        spark.velocity.y -= kFall * dt;
+        spark.velocity.y -= Tunables::SparkFall * dt;
         engine::Transform& place = image->Owner().GetTransform();
         place.SetLocalPosition(place.LocalPosition() + engine::Vec3(spark.velocity * dt, 0));
         const float scale = 1 - 0.6f * t;

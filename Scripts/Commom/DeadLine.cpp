@@ -5,32 +5,14 @@
 #include <numbers>
 
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/Tunables.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Time.h"
 
 namespace {
-
-// A chip not heard of for this long has left the line (steps come every 0.02 s).
-constexpr double kGoneAfter = 0.06;
-// Pulses per second at the start of a lingering and as its time runs out.
-constexpr float kSlowPulse = 1.5f;
-constexpr float kFastPulse = 7.0f;
-// How strongly the red covers a chip whose time has run out.
-constexpr float kDoomedRed = 0.85f;
-// The glow's height over the line's at its fullest.
-constexpr float kGlowSwell = 4.0f;
-// The early warning: a slow breath between these strengths, half swollen.
-constexpr float kBreathPerSecond = 0.6f;
-constexpr float kBreathFaint = 0.3f;
-constexpr float kBreathFull = 0.7f;
-// The share of the lingering glow's swell that the breath keeps.
-constexpr float kBreathSwell = 0.35f;
-// How far a lingering chip's ring swells over the chip at the top of a pulse, and where it
-// stands with reduced motion.
-constexpr float kRingSwell = 0.14f;
-constexpr float kRingSteady = 1.07f;
 
 // From dark to full and back once a turn of `phase`.
 float Wave(float phase) {
@@ -44,7 +26,7 @@ float Advance(float phase, float perSecond) {
 
 void ShowWarning(engine::UiImage& warning, float spent) {
     engine::Color red = warning.GetColor();
-    red.a = kDoomedRed * spent;
+    red.a = Tunables::LineDoomedRed * spent;
     warning.SetColor(red);
     warning.Owner().SetActive(true);
 }
@@ -71,7 +53,7 @@ void DeadLine::Linger(engine::UiImage& warning, float spent) {
     it->spent = spent;
     it->seenAt = engine::Time::GameTime();
     ShowWarning(warning, spent);
-    if (!it->warned && spent >= WarnAt) {
+    if (!it->warned && spent >= Tunables::LineWarnAt) {
         it->warned = true;
         AudioService::PlayMusic_Clip(WarningSound, 1);
     }
@@ -82,7 +64,8 @@ void DeadLine::OnFrame() {
     float spent = 0;
     std::erase_if(lingering_, [&](const Lingering& each) {
         engine::UiImage* warning = each.warning.Get();
-        const bool gone = !warning || ChipIsGone(*warning) || now - each.seenAt > kGoneAfter;
+        const bool gone =
+            !warning || ChipIsGone(*warning) || now - each.seenAt > Tunables::LineGoneAfter;
         if (gone && warning) warning->Owner().SetActive(false);
         if (!gone) spent = std::max(spent, each.spent);
         return gone;
@@ -93,7 +76,7 @@ void DeadLine::OnFrame() {
 
 void DeadLine::Show(float spent) {
     if (engine::SceneObject* solid = _solid.Get()) solid->SetActive(!lingering_.empty());
-    engine::UiImage* glow = _glow.Get();
+    engine::UiImage* glow = Required(_glow, *this, "_glow");
     if (!glow) return;
     if (lingering_.empty()) return Breathe(*glow);
     // Stronger as the time runs out.
@@ -103,14 +86,15 @@ void DeadLine::Show(float spent) {
     if (GameData::MotionIsReduced()) {
         glow->SetColor({1, 1, 1, fullest});
         glow->GetTransform().SetLocalScale({1, 1, 1});
-        return PulseRings(kRingSteady);
+        return PulseRings(Tunables::LineRingSteady);
     }
-    phase_ = Advance(phase_, kSlowPulse + (kFastPulse - kSlowPulse) * spent);
+    phase_ = Advance(phase_, Tunables::LineSlowPulse +
+                                 (Tunables::LineFastPulse - Tunables::LineSlowPulse) * spent);
     const float wave = Wave(phase_);
     const float strength = wave * fullest;
     glow->SetColor({1, 1, 1, strength});
-    glow->GetTransform().SetLocalScale({1, 1 + (kGlowSwell - 1) * strength, 1});
-    PulseRings(1 + kRingSwell * wave);
+    glow->GetTransform().SetLocalScale({1, 1 + (Tunables::LineGlowSwell - 1) * strength, 1});
+    PulseRings(1 + Tunables::LineRingSwell * wave);
 }
 
 void DeadLine::Breathe(engine::UiImage& glow) {
@@ -119,13 +103,15 @@ void DeadLine::Breathe(engine::UiImage& glow) {
         phase_ = 0;
         return;
     }
-    float strength = kBreathFull;
+    float strength = Tunables::LineBreathFull;
     if (!GameData::MotionIsReduced()) {
-        phase_ = Advance(phase_, kBreathPerSecond);
-        strength = kBreathFaint + (kBreathFull - kBreathFaint) * Wave(phase_);
+        phase_ = Advance(phase_, Tunables::LineBreathPerSecond);
+        strength = Tunables::LineBreathFaint +
+                   (Tunables::LineBreathFull - Tunables::LineBreathFaint) * Wave(phase_);
     }
     glow.SetColor({1, 1, 1, strength});
-    glow.GetTransform().SetLocalScale({1, 1 + (kGlowSwell - 1) * kBreathSwell, 1});
+    glow.GetTransform().SetLocalScale(
+        {1, 1 + (Tunables::LineGlowSwell - 1) * Tunables::LineBreathSwell, 1});
 }
 
 void DeadLine::PulseRings(float scale) {

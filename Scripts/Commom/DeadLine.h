@@ -19,8 +19,6 @@ class DeadLine : public engine::Component {
 
 public:
     static inline const std::string WarningSound = "warn";
-    // The share of a lingering chip's time at which its warning sounds.
-    static constexpr float WarnAt = 0.2f;
 
     // `warning` is the lingering chip's red disc over its body, shown while it lingers;
     // `spent` goes from 0 to 1 as its time runs out.

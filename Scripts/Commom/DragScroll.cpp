@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/input/Input.h"
 #include "engine/render/CanvasMapping.h"
@@ -79,7 +80,7 @@ void DragScroll::OnFrame() {
 }
 
 void DragScroll::Show() {
-    engine::Text* text = _text.Get();
+    engine::Text* text = Required(_text, *this, "_text");
     if (!text) return;
     std::string shown;
     const std::size_t end =

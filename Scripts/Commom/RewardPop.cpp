@@ -34,6 +34,7 @@ void RewardPop::Begin(const std::string& label) {
 // A chain's label is wide: by a wall it would run out of the container.
 void RewardPop::KeepInsideParent() {
     const engine::SceneObject* parent = Owner().Parent();
+    // Outside a laid-out parent there is no side to run out of.
     if (!parent || !parent->Layout() || !Owner().Layout()) return;
     const float room = std::max(0.0f, (parent->Layout()->Width() - Owner().Layout()->Width()) / 2);
     engine::Transform& place = GetTransform();

@@ -88,6 +88,7 @@ engine::StepRoutine ContinuePanel::StartCountDown(std::int32_t second) {
 void ContinuePanel::Finish(bool continuing) {
     auto* play = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
     Valtrane::UI::UIMgr::CloseUI();
+    // Opened over no game (a tool, a test), the answer has no game to go to.
     if (!play) return;
     if (continuing)
         play->ContinueGame();

@@ -10,15 +10,13 @@
 
 #include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/ConfigData.h"
+#include "Scripts/Data/Tunables.h"
 
 namespace {
 
 // A merge asks for the next hit chip 0.5 s after its drop, which comes 0.1 s later: no two
 // drops are nearer in time, and no chip is held while one is nearer its drop.
 constexpr float kDropsApart = 0.5f;
-// Chips deeper in each other than this share of the smaller one were never left so by the
-// physics, which keeps them a few units deep (11 at the most, before saves waited for that).
-constexpr float kDeepestShare = 0.25f;
 // What a game starts with.
 constexpr std::int32_t kFirstGoal = 2;
 constexpr std::int32_t kFirstReward = 0;
@@ -107,7 +105,7 @@ bool CheckNoneSunk(const SavedGame& game, std::string& problem) {
             const double apart =
                 std::hypot(double{chips[i].x} - chips[j].x, double{chips[i].y} - chips[j].y);
             const double depth = (size + other) / 2.0 - apart;
-            if (depth <= kDeepestShare * std::min(size, other)) continue;
+            if (depth <= Tunables::DeepestShare * std::min(size, other)) continue;
             problem = "chips " + std::to_string(i) + " and " + std::to_string(j) + " lie " +
                       Number(depth) + " units inside each other";
             return false;

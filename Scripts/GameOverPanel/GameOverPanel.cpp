@@ -8,6 +8,7 @@
 
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/Tunables.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/UI/UIMgr.h"
 #include "engine/core/ComponentType.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr float kToastSeconds = 3;
 // Layout units between the container's top and the score line over it.
 constexpr float kShareLineGap = 4;
 
@@ -124,7 +124,7 @@ void GameOverPanel::Toast(const std::string& line) {
     engine::Log::Info("shared picture: ", logged);
     SetText(_toastText, line);
     if (engine::Text* toast = _toastText.Get()) toast->Owner().SetActive(true);
-    toastLeft_ = kToastSeconds;
+    toastLeft_ = Tunables::ToastSeconds;
 }
 
 void GameOverPanel::OnFrame() {

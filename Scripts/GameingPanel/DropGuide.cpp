@@ -1,5 +1,7 @@
 #include "Scripts/GameingPanel/DropGuide.h"
 
+#include "Scripts/Data/Tunables.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/SceneObject.h"
 
@@ -8,16 +10,15 @@ namespace {
 // Dimmed while it points at no twin, so that brightening reads; wider dots, not only a tint.
 constexpr engine::Color kPlain{1, 1, 1, 0.6f};
 constexpr engine::Color kTwin{1, 0.93f, 0.55f, 1};
-constexpr float kTwinWidth = 1.75f;
 
 }  // namespace
 
 void DropGuide::Point(bool atTwin) {
     atTwin_ = atTwin;
-    engine::UiImage* image = _image.Get();
+    engine::UiImage* image = Required(_image, *this, "_image");
     if (!image) return;
     image->SetColor(atTwin ? kTwin : kPlain);
-    image->GetTransform().SetLocalScale({atTwin ? kTwinWidth : 1, 1, 1});
+    image->GetTransform().SetLocalScale({atTwin ? Tunables::GuideTwinWidth : 1, 1, 1});
 }
 
 // Registers DropGuide with its template fields when the registry is first used.

@@ -8,24 +8,17 @@
 #include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/SavedGameStore.h"
+#include "Scripts/Data/Tunables.h"
 #include "Scripts/GameingPanel/GameingPanel.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "engine/core/Math.h"
 #include "engine/loop/Time.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StableMath.h"
 
 namespace {
-
-// Layout units per second under which a chip counts as at rest: a tenth of a unit a frame.
-constexpr float kRestingSpeed = 6;
-// How deep a slow chip may be in another and count as at rest. One sunk deeper is still being
-// pushed out, with no speed to show for it, and a pile saved so would move once taken up again.
-// The steps leave touching chips one slop deep, and a full container resting under its own
-// weight up to four: 2 units, beside chips 85 and more across.
-constexpr float kSunkAtRest = 4 * engine::PhysicsWorld::ContactSlop;
 
 GameData& Data() {
     return *GameData::GetInstance();
@@ -66,9 +59,9 @@ void Place(GameObjectItem& item, const SavedChip& chip) {
     if (engine::LayoutRect* rect = item._rectTransform.Get())
         rect->SetAnchoredPosition({chip.x, chip.y});
     item.GetTransform().SetLocalRotation(engine::TurnAboutZ(chip.angle));
-    engine::PhysicsBody* body = item._rigidbody.Get();
+    engine::PhysicsBody* body = Required(item._rigidbody, item, "_rigidbody");
     if (!body) return;
-    if (engine::StableMath::Hypot(chip.vx, chip.vy) < kRestingSpeed) return body->Sleep();
+    if (engine::StableMath::Hypot(chip.vx, chip.vy) < Tunables::RestingSpeed) return body->Sleep();
     body->SetVelocity({chip.vx, chip.vy, 0});
     body->SetAngularVelocity({0, 0, chip.spin});
 }
@@ -187,7 +180,7 @@ bool GameInProgress::TakesUpExactly(const GameingPanel& play) {
                2 * engine::Time::FixedDeltaTime - kSlack &&
            play.AllContainerChips([](const GameObjectItem& item) {
                const engine::PhysicsBody* body = item._rigidbody.Get();
-               return !body || body->IsSleeping() || body->DeepestOverlap() <= kSunkAtRest;
+               return !body || body->IsSleeping() || body->DeepestOverlap() <= Tunables::SunkAtRest;
            });
 }
 
@@ -196,6 +189,7 @@ bool GameInProgress::HasSettled(const GameingPanel& play) {
     return play.AllContainerChips([](const GameObjectItem& item) {
         const engine::PhysicsBody* body = item._rigidbody.Get();
         return !body || body->IsSleeping() ||
-               engine::StableMath::Hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
+               engine::StableMath::Hypot(body->Velocity().x, body->Velocity().y) <
+                   Tunables::RestingSpeed;
     }) && TakesUpExactly(play);
 }

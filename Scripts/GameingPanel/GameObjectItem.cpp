@@ -10,9 +10,11 @@
 #include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/PlayerRecordStore.h"
+#include "Scripts/Data/Tunables.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "Valtrane/Framework/Tool/ResourcesService.h"
 #include "engine/core/ComponentType.h"
@@ -31,14 +33,6 @@ constexpr std::int64_t kSprayFinishMs = 500;
 constexpr std::int64_t kRestingAfterMs = 1500;
 constexpr float kGameOverTime = 50;
 constexpr std::int32_t kMergeVibrationMs = 300;
-// A contact counts as landing when the other body lies at most about 60 degrees off below.
-constexpr float kLandingNormal = 0.5f;
-constexpr float kLandVolume = 0.7f;
-// The most a drop strays sideways from the aim, in layout units: enough that a chip dropped
-// straight onto another rolls off as a real one would, too little for a player to see.
-constexpr float kDropNudge = 0.5f;
-// The frame length at which the aim covers `horizontalSpeed` times its length of the way.
-constexpr float kAimReferenceFrame = 1.0f / 60.0f;
 
 GameData& Data() {
     return *GameData::GetInstance();
@@ -54,8 +48,9 @@ const CallBack<>& SprayFinished() {
 // The share of the way to the target that one frame of `seconds` covers: the step of a
 // reference frame, compounded, so that every frame rate reaches the same place in the same time.
 float AimStep(float rate, float seconds) {
-    const float left = std::clamp(1 - rate * kAimReferenceFrame, 0.0f, 1.0f);
-    return std::clamp(1 - engine::StableMath::Pow(left, seconds / kAimReferenceFrame), 0.0f, 1.0f);
+    const float left = std::clamp(1 - rate * Tunables::AimReferenceFrame, 0.0f, 1.0f);
+    return std::clamp(1 - engine::StableMath::Pow(left, seconds / Tunables::AimReferenceFrame),
+                      0.0f, 1.0f);
 }
 
 }  // namespace
@@ -167,12 +162,12 @@ void GameObjectItem::ResumeDeadTime(float value) {
 void GameObjectItem::Nudge() {
     engine::Transform& transform = GetTransform();
     engine::Vec3 position = transform.Position();
-    position.x += engine::Random::Range(-kDropNudge, kDropNudge);
+    position.x += engine::Random::Range(-Tunables::DropNudge, Tunables::DropNudge);
     transform.SetPosition(position);
 }
 
 void GameObjectItem::SetPosition(float x, const engine::LayoutRect& transform) {
-    engine::LayoutRect* rect = _rectTransform.Get();
+    engine::LayoutRect* rect = Required(_rectTransform, *this, "_rectTransform");
     if (!rect) return;
     engine::Vec2 position = rect->AnchoredPosition();
     const float t = AimStep(horizontalSpeed, engine::Time::DeltaTime());
@@ -187,9 +182,9 @@ void GameObjectItem::SetPosition(float x, const engine::LayoutRect& transform) {
 
 void GameObjectItem::OnContactStay(const engine::Contact& contact) {
     // The first touch from above after the drop; a wall brushed on the way down is none.
-    if (awaitsLanding_ && contact.normal.y < -kLandingNormal) {
+    if (awaitsLanding_ && contact.normal.y < -Tunables::LandingNormal) {
         awaitsLanding_ = false;
-        AudioService::PlayMusic_Clip(DefaultConst::land, kLandVolume);
+        AudioService::PlayMusic_Clip(DefaultConst::land, Tunables::LandVolume);
     }
     if (contact.other) AbsorbIfEqual(*contact.other);
 }
@@ -226,6 +221,7 @@ engine::SceneObject* GameObjectItem::PlaceEffect(const std::string& name,
                                                  engine::SceneObject* parent, engine::Vec3 at) {
     engine::SceneObject* effect = Pool::GetObject(name);
     if (!effect) effect = ResourcesService::GetInstance()->LoadEffect(name);
+    // The resources name an effect they cannot load.
     if (!effect) return nullptr;
     if (auto* burst = effect->GetComponent<BurstEffect>()) burst->Launch();
     Place(*effect, parent, at);
@@ -256,6 +252,7 @@ void GameObjectItem::ShowReward(std::int32_t reward) {
         engine::SceneObject* effect = PlaceEffect(RewardEffectName);
         label = effect ? effect->GetComponent<RewardPop>() : nullptr;
     }
+    // No label: its effect could not be loaded (the resources said so) or holds no RewardPop.
     if (!label) return;
     if (chain_.links == 1)
         label->Show(reward);

@@ -12,10 +12,12 @@
 #include "Scripts/Data/PlayerRecordStore.h"
 #include "Scripts/Data/Replays.h"
 #include "Scripts/Data/SavedGameStore.h"
+#include "Scripts/Data/Tunables.h"
 #include "Scripts/GameingPanel/GameInProgress.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "Valtrane/Framework/ObjectPool/Pool.h"
 #include "Valtrane/Framework/TimerSystem/Timer.h"
@@ -36,9 +38,6 @@ using UIEvent::EventType;
 namespace {
 
 constexpr std::int32_t kPoolCount = 100;
-// The chips a continue clears pop one after another over this long.
-constexpr float kClearPopSeconds = 0.5f;
-constexpr float kClearPopVolume = 0.5f;
 
 GameData& Data() {
     return *GameData::GetInstance();
@@ -169,6 +168,7 @@ void GameingPanel::RemoveAllEventListener() {
 
 GameObjectItem* GameingPanel::TakeChip(engine::Vec3 worldPosition) {
     engine::SceneObject* chip = Util::GetInstance()->GetObject(gameObjectItemPool);
+    // No pool (which said so as the panel opened), or a locked one with every copy out.
     if (!chip) return nullptr;
     chipsChangedAt_ = engine::Time::FixedTime();
     chip->GetTransform().SetPosition(worldPosition);
@@ -187,7 +187,7 @@ void GameingPanel::InceptionGameObj() {
 }
 
 void GameingPanel::ShowLine(bool shown) {
-    engine::LayoutRect* line = _line.Get();
+    engine::LayoutRect* line = Required(_line, *this, "_line");
     if (!line) return;
     line->Owner().SetActive(shown);
     if (shown) line->SetAnchoredPosition({0, line->AnchoredPosition().y});
@@ -236,6 +236,8 @@ void GameingPanel::OnFrame() {
 
 void GameingPanel::KeepGame() {
     saveDue_ = false;
+    // Nothing to save before the first drop, before the panel made its pool, or in the other
+    // mode, which saves no game.
     if (!played_ || !gameObjectItemPool || !Data().IsNature()) return;
     // An ended game leaves nothing to take up.
     if (ended_) return SavedGameStore::Clear();
@@ -273,9 +275,11 @@ void GameingPanel::FollowFinger() {
 }
 
 void GameingPanel::SetPosition(float x) {
+    // Between a drop and the next hit chip there is nothing to aim.
     GameObjectItem* chip = _hitItem.Get();
-    engine::LayoutRect* range = _contentColliderRange.Get();
-    if (!chip || !chip->Owner().CompareTag(DefaultConst::HitObjectItem) || !range) return;
+    if (!chip || !chip->Owner().CompareTag(DefaultConst::HitObjectItem)) return;
+    engine::LayoutRect* range = Required(_contentColliderRange, *this, "_contentColliderRange");
+    if (!range) return;
     const int width = engine::Input::ScreenWidth();
     const int half = width / 2;
     const float target =
@@ -285,14 +289,17 @@ void GameingPanel::SetPosition(float x) {
 }
 
 void GameingPanel::LineUnderHitChip() {
-    engine::LayoutRect* line = _line.Get();
+    engine::LayoutRect* line = Required(_line, *this, "_line");
     GameObjectItem* chip = _hitItem.Get();
-    if (!line || !chip || !chip->_rectTransform) return;
-    line->SetAnchoredPosition(
-        {chip->_rectTransform->AnchoredPosition().x, line->AnchoredPosition().y});
+    // Called with a hit chip in the hand.
+    if (!line || !chip) return;
+    const engine::LayoutRect* rect = Required(chip->_rectTransform, *chip, "_rectTransform");
+    if (!rect) return;
+    line->SetAnchoredPosition({rect->AnchoredPosition().x, line->AnchoredPosition().y});
 }
 
 void GameingPanel::Spray() {
+    // A finger lifted with no chip in the hand drops nothing.
     GameObjectItem* chip = _hitItem.Get();
     if (!chip || !chip->Owner().CompareTag(DefaultConst::HitObjectItem) || !isReady) return;
     // Saved with the chip still in the hand: a kill while it falls takes back this drop alone.
@@ -318,6 +325,7 @@ engine::StepRoutine GameingPanel::StartInstancenew() {
 }
 
 void GameingPanel::RecycleItemObject(engine::SceneObject* o) {
+    // An event sent without a chip has nothing to take back.
     if (!o) return;
     ReturnToPool(*o);
     if (MergeHint* hint = _hint.Get()) hint->Merged();
@@ -373,6 +381,7 @@ void GameingPanel::BirthNewItemObject(std::int32_t id, engine::Vec3 vector) {
         return;
     }
     engine::SceneObject* chip = Util::GetInstance()->GetObject(gameObjectItemPool);
+    // As in TakeChip: no pool, or a locked one with every copy out.
     if (!chip) return;
     const float z = chip->GetTransform().Position().z;
     chip->GetTransform().SetPosition({vector.x, vector.y, z});
@@ -385,6 +394,7 @@ void GameingPanel::BirthNewItemObject(std::int32_t id, engine::Vec3 vector) {
 
 template <class Visit>
 void GameingPanel::ForEachContainerChip(Visit visit) const {
+    // No pool yet: the panel is not open, or its pool could not be made, which said so.
     if (!gameObjectItemPool) return;
     for (const auto& copy : gameObjectItemPool->objPool) {
         engine::SceneObject* chip = copy.Get();
@@ -402,19 +412,20 @@ void GameingPanel::ForEachRestingChip(Visit visit) const {
 }
 
 void GameingPanel::ShowCues() {
-    if (DropGuide* guide = _guide.Get()) guide->Point(isReady && AimsAtTwin());
-    if (engine::SceneObject* line = _deadLine.Get())
+    if (DropGuide* guide = Required(_guide, *this, "_guide")) guide->Point(isReady && AimsAtTwin());
+    if (engine::SceneObject* line = Required(_deadLine, *this, "_deadLine"))
         if (DeadLine* deadLine = line->GetComponent<DeadLine>()) deadLine->PileNear(PileNearLine());
 }
 
 bool GameingPanel::AimsAtTwin() const {
+    // No chip in the hand aims at nothing.
     const GameObjectItem* held = _hitItem.Get();
     if (!held) return false;
     const float x = held->GetTransform().Position().x;
     const GameObjectItem* under = nullptr;
     float underTop = 0;
     ForEachRestingChip([&](const GameObjectItem& chip) {
-        const engine::LayoutRect* rect = chip._rectTransform.Get();
+        const engine::LayoutRect* rect = Required(chip._rectTransform, chip, "_rectTransform");
         if (!rect) return;
         const engine::Vec3 at = chip.GetTransform().Position();
         const float radius = rect->Width() / 2;
@@ -428,10 +439,13 @@ bool GameingPanel::AimsAtTwin() const {
 bool GameingPanel::PileNearLine() const {
     const engine::SceneObject* line = _deadLine.Get();
     const GameObjectItem* next = _hitItem.Get();
-    if (!line || !line->Layout() || !next || !next->_rectTransform) return false;
+    // Asked once the dead line was found; before the first hit chip nothing comes next.
+    if (!line || !line->Layout() || !next) return false;
+    const engine::LayoutRect* nextRect = Required(next->_rectTransform, *next, "_rectTransform");
+    if (!nextRect) return false;
     // Within the chip that comes next: the one in the hand, or the one falling.
-    const float reach = line->GetTransform().Position().y - line->Layout()->Height() / 2 -
-                        next->_rectTransform->Height();
+    const float reach =
+        line->GetTransform().Position().y - line->Layout()->Height() / 2 - nextRect->Height();
     bool near = false;
     ForEachRestingChip([&](const GameObjectItem& chip) {
         const engine::LayoutRect* rect = chip._rectTransform.Get();
@@ -474,6 +488,7 @@ std::vector<engine::Vec2> GameingPanel::ChipPlaces() const {
 
 template <class Keep>
 void GameingPanel::RecycleChips(Keep keep) {
+    // No pool, no chips: the panel is not open, or its pool could not be made.
     if (!gameObjectItemPool) return;
     for (const auto& copy : gameObjectItemPool->objPool)
         if (engine::SceneObject* chip = copy.Get(); chip && chip->ActiveSelf() && !keep(*chip))
@@ -481,8 +496,8 @@ void GameingPanel::RecycleChips(Keep keep) {
 }
 
 std::optional<float> GameingPanel::ContinueRoomLine() const {
-    const engine::SceneObject* line = _deadLine.Get();
-    const engine::SceneObject* room = _content.Get();
+    const engine::SceneObject* line = Required(_deadLine, *this, "_deadLine");
+    const engine::SceneObject* room = Required(_content, *this, "_content");
     if (!line || !line->Layout() || !room || !room->Layout()) return std::nullopt;
     const float lineBottom = line->GetTransform().Position().y - line->Layout()->Height() / 2;
     const float roomBottom = room->GetTransform().Position().y - room->Layout()->Height() / 2;
@@ -519,7 +534,7 @@ engine::StepRoutine GameingPanel::PopCleared(std::vector<engine::Vec3> places) {
     // The highest first, as if the clearing swept down from the line.
     std::sort(places.begin(), places.end(),
               [](const engine::Vec3& a, const engine::Vec3& b) { return a.y > b.y; });
-    const engine::Wait between{kClearPopSeconds / static_cast<float>(places.size())};
+    const engine::Wait between{Tunables::ClearPopSeconds / static_cast<float>(places.size())};
     for (const engine::Vec3& place : places) {
         PopAt(place);
         co_await between;
@@ -527,9 +542,10 @@ engine::StepRoutine GameingPanel::PopCleared(std::vector<engine::Vec3> places) {
 }
 
 void GameingPanel::PopAt(engine::Vec3 place) {
+    // An effect that could not be loaded has been named by the resources; its pop stays silent.
     if (!GameObjectItem::PlaceEffect(GameObjectItem::BurstEffectName, _content.Get(), place))
         return;
-    AudioService::PlayMusic_Clip(DefaultConst::pop, kClearPopVolume);
+    AudioService::PlayMusic_Clip(DefaultConst::pop, Tunables::ClearPopVolume);
 }
 
 GameTally GameingPanel::Tally() const {
@@ -542,7 +558,7 @@ GameTally GameingPanel::Tally() const {
 }
 
 std::optional<engine::Rect> GameingPanel::ContainerArea() const {
-    const engine::SceneObject* room = _content.Get();
+    const engine::SceneObject* room = Required(_content, *this, "_content");
     const engine::SceneObject* box = room ? room->Parent() : nullptr;
     if (!box || !box->Layout()) return std::nullopt;
     const engine::Vec3 at = box->GetTransform().Position();

@@ -4,9 +4,11 @@
 
 #include "Scripts/Commom/Util.h"
 #include "Scripts/Data/GameData.h"
+#include "Scripts/Data/Tunables.h"
 #include "Valtrane/Framework/Audio/AudioService.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
 #include "Valtrane/Framework/Event/EventCenter.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/tween/Tweens.h"
 
@@ -17,10 +19,6 @@ namespace {
 constexpr float kCountSeconds = 0.25f;
 constexpr float kShrinkSeconds = 0.15f;
 constexpr float kGrowSeconds = 0.35f;
-constexpr float kBannerPopSeconds = 0.35f;
-constexpr float kBannerHoldSeconds = 1.4f;
-constexpr float kNextPopScale = 0.6f;
-constexpr float kNextPopSeconds = 0.25f;
 
 }  // namespace
 
@@ -47,7 +45,7 @@ void GameingTop::Init() {
 }
 
 void GameingTop::GoalIcon(std::int32_t chipValue) {
-    engine::LayoutRect* rect = _goalIconRect.Get();
+    engine::LayoutRect* rect = Required(_goalIconRect, *this, "_goalIconRect");
     if (!rect) return;
     engine::SceneObject& icon = rect->Owner();
     const auto showSprite = [image = _goalIcon, chipValue] {
@@ -87,16 +85,16 @@ void GameingTop::ResumeNewBest(std::int32_t bestBefore, bool shown) {
 void GameingTop::ShowNewBest() {
     newBestShown = true;
     AudioService::PlayMusic_Clip(DefaultConst::_new, 1);
-    engine::SceneObject* banner = _newBest.Get();
+    engine::SceneObject* banner = Required(_newBest, *this, "_newBest");
     if (!banner) return;
     banner->SetActive(true);
     banner->GetTransform().SetLocalScale({0, 0, 1});
     engine::Ref<engine::SceneObject> shown(banner);
     _newBestSequence = engine::Tweens::NewSequence();
     _newBestSequence
-        .Append(engine::Tweens::ScaleTo(*banner, {1, 1, 1}, kBannerPopSeconds)
+        .Append(engine::Tweens::ScaleTo(*banner, {1, 1, 1}, Tunables::BannerPopSeconds)
                     .SetEase(engine::Ease::OutBack))
-        .AppendInterval(kBannerHoldSeconds)
+        .AppendInterval(Tunables::BannerHoldSeconds)
         .Append(engine::Tweens::ScaleTo(*banner, {0, 0, 1}, kShrinkSeconds)
                     .SetEase(engine::Ease::InBack))
         .AppendCallback([shown] {
@@ -111,7 +109,7 @@ void GameingTop::GoalReward(std::int32_t score) {
 }
 
 void GameingTop::NextChip(std::int32_t chipValue) {
-    engine::UiImage* icon = _nextIcon.Get();
+    engine::UiImage* icon = Required(_nextIcon, *this, "_nextIcon");
     if (!icon) return;
     icon->SetSprite(Util::GetInstance()->SetChipIcon(chipValue));
     engine::SceneObject& owner = icon->Owner();
@@ -119,8 +117,9 @@ void GameingTop::NextChip(std::int32_t chipValue) {
         owner.GetTransform().SetLocalScale({1, 1, 1});
         return;
     }
-    owner.GetTransform().SetLocalScale({kNextPopScale, kNextPopScale, 1});
-    engine::Tweens::ScaleTo(owner, {1, 1, 1}, kNextPopSeconds).SetEase(engine::Ease::OutBack);
+    owner.GetTransform().SetLocalScale({Tunables::NextPopScale, Tunables::NextPopScale, 1});
+    engine::Tweens::ScaleTo(owner, {1, 1, 1}, Tunables::NextPopSeconds)
+        .SetEase(engine::Ease::OutBack);
 }
 
 // The same listeners in the same order for adding and removing; the score listeners only in

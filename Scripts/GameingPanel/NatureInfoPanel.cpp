@@ -67,6 +67,7 @@ void NatureInfoPanel::ButtonOnClicked() {
 }
 
 void NatureInfoPanel::ResumeOnClicked() {
+    // RESUME shows only with a saved game to resume.
     if (!saved_) return;
     GameData::GetInstance()->gameToResume = std::move(saved_);
     Valtrane::UI::UIMgr::CloseUI();

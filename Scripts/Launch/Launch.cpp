@@ -33,6 +33,7 @@ void Launch::StartGame() {
 
 engine::StepRoutine Launch::AsyncLoading() {
     operation = engine::SceneManager::LoadAsync(EntryScene);
+    // The scene manager names a scene it does not know.
     if (!operation) co_return;
     operation->SetAllowActivation(false);
     std::shared_ptr<engine::SceneLoad> load = operation;
@@ -45,6 +46,7 @@ engine::StepRoutine Launch::AsyncLoading() {
 }
 
 void Launch::OnFrame() {
+    // Nothing to show before the load starts, or when it could not.
     if (!isStart || !operation) return;
     targetValue = operation->Progress() >= kReadyProgress ? 1.0f : operation->Progress();
     engine::UiImage* bar = loadingSlider.Get();

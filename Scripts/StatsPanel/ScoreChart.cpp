@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "Scripts/Data/Tunables.h"
+#include "Valtrane/Framework/Extensions/Required.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/LayoutRect.h"
@@ -12,13 +14,11 @@ namespace {
 
 // The latest score's bar, in the gold of the best score on the start screen.
 constexpr engine::Color kLatest{1, 0.85f, 0.3f, 1};
-// A score of 0 still shows where its game stands.
-constexpr float kLeastShare = 0.02f;
 
 }  // namespace
 
 void ScoreChart::Show(const std::vector<std::int32_t>& scores) {
-    engine::SceneObject* bar = _bar.Get();
+    engine::SceneObject* bar = Required(_bar, *this, "_bar");
     if (engine::Text* empty = _emptyText.Get()) empty->Owner().SetActive(scores.empty());
     const std::int32_t peak = scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end());
     if (engine::Text* text = _peakText.Get()) {
@@ -31,7 +31,7 @@ void ScoreChart::Show(const std::vector<std::int32_t>& scores) {
     for (std::size_t i = 0; i < shown; ++i) {
         engine::SceneObject* copy = engine::Instantiate(*bar, bar->Parent());
         const float share = peak > 0 ? static_cast<float>(scores[first + i]) / peak : 0;
-        PlaceBar(*copy, i, std::max(share, kLeastShare), i + 1 == shown);
+        PlaceBar(*copy, i, std::max(share, Tunables::ChartLeastShare), i + 1 == shown);
         bars_.emplace_back(copy);
     }
 }
@@ -42,6 +42,7 @@ void ScoreChart::PlaceBar(engine::SceneObject& bar, std::size_t index, float sha
     const engine::SceneObject* area = _bar.Get() ? _bar.Get()->Parent() : nullptr;
     engine::LayoutRect* rect = bar.Layout();
     const engine::LayoutRect* room = area ? area->Layout() : nullptr;
+    // A bar outside a laid-out chart area stays where it was copied.
     if (!rect || !room) return;
     const float slot = room->Width() / static_cast<float>(std::max(slots, 1));
     const engine::Vec2 size = rect->SizeDelta();
