@@ -11,7 +11,8 @@ import sys
 import zlib
 
 
-def read_png(path):
+def read_png(path, height=None):
+    """The picture's rows, all of them or only the first `height`."""
     data = open(path, "rb").read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
     pos, chunks = 8, {}
@@ -24,7 +25,8 @@ def read_png(path):
         else:
             chunks[kind] = body
         pos += 12 + length
-    width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    width, full_height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    height = full_height if height is None else min(height, full_height)
     assert depth == 8 and colour in (2, 6), "only 8-bit RGB or RGBA"
     channels = 4 if colour == 6 else 3
     raw = zlib.decompress(idat)
