@@ -8,9 +8,8 @@
 #include "Scripts/Data/ChipTable.h"
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/SavedGameStore.h"
-#include "Scripts/GameingPanel/GameingPanel.h"
+#include "Scripts/GameingPanel/GameObjectItem.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
-#include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "engine/core/Math.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -93,13 +92,13 @@ void GameInProgress::KeepRoomFor(std::size_t chips) {
     SavedGameStore::KeepRoomFor(chips);
 }
 
-SavedGame GameInProgress::Capture(const GameingPanel& play) {
+SavedGame GameInProgress::Capture(const SaveablePlay& play) {
     SavedGame game;
     CaptureInto(game, play);
     return game;
 }
 
-void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
+void GameInProgress::CaptureInto(SavedGame& game, const SaveablePlay& play) {
     std::vector<SavedChip> chips = std::move(game.chips);
     chips.clear();
     game = SavedGame{};
@@ -108,28 +107,18 @@ void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
     game.score = data.currentScore;
     game.goalChip = data.currentGoalChipValue;
     game.lastMerged = data.totalChipValue;
-    game.continueUsed = play.hasContinued;
-    game.tally = play.Tally();
-    if (const GameingTop* top = play._top.Get()) {
-        game.goalReward = top->goalReward;
-        game.bestBefore = top->BestBeforeGame();
-        game.newBestShown = top->NewBestShown();
-    }
-    if (play.nextItemID >= 0) game.next = ChipTable::At(play.nextItemID).value;
-    if (const GameObjectItem* held = play.isReady ? play._hitItem.Get() : nullptr) {
+    play.FiguresInto(game);
+    if (const GameObjectItem* held = play.HeldChip()) {
         game.held = CaptureChip(*held);
         game.held->vx = game.held->vy = game.held->spin = 0;
     }
     std::vector<const GameObjectItem*>& items = Kept().items;
-    // Room for every chip the pool holds at once, rather than growing save after save.
-    const std::size_t room = play.gameObjectItemPool ? play.gameObjectItemPool->objPool.size() : 0;
-    items.reserve(room);
-    game.chips.reserve(room);
     play.ContainerChips(items);
+    game.chips.reserve(items.size());
     for (const GameObjectItem* item : items) game.chips.push_back(CaptureChip(*item));
 }
 
-void GameInProgress::Keep(const GameingPanel& play) {
+void GameInProgress::Keep(const SaveablePlay& play) {
     SavedGame& game = Kept().game;
     CaptureInto(game, play);
     long long worth = 0;
@@ -148,8 +137,7 @@ void GameInProgress::PutBackScore(const SavedGame& game) {
     data.tally = game.tally;
 }
 
-void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
-    play.hasContinued = game.continueUsed;
+void GameInProgress::PutBack(SaveablePlay& play, const SavedGame& game) {
     bool nextAskedFor = false;
     for (const SavedChip& chip : game.chips) {
         const std::optional<std::int32_t> step = StepOf(chip.value);
@@ -168,22 +156,15 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
             play.LineUnderHitChip();
         }
     }
-    if (GameingTop* top = play._top.Get()) {
-        top->GoalReward(game.goalReward);
-        top->ResumeNewBest(game.bestBefore.value_or(top->BestBeforeGame()), game.newBestShown);
-    }
-    if (game.next) {
-        // Without its step the next chip is drawn anew.
-        play.nextItemID = StepOf(*game.next).value_or(-1);
-        if (GameingTop* top = play._top.Get()) top->NextChip(*game.next);
-    }
+    // Without its step the next chip is drawn anew.
+    play.TakeUpFigures(game, game.next ? StepOf(*game.next).value_or(-1) : -1);
     if (!game.held && !nextAskedFor) play.SprayFinish();
 }
 
-bool GameInProgress::TakesUpExactly(const GameingPanel& play) {
+bool GameInProgress::TakesUpExactly(const SaveablePlay& play) {
     // Box2D finds a changed chip's contacts at the step after the change: two steps must have run.
     constexpr double kSlack = 1e-9;
-    return engine::Time::FixedTime() - play.chipsChangedAt_ >=
+    return engine::Time::FixedTime() - play.ChipsChangedAt() >=
                2 * engine::Time::FixedDeltaTime - kSlack &&
            play.AllContainerChips([](const GameObjectItem& item) {
                const engine::PhysicsBody* body = item._rigidbody.Get();
@@ -191,7 +172,7 @@ bool GameInProgress::TakesUpExactly(const GameingPanel& play) {
            });
 }
 
-bool GameInProgress::HasSettled(const GameingPanel& play) {
+bool GameInProgress::HasSettled(const SaveablePlay& play) {
     // Speeds first, being cheap: contacts are looked at only once every chip is slow.
     return play.AllContainerChips([](const GameObjectItem& item) {
         const engine::PhysicsBody* body = item._rigidbody.Get();

@@ -491,7 +491,7 @@ std::optional<float> GameingPanel::ContinueRoomLine() const {
 
 void GameingPanel::ContinueGame() {
     if (!isGameOver || hasContinued) return;
-    const GameObjectItem* held = isReady ? _hitItem.Get() : nullptr;
+    const GameObjectItem* held = HeldChip();
     Data().tally.highestChip = Tally().highestChip;
     // Clearing only the chips on the line would leave a full container that ends the game
     // again at the next drop: the upper half of the room goes. The chips go at once, so that a
@@ -530,6 +530,32 @@ void GameingPanel::PopAt(engine::Vec3 place) {
     if (!GameObjectItem::PlaceEffect(GameObjectItem::BurstEffectName, _content.Get(), place))
         return;
     AudioService::PlayMusic_Clip(DefaultConst::pop, kClearPopVolume);
+}
+
+const GameObjectItem* GameingPanel::HeldChip() const {
+    return isReady ? _hitItem.Get() : nullptr;
+}
+
+void GameingPanel::FiguresInto(SavedGame& game) const {
+    game.continueUsed = hasContinued;
+    game.tally = Tally();
+    if (const GameingTop* top = _top.Get()) {
+        game.goalReward = top->GoalReward();
+        game.bestBefore = top->BestBeforeGame();
+        game.newBestShown = top->NewBestShown();
+    }
+    if (nextItemID >= 0) game.next = ChipTable::At(nextItemID).value;
+}
+
+void GameingPanel::TakeUpFigures(const SavedGame& game, std::int32_t nextStep) {
+    hasContinued = game.continueUsed;
+    if (GameingTop* top = _top.Get()) {
+        top->GoalReward(game.goalReward);
+        top->ResumeNewBest(game.bestBefore.value_or(top->BestBeforeGame()), game.newBestShown);
+    }
+    if (!game.next) return;
+    nextItemID = nextStep;
+    if (GameingTop* top = _top.Get()) top->NextChip(*game.next);
 }
 
 GameTally GameingPanel::Tally() const {

@@ -11,6 +11,7 @@
 #include "Scripts/GameingPanel/GameingTitle.h"
 #include "Scripts/GameingPanel/GameingTop.h"
 #include "Scripts/GameingPanel/MergeHint.h"
+#include "Scripts/GameingPanel/SaveablePlay.h"
 #include "Valtrane/Framework/UI/UIBase.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Math.h"
@@ -24,7 +25,7 @@ class ObjectPool;
 // The play panel and the game's main loop: it fills the container with starting chips, lets
 // the finger aim the hit chip and drop it, takes absorbed chips back into the pool, makes the
 // next hit chip after each drop and opens the continue panel at game over.
-class GameingPanel : public Valtrane::UI::UIBase {
+class GameingPanel : public Valtrane::UI::UIBase, public SaveablePlay {
     friend struct GameingPanelFields;
 
 public:
@@ -74,15 +75,17 @@ public:
 
     // Whether every chip in the container (the held hit chip left out) passes the test; nothing is
     // listed (it runs every frame while a drop waits for the pile to rest).
-    bool AllContainerChips(bool (*test)(const GameObjectItem&)) const;
+    bool AllContainerChips(bool (*test)(const GameObjectItem&)) const override;
     // The chips in the container, the held hit chip left out.
     std::vector<const GameObjectItem*> ContainerChips() const;
     // The same into `chips`, which keeps its room from one call to the next.
-    void ContainerChips(std::vector<const GameObjectItem*>& chips) const;
+    void ContainerChips(std::vector<const GameObjectItem*>& chips) const override;
     // The values of those chips.
     std::vector<std::int32_t> ChipValues() const;
     // Where those chips are in the container, in layout units, in the same order.
     std::vector<engine::Vec2> ChipPlaces() const;
+    // The chip waiting at the top to be dropped; none between a drop and the next hit chip.
+    const GameObjectItem* HeldChip() const override;
 
     engine::Ref<engine::LayoutRect> _contentColliderRange;
     engine::Ref<engine::LayoutRect> _line;
@@ -105,7 +108,14 @@ public:
     bool hasContinued = false;
 
 private:
-    friend class GameInProgress;
+    // What the saved game's code asks of the panel (SaveablePlay).
+    double ChipsChangedAt() const override { return chipsChangedAt_; }
+    void FiguresInto(SavedGame& game) const override;
+    GameObjectItem* TakeChip(engine::Vec3 worldPosition) override;
+    GameObjectItem* HoldChip(std::int32_t id) override;
+    void LineUnderHitChip() override;
+    void TakeUpFigures(const SavedGame& game, std::int32_t nextStep) override;
+    void SprayFinish() override;
 
     void Init();
     void KeepRoomForPool();
@@ -116,9 +126,6 @@ private:
     void ForEachListener(Apply apply);
     void InceptionGameObj();
     void CreateHitGameItem();
-    // Makes the chip-table step `id` the hit chip, at the birth point.
-    GameObjectItem* HoldChip(std::int32_t id);
-    void LineUnderHitChip();
     // The index for a new hit chip: the one drawn ahead, and a new one drawn ahead of it.
     std::int32_t TakeNextItemID();
     void TouchControl();
@@ -126,7 +133,6 @@ private:
     void FollowFinger();
     void SetPosition(float x);
     void Spray();
-    void SprayFinish();
     engine::StepRoutine StartInstancenew();
     void RecycleItemObject(engine::SceneObject* o);
     void ReturnToPool(engine::SceneObject& o);
@@ -134,7 +140,6 @@ private:
     void OnContent(bool isOn);
     void SettingButtonOnClicked();
     void BirthNewItemObject(std::int32_t id, engine::Vec3 vector);
-    GameObjectItem* TakeChip(engine::Vec3 worldPosition);
     void ShowLine(bool shown);
     template <class Visit>
     void ForEachContainerChip(Visit visit) const;

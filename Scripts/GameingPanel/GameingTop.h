@@ -24,6 +24,8 @@ public:
     void Score(std::int32_t score);
     void BestScore(std::int32_t score);
     void GoalReward(std::int32_t score);
+    // The goal reward on show.
+    std::int32_t GoalReward() const { return goalReward; }
     // Shows the chip that comes after the held one.
     void NextChip(std::int32_t chipValue);
     void AddEventListener();
