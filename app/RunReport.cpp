@@ -26,7 +26,7 @@ nlohmann::json Places(const std::vector<engine::Vec2>& places) {
 
 // The chip waiting to be dropped, or null.
 nlohmann::json Held(const GameingPanel& play) {
-    const GameObjectItem* held = play.isReady ? play._hitItem.Get() : nullptr;
+    const GameObjectItem* held = play.HeldChip();
     if (!held || !held->_rectTransform) return nullptr;
     return {{"value", held->chipValue}, {"place", Place(held->_rectTransform->AnchoredPosition())}};
 }

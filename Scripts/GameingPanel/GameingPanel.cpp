@@ -600,7 +600,7 @@ void GameingPanel::NewGame() {
     data.TotalChipValue(2);
     data.tally = {};
     if (GameingTop* top = _top.Get()) {
-        if (TextAnimation* score = top->_scoreText.Get()) score->oldValue = 0;
+        top->CountScoreFrom(0);
         top->Init();
     }
     if (MergeHint* hint = _hint.Get()) hint->Init();

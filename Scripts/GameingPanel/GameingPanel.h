@@ -87,25 +87,24 @@ public:
     // The chip waiting at the top to be dropped; none between a drop and the next hit chip.
     const GameObjectItem* HeldChip() const override;
 
-    engine::Ref<engine::LayoutRect> _contentColliderRange;
-    engine::Ref<engine::LayoutRect> _line;
-    std::vector<engine::Ref<engine::SceneObject>> _InceptionGameObjtrans;
-    engine::Ref<engine::Button> _setting;
-    engine::Ref<GameingBottom> _bottom;
-    engine::Ref<GameingTitle> _title;
-    engine::Ref<GameingTop> _top;
-    // The dead line's trigger; the chips above it go when play continues after game over.
-    engine::Ref<engine::SceneObject> _deadLine;
-    // The first game's hint, and the guide that lights up over the held chip's twin.
-    engine::Ref<MergeHint> _hint;
-    engine::Ref<DropGuide> _guide;
-    engine::Ref<GameObjectItem> _hitItem;
-    ObjectPool* gameObjectItemPool = nullptr;
-    bool isOnContent = false;
+    // Whether a hit chip is held at the top, ready to be dropped.
+    bool HoldsChip() const { return isReady; }
+    // The same, left public for a test that stands for a drop that has run its course.
     bool isReady = false;
-    bool isGameOver = false;
-    // The game has used its one continue.
-    bool hasContinued = false;
+    // The chip last made the hit chip: the one held, or the one falling from the hand.
+    GameObjectItem* HitChip() const { return _hitItem.Get(); }
+    // Whether the game is over and waits on the continue panel or the summary.
+    bool IsGameOver() const { return isGameOver; }
+    // Whether a touch begun on the play area aims the held chip.
+    bool IsAiming() const { return isOnContent; }
+    // The band across the container that the held chip is aimed within.
+    const engine::LayoutRect* AimRange() const { return _contentColliderRange.Get(); }
+    // The pool the container's chips come from; none before the panel has opened.
+    ObjectPool* ChipPool() const { return gameObjectItemPool; }
+    // Where a fresh game's starting chips are placed.
+    const std::vector<engine::Ref<engine::SceneObject>>& StartingPlaces() const {
+        return _InceptionGameObjtrans;
+    }
 
 private:
     // What the saved game's code asks of the panel (SaveablePlay).
@@ -164,6 +163,24 @@ private:
 
     engine::Ref<engine::SceneObject> _content;
     engine::Ref<engine::SceneObject> _birthTrans;
+    engine::Ref<engine::LayoutRect> _contentColliderRange;
+    engine::Ref<engine::LayoutRect> _line;
+    std::vector<engine::Ref<engine::SceneObject>> _InceptionGameObjtrans;
+    engine::Ref<engine::Button> _setting;
+    engine::Ref<GameingBottom> _bottom;
+    engine::Ref<GameingTitle> _title;
+    engine::Ref<GameingTop> _top;
+    // The dead line's trigger; the chips above it go when play continues after game over.
+    engine::Ref<engine::SceneObject> _deadLine;
+    // The first game's hint, and the guide that lights up over the held chip's twin.
+    engine::Ref<MergeHint> _hint;
+    engine::Ref<DropGuide> _guide;
+    engine::Ref<GameObjectItem> _hitItem;
+    ObjectPool* gameObjectItemPool = nullptr;
+    bool isOnContent = false;
+    bool isGameOver = false;
+    // The game has used its one continue.
+    bool hasContinued = false;
     engine::Vec2 lastPos{0, 0};
     // Seconds since the touch began.
     float timer = 0;

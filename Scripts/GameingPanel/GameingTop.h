@@ -22,6 +22,8 @@ public:
     void Init();
     void GoalIcon(std::int32_t chipValue);
     void Score(std::int32_t score);
+    // The score's next count starts from `score`.
+    void CountScoreFrom(std::int32_t score);
     void BestScore(std::int32_t score);
     void GoalReward(std::int32_t score);
     // The goal reward on show.
@@ -45,10 +47,10 @@ public:
     engine::Ref<engine::UiImage> _nextIcon;
     // The banner of a new best score; hidden but while it shows.
     engine::Ref<engine::SceneObject> _newBest;
-    // The goal reward on show.
-    std::int32_t goalReward = 0;
 
 private:
+    // The goal reward on show.
+    std::int32_t goalReward = 0;
     void ShowNewBest();
     template <class Apply>
     void ForEachListener(Apply apply);

@@ -28,6 +28,9 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -84,18 +87,18 @@ TEST_F(GameFlowTest, WithoutNatureModeThePlayPanelComesFirstWithTitleAndBottomBa
     Launch();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     GameingPanel* play = Find<GameingPanel>();
-    EXPECT_TRUE(play->_title->Owner().ActiveSelf());
-    EXPECT_TRUE(play->_bottom->Owner().ActiveSelf());
-    EXPECT_FALSE(play->_top->_natrue->ActiveSelf());
+    EXPECT_TRUE(Part<GameingTitle>(*play, "_title")->Owner().ActiveSelf());
+    EXPECT_TRUE(Part<GameingBottom>(*play, "_bottom")->Owner().ActiveSelf());
+    EXPECT_FALSE(Part<GameingTop>(*play, "_top")->_natrue->ActiveSelf());
 }
 
 TEST_F(GameFlowTest, APlayPanelStartsWithFiveChipsAndAHitChip) {
     GameingPanel* play = Play();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->ChipValues().size(), 5u);
-    EXPECT_TRUE(play->isReady);
-    EXPECT_EQ(play->_hitItem->Owner().Tag(), "HitObjectItem");
-    EXPECT_EQ(Text(play->_top->_scoreText->_text), "0");
+    EXPECT_TRUE(play->HoldsChip());
+    EXPECT_EQ(play->HitChip()->Owner().Tag(), "HitObjectItem");
+    EXPECT_EQ(Text(Part<GameingTop>(*play, "_top")->_scoreText->_text), "0");
 }
 
 TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
@@ -147,7 +150,7 @@ TEST_F(GameFlowTest, RunningOutOfTimeEndsTheGameAndItsSummaryStartsANewOne) {
     RunFrames(1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
-    EXPECT_FALSE(play->isGameOver);
+    EXPECT_FALSE(play->IsGameOver());
     RunFrames(10);
     EXPECT_EQ(play->ChipValues().size(), 5u) << "a fresh container";
 }
@@ -188,8 +191,8 @@ TEST_F(GameFlowTest, YesContinuesOnceThenTheNextGameOverEndsTheGame) {
 
 TEST_F(GameFlowTest, YesClearsTheUpperHalfOfTheRoomUnderTheDeadLine) {
     GameingPanel* play = Play();
-    ObjectPool& pool = *play->gameObjectItemPool;
-    const float lineY = play->_deadLine->GetTransform().Position().y;
+    ObjectPool& pool = *play->ChipPool();
+    const float lineY = Part<engine::SceneObject>(*play, "_deadLine")->GetTransform().Position().y;
     // One chip just under the dead line and one in the middle of the container.
     for (float y : {lineY - 60, lineY - 500}) {
         engine::SceneObject* chip = pool.GetObject();
@@ -206,8 +209,8 @@ TEST_F(GameFlowTest, YesClearsTheUpperHalfOfTheRoomUnderTheDeadLine) {
 // after another where they lay, the highest first, over about half a second.
 TEST_F(GameFlowTest, YesPopsTheChipsItClearsOneAfterAnother) {
     GameingPanel* play = Play();
-    ObjectPool& pool = *play->gameObjectItemPool;
-    const float lineY = play->_deadLine->GetTransform().Position().y;
+    ObjectPool& pool = *play->ChipPool();
+    const float lineY = Part<engine::SceneObject>(*play, "_deadLine")->GetTransform().Position().y;
     const std::vector<engine::Vec3> places = {
         {-200, lineY - 40, 0}, {0, lineY - 80, 0}, {200, lineY - 120, 0}};
     engine::SceneObject* content = nullptr;
@@ -266,13 +269,15 @@ TEST_F(GameFlowTest, NoEndsTheGameAndTheSummaryStartsAFreshOne) {
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
     EXPECT_EQ(GameData::GetInstance()->BestScore(), 40) << "the best score is kept";
     EXPECT_EQ(play->ChipValues().size(), 5u);
-    EXPECT_TRUE(play->isReady);
+    EXPECT_TRUE(play->HoldsChip());
 }
 
 TEST_F(GameFlowTest, AGameGoesIntoTheRecordOnceAtItsEndAndTheStatsPanelShowsIt) {
     GameingPanel* play = Play();
     GameData::GetInstance()->CurrentScore(52);
-    play->hasContinued = true;
+    // The game's continue spent first, as a player spends it.
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     EXPECT_EQ(PlayerRecordStore::Load().gamesPlayed, 1) << "counted as its summary shows";
     play->EndGame();
@@ -306,7 +311,7 @@ TEST_F(GameFlowTest, AGameGoesIntoTheRecordOnceAtItsEndAndTheStatsPanelShowsIt) 
 
 TEST_F(GameFlowTest, SettingSwitchesAreStoredAtOnceAndMuteOnlyTheMusic) {
     GameingPanel* play = Play();
-    play->_setting->onClick.Invoke();
+    Part<engine::Button>(*play, "_setting")->onClick.Invoke();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "SettingPanel"}));
     SettingPanel* settings = Find<SettingPanel>();
     EXPECT_TRUE(settings->_audioToggle->IsOn());
@@ -322,7 +327,7 @@ TEST_F(GameFlowTest, SettingSwitchesAreStoredAtOnceAndMuteOnlyTheMusic) {
     settings->_close->onClick.Invoke();
     RunFrames(1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
-    play->_setting->onClick.Invoke();
+    Part<engine::Button>(*play, "_setting")->onClick.Invoke();
     EXPECT_FALSE(Find<SettingPanel>()->_audioToggle->IsOn());
     EXPECT_TRUE(AudioService::MusicSource()->Mute());
 }

@@ -30,6 +30,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -89,7 +92,7 @@ protected:
             RunFrames(1);
             ++frames;
         }
-        EXPECT_TRUE(play.isReady);
+        EXPECT_TRUE(play.HoldsChip());
         return frames;
     }
 };
@@ -107,12 +110,12 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     EXPECT_EQ(back.score, 120);
     EXPECT_EQ(back.goalChip, 64);
     EXPECT_EQ(back.goalReward, 16);
-    EXPECT_EQ(play->_top->_goalText->GetText(), "+16");
+    EXPECT_EQ(Part<GameingTop>(*play, "_top")->_goalText->GetText(), "+16");
     EXPECT_EQ(back.lastMerged, 32);
     EXPECT_TRUE(back.continueUsed);
     EXPECT_EQ(back.held, saved.held);
     EXPECT_EQ(back.next, 16);
-    EXPECT_EQ(play->_top->_nextIcon->GetSprite()->Name(), "16");
+    EXPECT_EQ(Part<GameingTop>(*play, "_top")->_nextIcon->GetSprite()->Name(), "16");
     ASSERT_EQ(back.chips.size(), saved.chips.size());
     for (std::size_t i = 0; i < saved.chips.size(); ++i) {
         const SavedChip& want = saved.chips[i];
@@ -128,8 +131,8 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     EXPECT_EQ(back.chips[1].vx, 40);
     EXPECT_EQ(back.chips[1].vy, -300);
     EXPECT_EQ(back.chips[1].spin, 2);
-    EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "120");
-    EXPECT_TRUE(play->isReady);
+    EXPECT_EQ(Part<GameingTop>(*play, "_top")->_scoreText->_text->GetText(), "120");
+    EXPECT_TRUE(play->HoldsChip());
 
     // The line's clock goes on from 45 of 50: game over within a tenth of a second or so, and
     // the continue was used before the save.
@@ -188,7 +191,7 @@ TEST_F(GameInProgressTest, ScoresCountOnFromTheResumedGame) {
     ASSERT_NE(play, nullptr);
     RunFrames(2);  // the counters start
     Util::GetInstance()->NatureScore(2);
-    GameingTop* top = play->_top.Get();
+    GameingTop* top = Part<GameingTop>(*play, "_top");
     ASSERT_NE(top, nullptr);
     for (int frame = 0; frame < 40; ++frame) {
         RunFrames(1);
@@ -205,10 +208,10 @@ TEST_F(GameInProgressTest, AFinishedDropAsksForTheNextChipAtOnce) {
     game.chips[1].sinceDrop = 0.55f;
     LaunchWith(game)->_resume->onClick.Invoke();
     GameingPanel* play = Find<GameingPanel>();
-    EXPECT_FALSE(play->isReady);
+    EXPECT_FALSE(play->HoldsChip());
     RunFrames(8);
-    EXPECT_TRUE(play->isReady) << "a new hit chip 0.1 s later";
-    EXPECT_EQ(play->_hitItem->chipValue, 16) << "the one shown next";
+    EXPECT_TRUE(play->HoldsChip()) << "a new hit chip 0.1 s later";
+    EXPECT_EQ(play->HitChip()->chipValue, 16) << "the one shown next";
 }
 
 // The best score the saved game raced, how the store stands at the resume, and whether a merge
@@ -235,7 +238,7 @@ TEST_P(NewBestAfterResumeTest, ComesOnceAGameAsIfItWereNeverPutAside) {
     ASSERT_NE(play, nullptr);
     Util::GetInstance()->NatureScore(100);
     const std::vector<std::string> sounds = engine::Audio::PlayingOneShots();
-    EXPECT_EQ(play->_top->_newBest->ActiveSelf(), race.banner);
+    EXPECT_EQ(Part<GameingTop>(*play, "_top")->_newBest->ActiveSelf(), race.banner);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "new"), race.banner ? 1 : 0);
     const SavedGame kept = GameInProgress::Capture(*play);
     EXPECT_EQ(kept.bestBefore, race.bestBefore.value_or(race.storedBest));
@@ -386,7 +389,7 @@ TEST_F(GameInProgressTest, PlayBesideResumeStartsAFreshGameAndForgetsTheSavedOne
     EXPECT_FALSE(SavedGameStore::Exists());
     GameingPanel* play = Find<GameingPanel>();
     EXPECT_EQ(play->ChipValues().size(), 5u);
-    EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "0");
+    EXPECT_EQ(Part<GameingTop>(*play, "_top")->_scoreText->_text->GetText(), "0");
 }
 
 TEST_F(GameInProgressTest, ADropIsSavedAsItLeavesTheHandAndAgainAtRestAndGameOverForgetsIt) {
@@ -396,7 +399,7 @@ TEST_F(GameInProgressTest, ADropIsSavedAsItLeavesTheHandAndAgainAtRestAndGameOve
     const SavedGame beforeTheDrop = GameInProgress::Capture(*play);
     Drop();
     RunFrames(3);
-    ASSERT_FALSE(play->isReady);
+    ASSERT_FALSE(play->HoldsChip());
     const std::optional<SavedGame> dropped = SavedGameStore::Load();
     ASSERT_TRUE(dropped && dropped->held) << "saved with the chip still in the hand";
     EXPECT_EQ(dropped->held->value, beforeTheDrop.held->value);
@@ -420,7 +423,9 @@ TEST_F(GameInProgressTest, ADropIsSavedAsItLeavesTheHandAndAgainAtRestAndGameOve
     RunFrames(30);
     DropAndAwaitTheSave(*play, 6);
     ASSERT_TRUE(SavedGameStore::Exists());
-    play->hasContinued = true;
+    // The game's continue spent first, as a player spends it.
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     EXPECT_FALSE(SavedGameStore::Exists());
     play->KeepGame();
@@ -462,7 +467,7 @@ TEST_F(GameInProgressTest, QuickPlayIsSavedThroughoutAndNeverWithAChipSunkIntoAn
     int saves = 0;
     float deepest = 0;
     // 2 s after the last drop.
-    for (int frame = 0; frame < 45 * kDrops + 120 && !play->isGameOver; ++frame) {
+    for (int frame = 0; frame < 45 * kDrops + 120 && !play->IsGameOver(); ++frame) {
         RunFrames(1);
         const std::string text =
             engine::Preferences::Store().GetString(SavedGameStore::SavedGameKey);
@@ -566,14 +571,14 @@ TEST_F(GameInProgressTest, AStillChipSunkIntoAnotherHasNotComeToRestUntilPushedO
 TEST_F(GameInProgressTest, APanelInFrontAndTheAppLeavingSaveTheGame) {
     ASSERT_TRUE(engine::Platform::Start(true));
     GameingPanel* play = Play();
-    play->_setting->onClick.Invoke();
+    Part<engine::Button>(*play, "_setting")->onClick.Invoke();
     EXPECT_FALSE(SavedGameStore::Exists()) << "nothing to keep before the first drop";
     Valtrane::UI::UIMgr::CloseUI();
     RunFrames(1);
     PlayScript("1 down 360 900\n3 up 360 900\n");
     RunFrames(4);
-    ASSERT_FALSE(play->isReady);
-    play->_setting->onClick.Invoke();
+    ASSERT_FALSE(play->HoldsChip());
+    Part<engine::Button>(*play, "_setting")->onClick.Invoke();
     ASSERT_TRUE(SavedGameStore::Exists());
     EXPECT_FALSE(SavedGameStore::Load()->held) << "saved in the middle of the drop";
     SavedGameStore::Clear();

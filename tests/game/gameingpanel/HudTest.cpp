@@ -15,6 +15,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -37,7 +40,7 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class HudTest : public testing_support::PlayTest {
 protected:
-    GameingTop& Top() { return *play->_top; }
+    GameingTop& Top() { return *Part<GameingTop>(*play, "_top"); }
     std::string ScoreText() { return Top()._scoreText->_text->GetText(); }
     std::string BestText() { return Top()._bestScoreText->_text->GetText(); }
     GameingPanel* play = nullptr;
@@ -95,14 +98,14 @@ TEST_F(HudTest, PassingTheBestOfEarlierGamesShowsTheBannerOnceWithItsSound) {
 TEST_F(HudTest, TheNewBestBannerNeverCoversTheHeldChip) {
     engine::Preferences::Store().SetInt("BestScoreKey", 10);
     play = Play();
-    GameObjectItem& held = *play->_hitItem;
+    GameObjectItem& held = *play->HitChip();
     // The largest chip, held at either side of its range and in the middle.
     held.InitGameItem(static_cast<std::int32_t>(GameData::GetInstance()->itemRadii.size()) - 1,
                       false, "HitObjectItem");
     Util::GetInstance()->NatureScore(11);
     RunFrames(30);  // the banner at its full size
     const engine::Rect banner = WorldRect(*Top()._newBest);
-    const float range = play->_contentColliderRange->Width() / 2;
+    const float range = play->AimRange()->Width() / 2;
     for (float x : {-range, 0.0f, range}) {
         held._rectTransform->SetAnchoredPosition({x, held._rectTransform->AnchoredPosition().y});
         EXPECT_FALSE(Overlap(banner, WorldRect(held.Owner()))) << x;
@@ -183,7 +186,7 @@ TEST_F(HudTest, BottomButtonsDoNothing) {
     engine::Preferences::Store().SetString("IsNatureKey", "n");
     Launch();
     play = Find<GameingPanel>();
-    GameingBottom& bottom = *play->_bottom;
+    GameingBottom& bottom = *Part<GameingBottom>(*play, "_bottom");
     for (auto* button :
          {bottom._wild.Get(), bottom._amazon.Get(), bottom._paypal.Get(), bottom._phone.Get()}) {
         ASSERT_NE(button, nullptr);

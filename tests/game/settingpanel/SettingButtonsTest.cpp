@@ -27,6 +27,9 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -37,7 +40,7 @@ protected:
     // The play panel with the setting panel open over it.
     SettingPanel* OpenSettings() {
         play = Play();
-        play->_setting->onClick.Invoke();
+        Part<engine::Button>(*play, "_setting")->onClick.Invoke();
         return Find<SettingPanel>();
     }
     void PlayScript(const std::string& text) {
@@ -70,7 +73,7 @@ TEST_F(SettingButtonsTest, NewThenYesStartsAFreshGameWithTheBestScoreKept) {
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
     EXPECT_EQ(GameData::GetInstance()->BestScore(), 30);
     EXPECT_EQ(play->ChipValues().size(), 5u);
-    EXPECT_TRUE(play->isReady);
+    EXPECT_TRUE(play->HoldsChip());
 }
 
 TEST_F(SettingButtonsTest, TermsShowTheVersionAndEveryNoticeAndScrollByDrag) {
@@ -143,7 +146,7 @@ TEST_F(SettingButtonsTest, TheSoundsSwitchSilencesEffectsOnlyAndIsStored) {
     EXPECT_FALSE(AudioService::MusicSource()->Mute()) << "the music is the other switch's";
     settings->_close->onClick.Invoke();
     RunFrames(1);
-    play->_setting->onClick.Invoke();
+    Part<engine::Button>(*play, "_setting")->onClick.Invoke();
     EXPECT_FALSE(Find<SettingPanel>()->_soundToggle->IsOn());
     Find<SettingPanel>()->_soundToggle->SetIsOn(true);
     AudioService::PlayMusic_Clip("pop");
@@ -159,7 +162,7 @@ TEST_F(SettingButtonsTest, AStoredOffSilencesEffectsFromTheStart) {
 TEST_F(SettingButtonsTest, TheOtherModeHidesTheFourBottomButtons) {
     engine::Preferences::Store().SetString("IsNatureKey", "n");
     Launch();
-    GameingBottom* bottom = Find<GameingPanel>()->_bottom.Get();
+    GameingBottom* bottom = Part<GameingBottom>(*Find<GameingPanel>(), "_bottom");
     for (auto* button : {&bottom->_wild, &bottom->_amazon, &bottom->_paypal, &bottom->_phone})
         EXPECT_FALSE((*button)->Owner().ActiveInHierarchy());
 }
@@ -190,24 +193,26 @@ TEST_F(ReducedMotionTest, TheGoalIconChangesWithoutABounceAndTheScoreStillCounts
     engine::Preferences::Store().SetString("ReducedMotionKey", "on");
     play = Play();
     Util::GetInstance()->SetGoalChip(16);
-    EXPECT_EQ(play->_top->_goalIcon->GetSprite()->Name(), "16") << "at once";
+    EXPECT_EQ(Part<GameingTop>(*play, "_top")->_goalIcon->GetSprite()->Name(), "16") << "at once";
     RunFrames(2);
-    EXPECT_FLOAT_EQ(play->_top->_goalIconRect->Owner().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(
+        Part<GameingTop>(*play, "_top")->_goalIconRect->Owner().GetTransform().LocalScale().x,
+        1.0f);
     Util::GetInstance()->NatureScore(8);
     RunFrames(30);
-    EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "8");
-    engine::UiImage* next = play->_top->_nextIcon.Get();
+    EXPECT_EQ(Part<GameingTop>(*play, "_top")->_scoreText->_text->GetText(), "8");
+    engine::UiImage* next = Part<GameingTop>(*play, "_top")->_nextIcon.Get();
     ASSERT_NE(next, nullptr);
-    play->_top->NextChip(4);
+    Part<GameingTop>(*play, "_top")->NextChip(4);
     EXPECT_FLOAT_EQ(next->Owner().GetTransform().LocalScale().x, 1.0f) << "no pop";
 }
 
 TEST_F(ReducedMotionTest, TheDeadLineGlowsSteadilyInsteadOfFlashing) {
     engine::Preferences::Store().SetString("ReducedMotionKey", "on");
     play = Play();
-    DeadLine* line = play->_deadLine->GetComponent<DeadLine>();
+    DeadLine* line = Part<engine::SceneObject>(*play, "_deadLine")->GetComponent<DeadLine>();
     ASSERT_NE(line, nullptr);
-    engine::UiImage* warning = play->_hitItem->_warning.Get();
+    engine::UiImage* warning = play->HitChip()->_warning.Get();
     float last = 0;
     for (int i = 0; i < 40; ++i) {
         line->Linger(*warning, 0.2f + 0.02f * static_cast<float>(i));
