@@ -32,20 +32,20 @@ GameData& Data() {
 
 SavedChip CaptureChip(const GameObjectItem& item) {
     SavedChip chip;
-    chip.value = item.chipValue;
-    if (const engine::LayoutRect* rect = item._rectTransform.Get()) {
+    chip.value = item.ChipValue();
+    if (const engine::LayoutRect* rect = item.Rect()) {
         chip.x = rect->AnchoredPosition().x;
         chip.y = rect->AnchoredPosition().y;
     }
     const engine::Quat turn = item.GetTransform().LocalRotation();
     chip.angle = 2 * engine::StableMath::Atan2(turn.z, turn.w);
-    if (const engine::PhysicsBody* body = item._rigidbody.Get()) {
+    if (const engine::PhysicsBody* body = item.Body()) {
         chip.vx = body->Velocity().x;
         chip.vy = body->Velocity().y;
         chip.spin = body->AngularVelocity().z;
     }
     chip.sinceDrop = item.SecondsSinceDrop();
-    chip.deadTime = item.deadTime;
+    chip.deadTime = item.DeadTime();
     return chip;
 }
 
@@ -62,10 +62,9 @@ std::optional<std::int32_t> StepOf(std::int32_t value) {
 // A chip that was at rest is put back asleep, as it was, until something falls on it: woken
 // at once it would settle anew, a unit or so lower, its contacts' history being lost.
 void Place(GameObjectItem& item, const SavedChip& chip) {
-    if (engine::LayoutRect* rect = item._rectTransform.Get())
-        rect->SetAnchoredPosition({chip.x, chip.y});
+    if (engine::LayoutRect* rect = item.Rect()) rect->SetAnchoredPosition({chip.x, chip.y});
     item.GetTransform().SetLocalRotation(engine::TurnAboutZ(chip.angle));
-    engine::PhysicsBody* body = item._rigidbody.Get();
+    engine::PhysicsBody* body = item.Body();
     if (!body) return;
     if (engine::StableMath::Hypot(chip.vx, chip.vy) < kRestingSpeed) return body->Sleep();
     body->SetVelocity({chip.vx, chip.vy, 0});
@@ -167,7 +166,7 @@ bool GameInProgress::TakesUpExactly(const SaveablePlay& play) {
     return engine::Time::FixedTime() - play.ChipsChangedAt() >=
                2 * engine::Time::FixedDeltaTime - kSlack &&
            play.AllContainerChips([](const GameObjectItem& item) {
-               const engine::PhysicsBody* body = item._rigidbody.Get();
+               const engine::PhysicsBody* body = item.Body();
                return !body || body->IsSleeping() || body->DeepestOverlap() <= kSunkAtRest;
            });
 }
@@ -175,7 +174,7 @@ bool GameInProgress::TakesUpExactly(const SaveablePlay& play) {
 bool GameInProgress::HasSettled(const SaveablePlay& play) {
     // Speeds first, being cheap: contacts are looked at only once every chip is slow.
     return play.AllContainerChips([](const GameObjectItem& item) {
-        const engine::PhysicsBody* body = item._rigidbody.Get();
+        const engine::PhysicsBody* body = item.Body();
         return !body || body->IsSleeping() ||
                engine::StableMath::Hypot(body->Velocity().x, body->Velocity().y) < kRestingSpeed;
     }) && TakesUpExactly(play);

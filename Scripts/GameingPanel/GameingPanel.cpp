@@ -287,9 +287,8 @@ void GameingPanel::SetPosition(float x) {
 void GameingPanel::LineUnderHitChip() {
     engine::LayoutRect* line = _line.Get();
     GameObjectItem* chip = _hitItem.Get();
-    if (!line || !chip || !chip->_rectTransform) return;
-    line->SetAnchoredPosition(
-        {chip->_rectTransform->AnchoredPosition().x, line->AnchoredPosition().y});
+    if (!line || !chip || !chip->Rect()) return;
+    line->SetAnchoredPosition({chip->Rect()->AnchoredPosition().x, line->AnchoredPosition().y});
 }
 
 void GameingPanel::Spray() {
@@ -379,7 +378,7 @@ void GameingPanel::BirthNewItemObject(std::int32_t id, engine::Vec3 vector) {
     _hitItem = chip->GetComponent<GameObjectItem>();
     if (GameObjectItem* item = _hitItem.Get()) {
         item->InitGameItem(id + 1, true, DefaultConst::GameObjectItem);
-        engine::Log::Info("BirthNewItemObject,chipvalue:  ", item->chipValue);
+        engine::Log::Info("BirthNewItemObject,chipvalue:  ", item->ChipValue());
     }
 }
 
@@ -414,7 +413,7 @@ bool GameingPanel::AimsAtTwin() const {
     const GameObjectItem* under = nullptr;
     float underTop = 0;
     ForEachRestingChip([&](const GameObjectItem& chip) {
-        const engine::LayoutRect* rect = chip._rectTransform.Get();
+        const engine::LayoutRect* rect = chip.Rect();
         if (!rect) return;
         const engine::Vec3 at = chip.GetTransform().Position();
         const float radius = rect->Width() / 2;
@@ -422,19 +421,19 @@ bool GameingPanel::AimsAtTwin() const {
         under = &chip;
         underTop = at.y + radius;
     });
-    return under && under->chipValue == held->chipValue;
+    return under && under->ChipValue() == held->ChipValue();
 }
 
 bool GameingPanel::PileNearLine() const {
     const engine::SceneObject* line = _deadLine.Get();
     const GameObjectItem* next = _hitItem.Get();
-    if (!line || !line->Layout() || !next || !next->_rectTransform) return false;
+    if (!line || !line->Layout() || !next || !next->Rect()) return false;
     // Within the chip that comes next: the one in the hand, or the one falling.
-    const float reach = line->GetTransform().Position().y - line->Layout()->Height() / 2 -
-                        next->_rectTransform->Height();
+    const float reach =
+        line->GetTransform().Position().y - line->Layout()->Height() / 2 - next->Rect()->Height();
     bool near = false;
     ForEachRestingChip([&](const GameObjectItem& chip) {
-        const engine::LayoutRect* rect = chip._rectTransform.Get();
+        const engine::LayoutRect* rect = chip.Rect();
         near = near || (rect && chip.GetTransform().Position().y + rect->Height() / 2 > reach);
     });
     return near;
@@ -459,14 +458,14 @@ bool GameingPanel::AllContainerChips(bool (*test)(const GameObjectItem&)) const 
 
 std::vector<std::int32_t> GameingPanel::ChipValues() const {
     std::vector<std::int32_t> values;
-    ForEachContainerChip([&](const GameObjectItem& item) { values.push_back(item.chipValue); });
+    ForEachContainerChip([&](const GameObjectItem& item) { values.push_back(item.ChipValue()); });
     return values;
 }
 
 std::vector<engine::Vec2> GameingPanel::ChipPlaces() const {
     std::vector<engine::Vec2> places;
     ForEachContainerChip([&](const GameObjectItem& item) {
-        const engine::LayoutRect* rect = item._rectTransform.Get();
+        const engine::LayoutRect* rect = item.Rect();
         places.push_back(rect ? rect->AnchoredPosition() : engine::Vec2{0, 0});
     });
     return places;
@@ -562,7 +561,7 @@ GameTally GameingPanel::Tally() const {
     GameTally tally = Data().tally;
     tally.seconds += static_cast<float>(engine::Time::GameTime() - playedFrom_);
     ForEachContainerChip([&](const GameObjectItem& chip) {
-        tally.highestChip = std::max(tally.highestChip, chip.chipValue);
+        tally.highestChip = std::max(tally.highestChip, chip.ChipValue());
     });
     return tally;
 }

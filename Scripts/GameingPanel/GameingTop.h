@@ -37,6 +37,7 @@ public:
     // A game taken up again races the best it raced before, its banner shown or not.
     void ResumeNewBest(std::int32_t bestBefore, bool shown);
 
+private:
     engine::Ref<engine::SceneObject> _notNatrue;
     engine::Ref<engine::SceneObject> _natrue;
     engine::Ref<TextAnimation> _bestScoreText;
@@ -48,7 +49,6 @@ public:
     // The banner of a new best score; hidden but while it shows.
     engine::Ref<engine::SceneObject> _newBest;
 
-private:
     // The goal reward on show.
     std::int32_t goalReward = 0;
     void ShowNewBest();

@@ -19,9 +19,9 @@ public:
     // The next count starts from `value`.
     void CountFrom(std::int32_t value) { oldValue = value; }
 
+private:
     engine::Ref<engine::Text> _text;
 
-private:
     // Where the next count starts: 0 until it is set, even before the component starts, so
     // that a game taken up again counts on from the score it shows.
     std::int32_t oldValue = 0;

@@ -63,7 +63,7 @@ TEST_F(SimulatedGameTest, TheDropLandsWhereTheBotAimed) {
     GameingPanel* play = Panel();
     ASSERT_NE(play, nullptr);
     EXPECT_FALSE(play->HoldsChip()) << "the chip was released";
-    EXPECT_NEAR(play->HitChip()->positionX, -200, 0.5);
+    EXPECT_NEAR(play->HitChip()->AimX(), -200, 0.5);
 }
 
 TEST_F(SimulatedGameTest, AGameStoppedByTheDropLimitReportsWhatHappened) {

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 
@@ -23,5 +25,10 @@ T* Part(const engine::Component& of, std::string_view field) {
     else
         return object ? object->GetComponent<T>() : nullptr;
 }
+
+// Sets a component's template field as a template would, through the field registry: `value` is
+// the field's JSON, a reference a path from the component's object ("" for the object itself).
+// Fails the test for a field the type does not register or a value it does not take.
+void SetField(engine::Component& of, std::string_view field, const nlohmann::json& value);
 
 }  // namespace testing_support

@@ -57,7 +57,7 @@ BoardChip BoardChipOf(const GameObjectItem& chip) {
     const engine::SceneObject& owner = chip.Owner();
     const engine::Vec3 centre = owner.GetTransform().LocalPosition();
     const float radius = owner.Layout() ? owner.Layout()->Width() / 2 : 0;
-    return {chip.chipValue, {centre.x, centre.y}, radius};
+    return {chip.ChipValue(), {centre.x, centre.y}, radius};
 }
 
 class SimulatedGame {

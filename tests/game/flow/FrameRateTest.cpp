@@ -76,7 +76,7 @@ protected:
         while (since() < kLandedSeconds - kSameMoment) {
             pacer.RunFrame();
             if (since() <= 0) continue;
-            const engine::Vec2 place = chip->_rectTransform->AnchoredPosition();
+            const engine::Vec2 place = chip->Rect()->AnchoredPosition();
             if (since() <= kFallingSeconds + kSameMoment) drop.falling = place;
             drop.landed = place;
             dropped = dropped || !play.HoldsChip();

@@ -30,8 +30,12 @@ protected:
         WriteGoalTable(kTable);
         play = Play();
     }
-    std::int32_t Held() { return play->HitChip()->chipValue; }
-    std::string Shown() { return Part<GameingTop>(*play, "_top")->_nextIcon->GetSprite()->Name(); }
+    std::int32_t Held() { return play->HitChip()->ChipValue(); }
+    std::string Shown() {
+        return Part<engine::UiImage>(*Part<GameingTop>(*play, "_top"), "_nextIcon")
+            ->GetSprite()
+            ->Name();
+    }
     // The next hit chip, as after a drop has settled.
     void NextHitChip() {
         play->isReady = false;

@@ -31,7 +31,7 @@ protected:
         ASSERT_NE(play, nullptr);
         held = play->HitChip();
         ASSERT_NE(held, nullptr);
-        heldIndex = IndexOf(held->chipValue);
+        heldIndex = IndexOf(held->ChipValue());
     }
     static int IndexOf(std::int32_t value) {
         const auto& radii = GameData::GetInstance()->itemRadii;
@@ -69,7 +69,7 @@ TEST_F(PlayCuesTest, TheFirstGameTellsTheRuleUntilItsFirstMergeAndTheStoreRememb
     // Held, the hit chip absorbs a twin it overlaps.
     RestingAt(heldIndex, HeldAt().x, HeldAt().y, true);
     RunFrames(3);
-    ASSERT_EQ(held->chipValue, GameData::GetInstance()->itemRadii[heldIndex + 1].chipValue);
+    ASSERT_EQ(held->ChipValue(), GameData::GetInstance()->itemRadii[heldIndex + 1].chipValue);
     EXPECT_FALSE(hint.ActiveSelf()) << "gone at the first merge";
     EXPECT_TRUE(GameData::GetInstance()->MergeLearned());
     play->NewGame();
@@ -117,10 +117,11 @@ TEST_F(PlayCuesTest, TheGuideLightsOnlyOverATwinThatIsTheFirstChipUnderIt) {
 TEST_F(PlayCuesTest, TheDeadLineShowsItselfOnceThePileIsWithinAChipOfIt) {
     NoTwinInThePile();
     const engine::SceneObject& line = *Part<engine::SceneObject>(*play, "_deadLine");
-    const engine::SceneObject& glow = line.GetComponent<DeadLine>()->_glow->Owner();
+    const engine::SceneObject& glow =
+        Part<engine::UiImage>(*line.GetComponent<DeadLine>(), "_glow")->Owner();
     EXPECT_FALSE(glow.ActiveSelf()) << "a low pile";
     const float lineBottom = line.GetTransform().Position().y - line.Layout()->Height() / 2;
-    const float chip = held->_rectTransform->Height();
+    const float chip = held->Rect()->Height();
     const int index = (heldIndex + 1) % 5;
     const float radius = GameData::GetInstance()->itemRadii[index].size / 2;
     GameObjectItem& top = RestingAt(index, -200, lineBottom - chip - radius - 5);
@@ -132,11 +133,14 @@ TEST_F(PlayCuesTest, TheDeadLineShowsItselfOnceThePileIsWithinAChipOfIt) {
     float strongest = 0;
     for (int frame = 0; frame < 120; ++frame) {
         RunFrames(1);
-        strongest = std::max(strongest, line.GetComponent<DeadLine>()->_glow->GetColor().a);
+        strongest =
+            std::max(strongest,
+                     Part<engine::UiImage>(*line.GetComponent<DeadLine>(), "_glow")->GetColor().a);
     }
     EXPECT_GT(strongest, 0.2f);
     EXPECT_LT(strongest, 0.8f) << "gently: it is not yet the lingering warning";
-    EXPECT_FALSE(line.GetComponent<DeadLine>()->_solid->ActiveSelf()) << "still dashed";
+    EXPECT_FALSE(Part<engine::SceneObject>(*line.GetComponent<DeadLine>(), "_solid")->ActiveSelf())
+        << "still dashed";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(script) << error;
         engine::Input::PlayScript(std::move(*script));
     }
-    float HitX() { return play->HitChip()->_rectTransform->AnchoredPosition().x; }
+    float HitX() { return play->HitChip()->Rect()->AnchoredPosition().x; }
     void Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
         SDL_Event event{};
         event.type = type;
@@ -143,7 +143,7 @@ TEST_P(StillFingerTest, TheChipDropsUnderAFingerThatStopped) {
     GameObjectItem* held = play->HitChip();
     RunFrames(1, frame);
     ASSERT_FALSE(play->HoldsChip()) << "released";
-    EXPECT_NEAR(held->_rectTransform->AnchoredPosition().x, 140, 2.0f);
+    EXPECT_NEAR(held->Rect()->AnchoredPosition().x, 140, 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, StillFingerTest,
@@ -188,7 +188,8 @@ TEST_P(EarlyDropTest, IsTakenAndSoAreTheDropsAndTapsAfterIt) {
     engine::Preferences::Store().SetString("IsNatureKey", "y");
     Launch();
     RunFrames(60);
-    const engine::Vec2 playButton = CentreOf(Find<NatureInfoPanel>()->_btn->Owner());
+    const engine::Vec2 playButton =
+        CentreOf(Part<engine::Button>(*Find<NatureInfoPanel>(), "_btn")->Owner());
     Mouse(SDL_MOUSEBUTTONDOWN, playButton);
     RunFrames(1);
     Mouse(SDL_MOUSEBUTTONUP, playButton);

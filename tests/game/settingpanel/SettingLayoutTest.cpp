@@ -108,13 +108,13 @@ TEST_F(SettingLayoutTest, EveryLineOfTheTermsIsLegibleAndWholeAtTheSmallestWindo
     engine::Display::SetOffscreenSize(360, 640);
     ASSERT_TRUE(engine::Display::Open(true));
     Part<engine::Button>(*Play(), "_setting")->onClick.Invoke();
-    Find<SettingPanel>()->_term->onClick.Invoke();
+    Part<engine::Button>(*Find<SettingPanel>(), "_term")->onClick.Invoke();
     RunFrames(60);
     TermsPanel* terms = Find<TermsPanel>();
     ASSERT_NE(terms, nullptr);
-    DragScroll& notices = *terms->_notices.Get();
-    const PixelBox box = OnScreen(notices._text->Owner());
-    const auto visible = static_cast<std::size_t>(notices.visibleLines);
+    DragScroll& notices = *Part<DragScroll>(*terms, "_notices");
+    const PixelBox box = OnScreen(Part<engine::Text>(notices, "_text")->Owner());
+    const auto visible = static_cast<std::size_t>(notices.VisibleLines());
     for (std::size_t first = 0; first < notices.LineCount(); first += visible) {
         notices.ScrollTo(first);
         RunFrames(1);
