@@ -31,7 +31,9 @@ std::int32_t ReadCount(const std::string& key) {
     return 0;
 }
 
-bool IsChipValue(std::int32_t value) { return ChipTable::Holds(value); }
+bool IsChipValue(std::int32_t value) {
+    return ChipTable::Holds(value);
+}
 
 std::int32_t ReadHighestChip() {
     const std::int32_t chip = Store().GetInt(PlayerRecordStore::HighestChipKey, 0);
