@@ -26,9 +26,9 @@ nlohmann::json Places(const std::vector<engine::Vec2>& places) {
 
 // The chip waiting to be dropped, or null.
 nlohmann::json Held(const GameingPanel& play) {
-    const GameObjectItem* held = play.isReady ? play._hitItem.Get() : nullptr;
-    if (!held || !held->_rectTransform) return nullptr;
-    return {{"value", held->chipValue}, {"place", Place(held->_rectTransform->AnchoredPosition())}};
+    const GameObjectItem* held = play.HeldChip();
+    if (!held || !held->Rect()) return nullptr;
+    return {{"value", held->ChipValue()}, {"place", Place(held->Rect()->AnchoredPosition())}};
 }
 
 }  // namespace

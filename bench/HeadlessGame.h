@@ -58,7 +58,7 @@ public:
     // From "Main" on: the play panel, through the start screen when it comes first.
     GameingPanel* OpenPlayPanel() {
         if (auto* info = Find<NatureInfoPanel>()) {
-            info->_btn->onClick.Invoke();
+            info->ButtonOnClicked();
             Frame();
         }
         return Find<GameingPanel>();

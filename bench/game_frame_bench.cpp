@@ -98,7 +98,7 @@ public:
     // have (which chips take part, their shapes, placements, motion and sleep), so that Box2D
     // steps from where the engine's world steps from.
     void Follow(const GameingPanel& play) {
-        for (const auto& copy : play.gameObjectItemPool->objPool)
+        for (const auto& copy : play.ChipPool()->objPool)
             if (const SceneObject* chip = copy.Get()) Follow(*chip);
     }
     int Bodies() const { return world_.GetBodyCount(); }
@@ -221,7 +221,7 @@ private:
 
 int AwakeChips(const GameingPanel& play) {
     int awake = 0;
-    for (const auto& copy : play.gameObjectItemPool->objPool)
+    for (const auto& copy : play.ChipPool()->objPool)
         if (const SceneObject* chip = copy.Get(); chip && chip->ActiveInHierarchy())
             awake += !chip->GetComponent<PhysicsBody>()->IsSleeping();
     return awake;
@@ -278,7 +278,7 @@ private:
     // Drops rows of chips from the pool into the container, a wave at a time so that none
     // stays on the dead line, until it holds kChips.
     void Fill() {
-        const Vec3 floorSpot = play_->_InceptionGameObjtrans[2]->GetTransform().Position();
+        const Vec3 floorSpot = play_->StartingPlaces()[2]->GetTransform().Position();
         while (static_cast<int>(play_->ChipValues().size()) < kChips) {
             for (int row = 0; row < kRowsPerWave; ++row)
                 for (int column = 0; column < kChipsPerRow; ++column)
@@ -288,7 +288,7 @@ private:
         }
     }
     void Drop(int row, int column, Vec3 floorSpot) {
-        SceneObject* chip = Util::GetInstance()->GetObject(play_->gameObjectItemPool);
+        SceneObject* chip = Util::GetInstance()->GetObject(play_->ChipPool());
         const float stagger = row % 2 ? 5.0f : -5.0f;
         chip->GetTransform().SetPosition(
             floorSpot +
@@ -351,7 +351,7 @@ void MeasureAgainst(benchmark::State& state, Follower& box2d) {
     state.counters["box2d_awake"] = box2d.world.Awake();
     state.counters["box2d_bodies"] = box2d.world.Bodies();
     state.counters["box2d_touching"] = box2d.world.TouchingPairs();
-    state.counters["game_over"] = play.isGameOver;
+    state.counters["game_over"] = play.IsGameOver();
 }
 
 // The limit: Box2D through the same history as the engine's world.
@@ -399,7 +399,7 @@ void BM_GameFrameWhileAiming(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["game_us"] = std::chrono::duration<double, std::micro>(time).count() / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-    state.counters["aiming"] = FullContainer::Get().Play().isOnContent;
+    state.counters["aiming"] = FullContainer::Get().Play().IsAiming();
 }
 BENCHMARK(BM_GameFrameWhileAiming)->Iterations(kAimingFrames)->Unit(benchmark::kMicrosecond);
 
@@ -543,7 +543,7 @@ void BM_GameFrameActivePlayAgainstBox2DTwin(benchmark::State& state) {
     state.counters["steps_per_frame"] = static_cast<double>(scene.Steps() - stepsBefore) / frames;
     state.counters["chips"] = static_cast<double>(play.ChipValues().size());
     state.counters["chips_awake_mean"] = static_cast<double>(awake) / frames;
-    state.counters["game_over"] = play.isGameOver;
+    state.counters["game_over"] = play.IsGameOver();
 }
 BENCHMARK(BM_GameFrameActivePlayAgainstBox2DTwin)
     ->Iterations(kActiveFrames)

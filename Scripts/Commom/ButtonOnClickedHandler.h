@@ -14,6 +14,7 @@ public:
     void OnPointerDown(const engine::PointerEvent&) override;
     void OnPointerUp(const engine::PointerEvent&) override;
 
+private:
     engine::Ref<engine::SceneObject> trans;  // the node that is scaled
     engine::Vec3 vector{0.9f, 0.9f, 0.9f};   // its pressed scale
 };

@@ -27,14 +27,15 @@ public:
     void PileNear(bool near) { pileNear_ = near; }
     void OnFrame() override;
 
-    // Drawn over the line while it warns; hidden otherwise.
-    engine::Ref<engine::UiImage> _glow;
-    // The line drawn solid over its dashes while a chip lingers; hidden otherwise.
-    engine::Ref<engine::SceneObject> _solid;
     // The name of the ring under a chip's warning, which pulses while it lingers.
     static inline const std::string RingName = "Ring";
 
 private:
+    // Drawn over the line while it warns; hidden otherwise.
+    engine::Ref<engine::UiImage> _glow;
+    // The line drawn solid over its dashes while a chip lingers; hidden otherwise.
+    engine::Ref<engine::SceneObject> _solid;
+
     struct Lingering {
         engine::Ref<engine::UiImage> warning;
         float spent;

@@ -22,17 +22,20 @@ public:
     std::size_t FirstLine() const { return firstLine_; }
     void ScrollTo(std::size_t firstLine);
     std::size_t LineCount() const { return lines_.size(); }
+    // Lines in view at once, and layout units a finger travels per line.
+    int VisibleLines() const { return visibleLines; }
+    float LineHeight() const { return lineHeight; }
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnFrame() override;
 
+private:
     engine::Ref<engine::Text> _text;
     int visibleLines = 20;
     int lineChars = 60;
     // Layout units a finger travels per line.
     float lineHeight = 20;
 
-private:
     void Show();
 
     std::vector<std::string> lines_;

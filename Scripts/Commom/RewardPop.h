@@ -24,9 +24,9 @@ public:
     void OnEnable() override;
     void OnFrame() override;
 
+private:
     engine::Ref<engine::Text> _text;
 
-private:
     void Begin(const std::string& label);
     void KeepInsideParent();
 

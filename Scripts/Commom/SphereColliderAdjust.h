@@ -13,8 +13,8 @@ public:
     // The radius becomes half the size.
     void SetColliderSize(float size);
 
+private:
     engine::Ref<engine::SphereCollider> _sphereCollider;
 
-private:
     engine::Ref<engine::LayoutRect> _rect;  // never set or read
 };

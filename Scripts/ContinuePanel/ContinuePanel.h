@@ -29,6 +29,7 @@ public:
     // Chips that merge behind the panel still score: the numbers it shows follow.
     void OnFrame() override { ShowScores(); }
 
+private:
     engine::Ref<engine::Text> _descText;
     engine::Ref<engine::Button> _yesBtn;
     engine::Ref<engine::Button> _noBtn;
@@ -40,7 +41,6 @@ public:
     engine::Ref<engine::Text> _scoreText;
     engine::Ref<engine::Text> _bestText;
 
-private:
     void AddEventListener();
     void RemoveAllEventListener();
     void Init();

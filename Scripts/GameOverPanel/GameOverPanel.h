@@ -32,6 +32,7 @@ public:
     // "m:ss" of whole seconds.
     static std::string Clock(float seconds);
 
+private:
     engine::Ref<engine::Text> _scoreText;
     engine::Ref<engine::Text> _bestText;
     engine::Ref<engine::Text> _highestText;
@@ -44,7 +45,6 @@ public:
     engine::Ref<engine::Button> _newGameBtn;
     engine::Ref<engine::Button> _shareBtn;
 
-private:
     void Init();
     void NewGame();
     void Share();

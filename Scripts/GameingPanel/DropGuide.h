@@ -13,9 +13,9 @@ public:
     void Point(bool atTwin);
     bool AtTwin() const { return atTwin_; }
 
+private:
     // The dotted line itself.
     engine::Ref<engine::UiImage> _image;
 
-private:
     bool atTwin_ = false;
 };

@@ -9,10 +9,8 @@
 #include "Scripts/Data/GameData.h"
 #include "Scripts/Data/SavedGameStore.h"
 #include "Scripts/Data/Tunables.h"
-#include "Scripts/GameingPanel/GameingPanel.h"
+#include "Scripts/GameingPanel/GameObjectItem.h"
 #include "Valtrane/Framework/Define/DefaultConst.h"
-#include "Valtrane/Framework/Extensions/Required.h"
-#include "Valtrane/Framework/ObjectPool/ObjectPool.h"
 #include "engine/core/Math.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
@@ -26,20 +24,20 @@ GameData& Data() {
 
 SavedChip CaptureChip(const GameObjectItem& item) {
     SavedChip chip;
-    chip.value = item.chipValue;
-    if (const engine::LayoutRect* rect = item._rectTransform.Get()) {
+    chip.value = item.ChipValue();
+    if (const engine::LayoutRect* rect = item.Rect()) {
         chip.x = rect->AnchoredPosition().x;
         chip.y = rect->AnchoredPosition().y;
     }
     const engine::Quat turn = item.GetTransform().LocalRotation();
     chip.angle = 2 * engine::StableMath::Atan2(turn.z, turn.w);
-    if (const engine::PhysicsBody* body = item._rigidbody.Get()) {
+    if (const engine::PhysicsBody* body = item.Body()) {
         chip.vx = body->Velocity().x;
         chip.vy = body->Velocity().y;
         chip.spin = body->AngularVelocity().z;
     }
     chip.sinceDrop = item.SecondsSinceDrop();
-    chip.deadTime = item.deadTime;
+    chip.deadTime = item.DeadTime();
     return chip;
 }
 
@@ -56,10 +54,9 @@ std::optional<std::int32_t> StepOf(std::int32_t value) {
 // A chip that was at rest is put back asleep, as it was, until something falls on it: woken
 // at once it would settle anew, a unit or so lower, its contacts' history being lost.
 void Place(GameObjectItem& item, const SavedChip& chip) {
-    if (engine::LayoutRect* rect = item._rectTransform.Get())
-        rect->SetAnchoredPosition({chip.x, chip.y});
+    if (engine::LayoutRect* rect = item.Rect()) rect->SetAnchoredPosition({chip.x, chip.y});
     item.GetTransform().SetLocalRotation(engine::TurnAboutZ(chip.angle));
-    engine::PhysicsBody* body = Required(item._rigidbody, item, "_rigidbody");
+    engine::PhysicsBody* body = item.Body();
     if (!body) return;
     if (engine::StableMath::Hypot(chip.vx, chip.vy) < Tunables::RestingSpeed) return body->Sleep();
     body->SetVelocity({chip.vx, chip.vy, 0});
@@ -86,13 +83,13 @@ void GameInProgress::KeepRoomFor(std::size_t chips) {
     SavedGameStore::KeepRoomFor(chips);
 }
 
-SavedGame GameInProgress::Capture(const GameingPanel& play) {
+SavedGame GameInProgress::Capture(const SaveablePlay& play) {
     SavedGame game;
     CaptureInto(game, play);
     return game;
 }
 
-void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
+void GameInProgress::CaptureInto(SavedGame& game, const SaveablePlay& play) {
     std::vector<SavedChip> chips = std::move(game.chips);
     chips.clear();
     game = SavedGame{};
@@ -101,28 +98,18 @@ void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
     game.score = data.currentScore;
     game.goalChip = data.currentGoalChipValue;
     game.lastMerged = data.totalChipValue;
-    game.continueUsed = play.hasContinued;
-    game.tally = play.Tally();
-    if (const GameingTop* top = play._top.Get()) {
-        game.goalReward = top->goalReward;
-        game.bestBefore = top->BestBeforeGame();
-        game.newBestShown = top->NewBestShown();
-    }
-    if (play.nextItemID >= 0) game.next = ChipTable::At(play.nextItemID).value;
-    if (const GameObjectItem* held = play.isReady ? play._hitItem.Get() : nullptr) {
+    play.FiguresInto(game);
+    if (const GameObjectItem* held = play.HeldChip()) {
         game.held = CaptureChip(*held);
         game.held->vx = game.held->vy = game.held->spin = 0;
     }
     std::vector<const GameObjectItem*>& items = Kept().items;
-    // Room for every chip the pool holds at once, rather than growing save after save.
-    const std::size_t room = play.gameObjectItemPool ? play.gameObjectItemPool->objPool.size() : 0;
-    items.reserve(room);
-    game.chips.reserve(room);
     play.ContainerChips(items);
+    game.chips.reserve(items.size());
     for (const GameObjectItem* item : items) game.chips.push_back(CaptureChip(*item));
 }
 
-void GameInProgress::Keep(const GameingPanel& play) {
+void GameInProgress::Keep(const SaveablePlay& play) {
     SavedGame& game = Kept().game;
     CaptureInto(game, play);
     long long worth = 0;
@@ -141,8 +128,7 @@ void GameInProgress::PutBackScore(const SavedGame& game) {
     data.tally = game.tally;
 }
 
-void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
-    play.hasContinued = game.continueUsed;
+void GameInProgress::PutBack(SaveablePlay& play, const SavedGame& game) {
     bool nextAskedFor = false;
     for (const SavedChip& chip : game.chips) {
         const std::optional<std::int32_t> step = StepOf(chip.value);
@@ -161,33 +147,26 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
             play.LineUnderHitChip();
         }
     }
-    if (GameingTop* top = play._top.Get()) {
-        top->GoalReward(game.goalReward);
-        top->ResumeNewBest(game.bestBefore.value_or(top->BestBeforeGame()), game.newBestShown);
-    }
-    if (game.next) {
-        // Without its step the next chip is drawn anew.
-        play.nextItemID = StepOf(*game.next).value_or(-1);
-        if (GameingTop* top = play._top.Get()) top->NextChip(*game.next);
-    }
+    // Without its step the next chip is drawn anew.
+    play.TakeUpFigures(game, game.next ? StepOf(*game.next).value_or(-1) : -1);
     if (!game.held && !nextAskedFor) play.SprayFinish();
 }
 
-bool GameInProgress::TakesUpExactly(const GameingPanel& play) {
+bool GameInProgress::TakesUpExactly(const SaveablePlay& play) {
     // Box2D finds a changed chip's contacts at the step after the change: two steps must have run.
     constexpr double kSlack = 1e-9;
-    return engine::Time::FixedTime() - play.chipsChangedAt_ >=
+    return engine::Time::FixedTime() - play.ChipsChangedAt() >=
                2 * engine::Time::FixedDeltaTime - kSlack &&
            play.AllContainerChips([](const GameObjectItem& item) {
-               const engine::PhysicsBody* body = item._rigidbody.Get();
+               const engine::PhysicsBody* body = item.Body();
                return !body || body->IsSleeping() || body->DeepestOverlap() <= Tunables::SunkAtRest;
            });
 }
 
-bool GameInProgress::HasSettled(const GameingPanel& play) {
+bool GameInProgress::HasSettled(const SaveablePlay& play) {
     // Speeds first, being cheap: contacts are looked at only once every chip is slow.
     return play.AllContainerChips([](const GameObjectItem& item) {
-        const engine::PhysicsBody* body = item._rigidbody.Get();
+        const engine::PhysicsBody* body = item.Body();
         return !body || body->IsSleeping() ||
                engine::StableMath::Hypot(body->Velocity().x, body->Velocity().y) <
                    Tunables::RestingSpeed;

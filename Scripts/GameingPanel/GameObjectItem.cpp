@@ -273,6 +273,14 @@ void GameObjectItem::Become(const ChipStep& step) {
     if (engine::Text* text = _valueText.Get()) text->SetText(std::to_string(chipValue));
 }
 
+engine::LayoutRect* GameObjectItem::Rect() const {
+    return Required(_rectTransform, *this, "_rectTransform");
+}
+
+engine::PhysicsBody* GameObjectItem::Body() const {
+    return Required(_rigidbody, *this, "_rigidbody");
+}
+
 void GameObjectItem::GrowFrom(std::int32_t value) {
     const std::optional<ChipMerge> merge = ChipTable::AfterMerge(value);
     if (!merge) {

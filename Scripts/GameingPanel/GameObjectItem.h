@@ -48,21 +48,21 @@ public:
     // One smoothing step of the aim towards x, kept inside `transform`'s width.
     void SetPosition(float x, const engine::LayoutRect& transform);
 
+    std::int32_t ChipValue() const { return chipValue; }
+    // The chip's layout and body; every chip template has both, and one without is named once.
+    engine::LayoutRect* Rect() const;
+    engine::PhysicsBody* Body() const;
+    // The last x the aim wrote (SetPosition).
+    float AimX() const { return positionX; }
+    // Midpoint of the two chips of the last merge.
+    engine::Vec3 MergePoint() const { return betweenPos; }
+    // Time on the dead line; 50 ends the game.
+    float DeadTime() const { return deadTime; }
+
     void OnContactStay(const engine::Contact& contact) override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
 
-    engine::Ref<engine::LayoutRect> _rectTransform;
-    // Shows the chip's body, which rolls with the physics.
-    engine::Ref<engine::UiImage> _icon;
-    // The chip's value, kept upright over the body.
-    engine::Ref<engine::Text> _valueText;
-    // Over the body and under the value: the red that shows while the chip lingers on the
-    // dead line; hidden otherwise.
-    engine::Ref<engine::UiImage> _warning;
-    engine::Ref<engine::PhysicsBody> _rigidbody;
-    float positionX = 0;  // the last x written by SetPosition
-    std::int32_t chipValue = 0;
     // The effects of a merge, by template name; each is kept in a pool of that name when the
     // container registers one.
     static inline const std::string BurstEffectName = "FX_Boom";
@@ -74,12 +74,23 @@ public:
     static engine::SceneObject* PlaceEffect(const std::string& name, engine::SceneObject* parent,
                                             engine::Vec3 at);
 
+private:
+    engine::Ref<engine::LayoutRect> _rectTransform;
+    // Shows the chip's body, which rolls with the physics.
+    engine::Ref<engine::UiImage> _icon;
+    // The chip's value, kept upright over the body.
+    engine::Ref<engine::Text> _valueText;
+    // Over the body and under the value: the red that shows while the chip lingers on the
+    // dead line; hidden otherwise.
+    engine::Ref<engine::UiImage> _warning;
+    engine::Ref<engine::PhysicsBody> _rigidbody;
+    float positionX = 0;  // the last x written by SetPosition
+    std::int32_t chipValue = 0;
     // Midpoint of the two chips of the last merge.
     engine::Vec3 betweenPos{0, 0, 0};
     // Time on the dead line, accumulated at `speed` per second; 50 ends the game.
     float deadTime = 0;
 
-private:
     void AbsorbOnContact(bool absorbs);
     // Held, the chip goes only where the aim puts it and, a trigger, pushes nothing: a chip it
     // passes over stays where it is, and nothing pushes it either. Dropped, it falls, solid.

@@ -14,12 +14,12 @@ public:
     void AddEventListener();
     void RemoveAllEventListener();
 
+private:
     engine::Ref<engine::Button> _wild;
     engine::Ref<engine::Button> _amazon;
     engine::Ref<engine::Button> _paypal;
     engine::Ref<engine::Button> _phone;
 
-private:
     void Wild() {}
     void Amazon() {}
     void Paypal() {}

@@ -292,10 +292,8 @@ void GameingPanel::LineUnderHitChip() {
     engine::LayoutRect* line = Required(_line, *this, "_line");
     GameObjectItem* chip = _hitItem.Get();
     // Called with a hit chip in the hand.
-    if (!line || !chip) return;
-    const engine::LayoutRect* rect = Required(chip->_rectTransform, *chip, "_rectTransform");
-    if (!rect) return;
-    line->SetAnchoredPosition({rect->AnchoredPosition().x, line->AnchoredPosition().y});
+    if (!line || !chip || !chip->Rect()) return;
+    line->SetAnchoredPosition({chip->Rect()->AnchoredPosition().x, line->AnchoredPosition().y});
 }
 
 void GameingPanel::Spray() {
@@ -388,7 +386,7 @@ void GameingPanel::BirthNewItemObject(std::int32_t id, engine::Vec3 vector) {
     _hitItem = chip->GetComponent<GameObjectItem>();
     if (GameObjectItem* item = _hitItem.Get()) {
         item->InitGameItem(id + 1, true, DefaultConst::GameObjectItem);
-        engine::Log::Info("BirthNewItemObject,chipvalue:  ", item->chipValue);
+        engine::Log::Info("BirthNewItemObject,chipvalue:  ", item->ChipValue());
     }
 }
 
@@ -425,7 +423,7 @@ bool GameingPanel::AimsAtTwin() const {
     const GameObjectItem* under = nullptr;
     float underTop = 0;
     ForEachRestingChip([&](const GameObjectItem& chip) {
-        const engine::LayoutRect* rect = Required(chip._rectTransform, chip, "_rectTransform");
+        const engine::LayoutRect* rect = chip.Rect();
         if (!rect) return;
         const engine::Vec3 at = chip.GetTransform().Position();
         const float radius = rect->Width() / 2;
@@ -433,22 +431,20 @@ bool GameingPanel::AimsAtTwin() const {
         under = &chip;
         underTop = at.y + radius;
     });
-    return under && under->chipValue == held->chipValue;
+    return under && under->ChipValue() == held->ChipValue();
 }
 
 bool GameingPanel::PileNearLine() const {
     const engine::SceneObject* line = _deadLine.Get();
     const GameObjectItem* next = _hitItem.Get();
     // Asked once the dead line was found; before the first hit chip nothing comes next.
-    if (!line || !line->Layout() || !next) return false;
-    const engine::LayoutRect* nextRect = Required(next->_rectTransform, *next, "_rectTransform");
-    if (!nextRect) return false;
+    if (!line || !line->Layout() || !next || !next->Rect()) return false;
     // Within the chip that comes next: the one in the hand, or the one falling.
     const float reach =
-        line->GetTransform().Position().y - line->Layout()->Height() / 2 - nextRect->Height();
+        line->GetTransform().Position().y - line->Layout()->Height() / 2 - next->Rect()->Height();
     bool near = false;
     ForEachRestingChip([&](const GameObjectItem& chip) {
-        const engine::LayoutRect* rect = chip._rectTransform.Get();
+        const engine::LayoutRect* rect = chip.Rect();
         near = near || (rect && chip.GetTransform().Position().y + rect->Height() / 2 > reach);
     });
     return near;
@@ -473,14 +469,14 @@ bool GameingPanel::AllContainerChips(bool (*test)(const GameObjectItem&)) const 
 
 std::vector<std::int32_t> GameingPanel::ChipValues() const {
     std::vector<std::int32_t> values;
-    ForEachContainerChip([&](const GameObjectItem& item) { values.push_back(item.chipValue); });
+    ForEachContainerChip([&](const GameObjectItem& item) { values.push_back(item.ChipValue()); });
     return values;
 }
 
 std::vector<engine::Vec2> GameingPanel::ChipPlaces() const {
     std::vector<engine::Vec2> places;
     ForEachContainerChip([&](const GameObjectItem& item) {
-        const engine::LayoutRect* rect = item._rectTransform.Get();
+        const engine::LayoutRect* rect = item.Rect();
         places.push_back(rect ? rect->AnchoredPosition() : engine::Vec2{0, 0});
     });
     return places;
@@ -506,7 +502,7 @@ std::optional<float> GameingPanel::ContinueRoomLine() const {
 
 void GameingPanel::ContinueGame() {
     if (!isGameOver || hasContinued) return;
-    const GameObjectItem* held = isReady ? _hitItem.Get() : nullptr;
+    const GameObjectItem* held = HeldChip();
     Data().tally.highestChip = Tally().highestChip;
     // Clearing only the chips on the line would leave a full container that ends the game
     // again at the next drop: the upper half of the room goes. The chips go at once, so that a
@@ -548,11 +544,37 @@ void GameingPanel::PopAt(engine::Vec3 place) {
     AudioService::PlayMusic_Clip(DefaultConst::pop, Tunables::ClearPopVolume);
 }
 
+const GameObjectItem* GameingPanel::HeldChip() const {
+    return isReady ? _hitItem.Get() : nullptr;
+}
+
+void GameingPanel::FiguresInto(SavedGame& game) const {
+    game.continueUsed = hasContinued;
+    game.tally = Tally();
+    if (const GameingTop* top = _top.Get()) {
+        game.goalReward = top->GoalReward();
+        game.bestBefore = top->BestBeforeGame();
+        game.newBestShown = top->NewBestShown();
+    }
+    if (nextItemID >= 0) game.next = ChipTable::At(nextItemID).value;
+}
+
+void GameingPanel::TakeUpFigures(const SavedGame& game, std::int32_t nextStep) {
+    hasContinued = game.continueUsed;
+    if (GameingTop* top = _top.Get()) {
+        top->GoalReward(game.goalReward);
+        top->ResumeNewBest(game.bestBefore.value_or(top->BestBeforeGame()), game.newBestShown);
+    }
+    if (!game.next) return;
+    nextItemID = nextStep;
+    if (GameingTop* top = _top.Get()) top->NextChip(*game.next);
+}
+
 GameTally GameingPanel::Tally() const {
     GameTally tally = Data().tally;
     tally.seconds += static_cast<float>(engine::Time::GameTime() - playedFrom_);
     ForEachContainerChip([&](const GameObjectItem& chip) {
-        tally.highestChip = std::max(tally.highestChip, chip.chipValue);
+        tally.highestChip = std::max(tally.highestChip, chip.ChipValue());
     });
     return tally;
 }
@@ -590,7 +612,7 @@ void GameingPanel::NewGame() {
     data.TotalChipValue(2);
     data.tally = {};
     if (GameingTop* top = _top.Get()) {
-        if (TextAnimation* score = top->_scoreText.Get()) score->oldValue = 0;
+        top->CountScoreFrom(0);
         top->Init();
     }
     if (MergeHint* hint = _hint.Get()) hint->Init();

@@ -11,6 +11,7 @@
 #include "Scripts/GameingPanel/GameingTitle.h"
 #include "Scripts/GameingPanel/GameingTop.h"
 #include "Scripts/GameingPanel/MergeHint.h"
+#include "Scripts/GameingPanel/SaveablePlay.h"
 #include "Valtrane/Framework/UI/UIBase.h"
 #include "engine/core/LayoutRect.h"
 #include "engine/core/Math.h"
@@ -24,7 +25,7 @@ class ObjectPool;
 // The play panel and the game's main loop: it fills the container with starting chips, lets
 // the finger aim the hit chip and drop it, takes absorbed chips back into the pool, makes the
 // next hit chip after each drop and opens the continue panel at game over.
-class GameingPanel : public Valtrane::UI::UIBase {
+class GameingPanel : public Valtrane::UI::UIBase, public SaveablePlay {
     friend struct GameingPanelFields;
 
 public:
@@ -74,38 +75,46 @@ public:
 
     // Whether every chip in the container (the held hit chip left out) passes the test; nothing is
     // listed (it runs every frame while a drop waits for the pile to rest).
-    bool AllContainerChips(bool (*test)(const GameObjectItem&)) const;
+    bool AllContainerChips(bool (*test)(const GameObjectItem&)) const override;
     // The chips in the container, the held hit chip left out.
     std::vector<const GameObjectItem*> ContainerChips() const;
     // The same into `chips`, which keeps its room from one call to the next.
-    void ContainerChips(std::vector<const GameObjectItem*>& chips) const;
+    void ContainerChips(std::vector<const GameObjectItem*>& chips) const override;
     // The values of those chips.
     std::vector<std::int32_t> ChipValues() const;
     // Where those chips are in the container, in layout units, in the same order.
     std::vector<engine::Vec2> ChipPlaces() const;
+    // The chip waiting at the top to be dropped; none between a drop and the next hit chip.
+    const GameObjectItem* HeldChip() const override;
 
-    engine::Ref<engine::LayoutRect> _contentColliderRange;
-    engine::Ref<engine::LayoutRect> _line;
-    std::vector<engine::Ref<engine::SceneObject>> _InceptionGameObjtrans;
-    engine::Ref<engine::Button> _setting;
-    engine::Ref<GameingBottom> _bottom;
-    engine::Ref<GameingTitle> _title;
-    engine::Ref<GameingTop> _top;
-    // The dead line's trigger; the chips above it go when play continues after game over.
-    engine::Ref<engine::SceneObject> _deadLine;
-    // The first game's hint, and the guide that lights up over the held chip's twin.
-    engine::Ref<MergeHint> _hint;
-    engine::Ref<DropGuide> _guide;
-    engine::Ref<GameObjectItem> _hitItem;
-    ObjectPool* gameObjectItemPool = nullptr;
-    bool isOnContent = false;
+    // Whether a hit chip is held at the top, ready to be dropped.
+    bool HoldsChip() const { return isReady; }
+    // The same, left public for a test that stands for a drop that has run its course.
     bool isReady = false;
-    bool isGameOver = false;
-    // The game has used its one continue.
-    bool hasContinued = false;
+    // The chip last made the hit chip: the one held, or the one falling from the hand.
+    GameObjectItem* HitChip() const { return _hitItem.Get(); }
+    // Whether the game is over and waits on the continue panel or the summary.
+    bool IsGameOver() const { return isGameOver; }
+    // Whether a touch begun on the play area aims the held chip.
+    bool IsAiming() const { return isOnContent; }
+    // The band across the container that the held chip is aimed within.
+    const engine::LayoutRect* AimRange() const { return _contentColliderRange.Get(); }
+    // The pool the container's chips come from; none before the panel has opened.
+    ObjectPool* ChipPool() const { return gameObjectItemPool; }
+    // Where a fresh game's starting chips are placed.
+    const std::vector<engine::Ref<engine::SceneObject>>& StartingPlaces() const {
+        return _InceptionGameObjtrans;
+    }
 
 private:
-    friend class GameInProgress;
+    // What the saved game's code asks of the panel (SaveablePlay).
+    double ChipsChangedAt() const override { return chipsChangedAt_; }
+    void FiguresInto(SavedGame& game) const override;
+    GameObjectItem* TakeChip(engine::Vec3 worldPosition) override;
+    GameObjectItem* HoldChip(std::int32_t id) override;
+    void LineUnderHitChip() override;
+    void TakeUpFigures(const SavedGame& game, std::int32_t nextStep) override;
+    void SprayFinish() override;
 
     void Init();
     void KeepRoomForPool();
@@ -116,9 +125,6 @@ private:
     void ForEachListener(Apply apply);
     void InceptionGameObj();
     void CreateHitGameItem();
-    // Makes the chip-table step `id` the hit chip, at the birth point.
-    GameObjectItem* HoldChip(std::int32_t id);
-    void LineUnderHitChip();
     // The index for a new hit chip: the one drawn ahead, and a new one drawn ahead of it.
     std::int32_t TakeNextItemID();
     void TouchControl();
@@ -126,7 +132,6 @@ private:
     void FollowFinger();
     void SetPosition(float x);
     void Spray();
-    void SprayFinish();
     engine::StepRoutine StartInstancenew();
     void RecycleItemObject(engine::SceneObject* o);
     void ReturnToPool(engine::SceneObject& o);
@@ -134,7 +139,6 @@ private:
     void OnContent(bool isOn);
     void SettingButtonOnClicked();
     void BirthNewItemObject(std::int32_t id, engine::Vec3 vector);
-    GameObjectItem* TakeChip(engine::Vec3 worldPosition);
     void ShowLine(bool shown);
     template <class Visit>
     void ForEachContainerChip(Visit visit) const;
@@ -159,6 +163,24 @@ private:
 
     engine::Ref<engine::SceneObject> _content;
     engine::Ref<engine::SceneObject> _birthTrans;
+    engine::Ref<engine::LayoutRect> _contentColliderRange;
+    engine::Ref<engine::LayoutRect> _line;
+    std::vector<engine::Ref<engine::SceneObject>> _InceptionGameObjtrans;
+    engine::Ref<engine::Button> _setting;
+    engine::Ref<GameingBottom> _bottom;
+    engine::Ref<GameingTitle> _title;
+    engine::Ref<GameingTop> _top;
+    // The dead line's trigger; the chips above it go when play continues after game over.
+    engine::Ref<engine::SceneObject> _deadLine;
+    // The first game's hint, and the guide that lights up over the held chip's twin.
+    engine::Ref<MergeHint> _hint;
+    engine::Ref<DropGuide> _guide;
+    engine::Ref<GameObjectItem> _hitItem;
+    ObjectPool* gameObjectItemPool = nullptr;
+    bool isOnContent = false;
+    bool isGameOver = false;
+    // The game has used its one continue.
+    bool hasContinued = false;
     engine::Vec2 lastPos{0, 0};
     // Seconds since the touch began.
     float timer = 0;

@@ -33,15 +33,19 @@ void GameingTop::Init() {
         // A game taken up again, and the best, go on counting from what they show.
         if (TextAnimation* score = _scoreText.Get()) {
             score->Init(GameData::GetInstance()->currentScore);
-            score->oldValue = GameData::GetInstance()->currentScore;
+            score->CountFrom(GameData::GetInstance()->currentScore);
         }
         if (TextAnimation* best = _bestScoreText.Get()) {
             best->Init(GameData::GetInstance()->besttScore);
-            best->oldValue = GameData::GetInstance()->besttScore;
+            best->CountFrom(GameData::GetInstance()->besttScore);
         }
         GoalReward(0);
     }
     GoalIcon(GameData::GetInstance()->currentGoalChipValue);
+}
+
+void GameingTop::CountScoreFrom(std::int32_t score) {
+    if (TextAnimation* counter = _scoreText.Get()) counter->CountFrom(score);
 }
 
 void GameingTop::GoalIcon(std::int32_t chipValue) {

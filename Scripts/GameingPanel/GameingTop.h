@@ -22,8 +22,12 @@ public:
     void Init();
     void GoalIcon(std::int32_t chipValue);
     void Score(std::int32_t score);
+    // The score's next count starts from `score`.
+    void CountScoreFrom(std::int32_t score);
     void BestScore(std::int32_t score);
     void GoalReward(std::int32_t score);
+    // The goal reward on show.
+    std::int32_t GoalReward() const { return goalReward; }
     // Shows the chip that comes after the held one.
     void NextChip(std::int32_t chipValue);
     void AddEventListener();
@@ -33,6 +37,7 @@ public:
     // A game taken up again races the best it raced before, its banner shown or not.
     void ResumeNewBest(std::int32_t bestBefore, bool shown);
 
+private:
     engine::Ref<engine::SceneObject> _notNatrue;
     engine::Ref<engine::SceneObject> _natrue;
     engine::Ref<TextAnimation> _bestScoreText;
@@ -43,10 +48,9 @@ public:
     engine::Ref<engine::UiImage> _nextIcon;
     // The banner of a new best score; hidden but while it shows.
     engine::Ref<engine::SceneObject> _newBest;
+
     // The goal reward on show.
     std::int32_t goalReward = 0;
-
-private:
     void ShowNewBest();
     template <class Apply>
     void ForEachListener(Apply apply);

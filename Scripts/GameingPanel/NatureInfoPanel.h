@@ -22,9 +22,12 @@ public:
     void LeaveState() override;
     void PauseState() override {}
     void ResumeState() override {}
+    // PLAY: a fresh game, the saved one forgotten.
+    void ButtonOnClicked();
     // Back on the start screen leaves the game, as on any phone's first screen.
     bool OnBack() override;
 
+private:
     engine::Ref<engine::Button> _btn;
     // Shown only while there is a saved game to take up.
     engine::Ref<engine::Button> _resume;
@@ -35,8 +38,6 @@ public:
     engine::Ref<engine::UiImage> _chipIcon;
     engine::Ref<engine::Text> _scoreText;
 
-private:
-    void ButtonOnClicked();
     void ResumeOnClicked();
     void OfferResume();
     void WatchOnClicked();

@@ -16,12 +16,14 @@ public:
     void Init(std::int32_t value);
     // Counts from oldValue to endValue over `time` seconds.
     void PlayAnimation(std::int32_t endValue, float time);
+    // The next count starts from `value`.
+    void CountFrom(std::int32_t value) { oldValue = value; }
 
+private:
     engine::Ref<engine::Text> _text;
+
     // Where the next count starts: 0 until it is set, even before the component starts, so
     // that a game taken up again counts on from the score it shows.
     std::int32_t oldValue = 0;
-
-private:
     engine::Sequence valueAnimationSequence;
 };

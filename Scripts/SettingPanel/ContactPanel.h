@@ -23,11 +23,11 @@ public:
     // The text COPY DETAILS puts on the clipboard.
     static std::string Details();
 
+private:
     engine::Ref<engine::Text> _saveText;
     engine::Ref<engine::Text> _copiedText;
     engine::Ref<engine::Button> _copy;
 
-private:
     void Copy();
 
     engine::Ref<engine::Button> _close;

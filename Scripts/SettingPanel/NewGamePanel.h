@@ -15,10 +15,10 @@ public:
     void PauseState() override {}
     void ResumeState() override {}
 
+private:
     engine::Ref<engine::Button> _yesBtn;
     engine::Ref<engine::Button> _noBtn;
 
-private:
     void Yes();
     void No();
 };

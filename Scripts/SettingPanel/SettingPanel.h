@@ -18,6 +18,7 @@ public:
     void PauseState() override {}
     void ResumeState() override {}
 
+private:
     engine::Ref<engine::Button> _term;
     engine::Ref<engine::Button> _contact;
     engine::Ref<engine::Button> _new;
@@ -27,7 +28,6 @@ public:
     engine::Ref<engine::Toggle> _soundToggle;
     engine::Ref<engine::Toggle> _motionToggle;
 
-private:
     void AddEventListener();
     void Init();
     void RemoveAllEventListener();

@@ -19,9 +19,9 @@ public:
     void PauseState() override {}
     void ResumeState() override {}
 
+private:
     engine::Ref<engine::Text> _versionText;
     engine::Ref<DragScroll> _notices;
 
-private:
     engine::Ref<engine::Button> _close;
 };

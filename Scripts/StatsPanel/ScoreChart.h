@@ -18,6 +18,7 @@ public:
     // The bars shown, oldest first.
     const std::vector<engine::Ref<engine::SceneObject>>& Bars() const { return bars_; }
 
+private:
     // A bar anchored at the bottom left of the chart, hidden; its height is the chart's.
     engine::Ref<engine::SceneObject> _bar;
     // Shown instead while there is no score.
@@ -27,7 +28,6 @@ public:
     // Bars the chart has room for, side by side.
     int slots = 20;
 
-private:
     void PlaceBar(engine::SceneObject& bar, std::size_t index, float share, bool latest) const;
 
     std::vector<engine::Ref<engine::SceneObject>> bars_;

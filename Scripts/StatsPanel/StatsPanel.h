@@ -18,6 +18,7 @@ public:
     void PauseState() override {}
     void ResumeState() override {}
 
+private:
     engine::Ref<engine::Text> _gamesText;
     engine::Ref<engine::Text> _bestText;
     engine::Ref<engine::Text> _highestText;

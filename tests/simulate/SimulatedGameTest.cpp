@@ -62,8 +62,8 @@ TEST_F(SimulatedGameTest, TheDropLandsWhereTheBotAimed) {
     EXPECT_EQ(bot.restingCounts[0], 5u) << "the starting chips, the held chip left out";
     GameingPanel* play = Panel();
     ASSERT_NE(play, nullptr);
-    EXPECT_FALSE(play->isReady) << "the chip was released";
-    EXPECT_NEAR(play->_hitItem->positionX, -200, 0.5);
+    EXPECT_FALSE(play->HoldsChip()) << "the chip was released";
+    EXPECT_NEAR(play->HitChip()->AimX(), -200, 0.5);
 }
 
 TEST_F(SimulatedGameTest, AGameStoppedByTheDropLimitReportsWhatHappened) {
@@ -99,7 +99,7 @@ TEST_F(SimulatedGameTest, BigChipsOfFiveValuesFillTheContainerUntilGameOver) {
     const GameRecord game = PlayFromLaunch(bot, {200, 600});
     EXPECT_TRUE(game.gameOver);
     EXPECT_LT(game.drops, 200);
-    EXPECT_TRUE(Panel()->isGameOver);
+    EXPECT_TRUE(Panel()->IsGameOver());
     for (const BoardChip& held : bot.helds) EXPECT_GE(held.value, 64) << "from the mod's table";
     EXPECT_GE(game.highestChip, 64);
 }

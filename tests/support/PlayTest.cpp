@@ -1,9 +1,12 @@
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
 
 #include "Scripts/GameingPanel/NatureInfoPanel.h"
 #include "Scripts/Launch/GameScenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Preferences.h"
+
+using testing_support::Part;
 
 namespace testing_support {
 
@@ -26,7 +29,7 @@ int PlayTest::Launch() {
 GameingPanel* PlayTest::Play() {
     engine::Preferences::Store().SetString("IsNatureKey", "y");
     Launch();
-    Find<NatureInfoPanel>()->_btn->onClick.Invoke();
+    Part<engine::Button>(*Find<NatureInfoPanel>(), "_btn")->onClick.Invoke();
     RunFrames(30);
     return Find<GameingPanel>();
 }

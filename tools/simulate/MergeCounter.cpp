@@ -22,5 +22,5 @@ MergeCounter::~MergeCounter() {
 void MergeCounter::Count(engine::SceneObject* absorbed) {
     // Taking a chip back keeps its value until it is drawn again.
     if (const GameObjectItem* chip = absorbed ? absorbed->GetComponent<GameObjectItem>() : nullptr)
-        ++merges_[chip->chipValue];
+        ++merges_[chip->ChipValue()];
 }

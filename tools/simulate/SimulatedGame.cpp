@@ -57,7 +57,7 @@ BoardChip BoardChipOf(const GameObjectItem& chip) {
     const engine::SceneObject& owner = chip.Owner();
     const engine::Vec3 centre = owner.GetTransform().LocalPosition();
     const float radius = owner.Layout() ? owner.Layout()->Width() / 2 : 0;
-    return {chip.chipValue, {centre.x, centre.y}, radius};
+    return {chip.ChipValue(), {centre.x, centre.y}, radius};
 }
 
 class SimulatedGame {
@@ -72,15 +72,15 @@ public:
         MergeCounter merges;
         // The deadline is checked here too: a chip ready past it would be tried for ever.
         while (record_.drops < limits_.maxDrops && engine::Time::GameTime() < deadline &&
-               RunUntil([&] { return play.isReady || play.isGameOver; }, deadline)) {
-            if (play.isGameOver) {
+               RunUntil([&] { return play.HoldsChip() || play.IsGameOver(); }, deadline)) {
+            if (play.IsGameOver()) {
                 if (!Continue(play, deadline)) break;
             } else if (Drop(play, deadline)) {
                 ++record_.drops;
                 if (record_.continues > 0) ++record_.dropsAfterContinue;
             }
         }
-        record_.gameOver = play.isGameOver;
+        record_.gameOver = play.IsGameOver();
         if (!record_.gameOver)
             record_.limit = record_.drops >= limits_.maxDrops ? "drops" : "seconds";
         record_.escaped = escapes_->Escaped();
@@ -100,7 +100,7 @@ private:
         if (!RunUntil(
                 [this] {
                     play_ = Valtrane::UI::UIMgr::OpenPanel<GameingPanel>();
-                    return play_ && play_->isReady;
+                    return play_ && play_->HoldsChip();
                 },
                 deadline))
             throw std::runtime_error("the play panel did not open");
@@ -109,19 +109,19 @@ private:
 
     // Aims and releases the held chip; whether the game took the drop.
     bool Drop(GameingPanel& play, double deadline) {
-        const GameObjectItem* held = play._hitItem.Get();
-        const engine::LayoutRect* range = play._contentColliderRange.Get();
+        const GameObjectItem* held = play.HeldChip();
+        const engine::LayoutRect* range = play.AimRange();
         if (!held || !range) throw std::runtime_error("the play panel holds no chip");
         std::vector<BoardChip> resting;
-        for (const auto& copy : play.gameObjectItemPool->objPool) {
+        for (const auto& copy : play.ChipPool()->objPool) {
             const engine::SceneObject* chip = copy.Get();
             const auto* item = chip ? chip->GetComponent<GameObjectItem>() : nullptr;
             if (item && item != held && chip->ActiveSelf()) resting.push_back(BoardChipOf(*item));
         }
         PlayScript(DropScript(bot_.ChooseX(BoardChipOf(*held), resting, range->Width() / 2)));
         const double releaseBy = std::min(deadline, engine::Time::GameTime() + kReleaseSeconds);
-        return RunUntil([&] { return !play.isReady || play.isGameOver; }, releaseBy) &&
-               !play.isReady;
+        return RunUntil([&] { return !play.HoldsChip() || play.IsGameOver(); }, releaseBy) &&
+               !play.HoldsChip();
     }
 
     // Answers the continue panel with YES while the limits and the game allow; whether play
@@ -130,7 +130,7 @@ private:
         if (record_.continues >= limits_.continues || !play.CanContinue()) return false;
         PlayScript("1 tap ContinuePanel._yesBtn\n");
         // The countdown running out ends the game: only a continue that was taken counts.
-        if (!RunUntil([&] { return !play.isGameOver || play.HasEnded(); }, deadline) ||
+        if (!RunUntil([&] { return !play.IsGameOver() || play.HasEnded(); }, deadline) ||
             play.CanContinue())
             return false;
         ++record_.continues;

@@ -15,6 +15,9 @@
 #include "engine/ui/PointerEvent.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -28,7 +31,7 @@ TEST_F(SceneSupportTest, SphereColliderTakesHalfTheDiameter) {
         adjust->SetColliderSize(size);
         EXPECT_EQ(collider->Radius(), radius);
     }
-    EXPECT_EQ(adjust->_sphereCollider.Get(), collider);
+    EXPECT_EQ(Part<engine::SphereCollider>(*adjust, "_sphereCollider"), collider);
 }
 
 TEST_F(SceneSupportTest, BoxColliderMatchesTheRectangleWhenItStarts) {
@@ -50,8 +53,8 @@ TEST_F(PressFeedbackTest, AButtonShrinksWithAClickAndGrowsBack) {
     AudioService::GetInstance();
     engine::SceneObject* button = engine::SceneObject::Create("button");
     auto* handler = button->AddComponent<ButtonOnClickedHandler>();
-    handler->trans = button;
-    handler->vector = {0.9f, 0.9f, 0.9f};
+    testing_support::SetField(*handler, "trans", "");
+    testing_support::SetField(*handler, "vector", {0.9f, 0.9f, 0.9f});
     const std::size_t sounds = engine::Audio::OneShotCount();
     handler->OnPointerDown(engine::PointerEvent{});
     testing_support::RunFrames(3);

@@ -13,9 +13,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
 
 namespace {
 
+using testing_support::Part;
 using testing_support::RunFrames;
 
 class EngineRestartTest : public testing_support::PlayTest {
@@ -46,7 +48,7 @@ TEST_F(EngineRestartTest, AGameResumedAfterTheEngineRestartsPlaysAndMerges) {
     Launch();
     NatureInfoPanel* start = Find<NatureInfoPanel>();
     ASSERT_NE(start, nullptr);
-    start->_resume->onClick.Invoke();
+    Part<engine::Button>(*start, "_resume")->onClick.Invoke();
     GameingPanel* play = Find<GameingPanel>();
     ASSERT_NE(play, nullptr);
     ASSERT_EQ(play->ChipValues(), std::vector<std::int32_t>{4});

@@ -67,7 +67,7 @@ protected:
         // moment too, the steps being aligned.
         PlayScript("@0 down 360 900\n@0.02 move 470 900\n@" + std::to_string(kHoldSeconds) +
                    " up 470 900\n");
-        GameObjectItem* chip = play.isReady ? play._hitItem.Get() : nullptr;
+        GameObjectItem* chip = play.HoldsChip() ? play.HitChip() : nullptr;
         EXPECT_NE(chip, nullptr);
         if (!chip) return {};
         Drop drop;
@@ -76,11 +76,11 @@ protected:
         while (since() < kLandedSeconds - kSameMoment) {
             pacer.RunFrame();
             if (since() <= 0) continue;
-            const engine::Vec2 place = chip->_rectTransform->AnchoredPosition();
+            const engine::Vec2 place = chip->Rect()->AnchoredPosition();
             if (since() <= kFallingSeconds + kSameMoment) drop.falling = place;
             drop.landed = place;
-            dropped = dropped || !play.isReady;
-            if (dropped && drop.nextChipAfter < 0 && play.isReady) drop.nextChipAfter = since();
+            dropped = dropped || !play.HoldsChip();
+            if (dropped && drop.nextChipAfter < 0 && play.HoldsChip()) drop.nextChipAfter = since();
         }
         return drop;
     }

@@ -28,6 +28,9 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -56,7 +59,7 @@ TEST_F(GameFlowTest, TheLoadingScreenDecodesTheMusicSoPressingPlayDecodesNone) {
     engine::Preferences::Store().SetString("IsNatureKey", "y");
     Launch();
     std::filesystem::remove(standIn);
-    Find<NatureInfoPanel>()->_btn->onClick.Invoke();
+    Part<engine::Button>(*Find<NatureInfoPanel>(), "_btn")->onClick.Invoke();
     RunFrames(1);
     const engine::SoundSource& music = *AudioService::MusicSource();
     ASSERT_NE(music.Clip(), nullptr);
@@ -70,10 +73,10 @@ TEST_F(GameFlowTest, NatureModeOpensTheInfoPanelWithTheStoredBest) {
     Launch();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"NatureInfoPanel"}));
     NatureInfoPanel* info = Find<NatureInfoPanel>();
-    EXPECT_EQ(Text(info->_scoreText), "77");
-    EXPECT_EQ(info->_chipIcon->GetSprite()->Name(), "64");
+    EXPECT_EQ(Text(Part<engine::Text>(*info, "_scoreText")), "77");
+    EXPECT_EQ(Part<engine::UiImage>(*info, "_chipIcon")->GetSprite()->Name(), "64");
     engine::Ref<engine::SceneObject> infoObject(&info->Owner());
-    info->_btn->onClick.Invoke();
+    Part<engine::Button>(*info, "_btn")->onClick.Invoke();
     RunFrames(1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_FALSE(infoObject.IsAlive());
@@ -84,18 +87,21 @@ TEST_F(GameFlowTest, WithoutNatureModeThePlayPanelComesFirstWithTitleAndBottomBa
     Launch();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     GameingPanel* play = Find<GameingPanel>();
-    EXPECT_TRUE(play->_title->Owner().ActiveSelf());
-    EXPECT_TRUE(play->_bottom->Owner().ActiveSelf());
-    EXPECT_FALSE(play->_top->_natrue->ActiveSelf());
+    EXPECT_TRUE(Part<GameingTitle>(*play, "_title")->Owner().ActiveSelf());
+    EXPECT_TRUE(Part<GameingBottom>(*play, "_bottom")->Owner().ActiveSelf());
+    EXPECT_FALSE(
+        Part<engine::SceneObject>(*Part<GameingTop>(*play, "_top"), "_natrue")->ActiveSelf());
 }
 
 TEST_F(GameFlowTest, APlayPanelStartsWithFiveChipsAndAHitChip) {
     GameingPanel* play = Play();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->ChipValues().size(), 5u);
-    EXPECT_TRUE(play->isReady);
-    EXPECT_EQ(play->_hitItem->Owner().Tag(), "HitObjectItem");
-    EXPECT_EQ(Text(play->_top->_scoreText->_text), "0");
+    EXPECT_TRUE(play->HoldsChip());
+    EXPECT_EQ(play->HitChip()->Owner().Tag(), "HitObjectItem");
+    EXPECT_EQ(Text(Part<engine::Text>(
+                  *Part<TextAnimation>(*Part<GameingTop>(*play, "_top"), "_scoreText"), "_text")),
+              "0");
 }
 
 TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
@@ -112,25 +118,25 @@ TEST_F(GameFlowTest, GameOverOpensTheContinuePanelOnceAndItCountsDown) {
     EXPECT_EQ(engine::Audio::PlayingOneShots(), std::vector<std::string>{"loss"});
     const std::size_t ticksBefore = engine::Audio::OneShotCount();
     ContinuePanel* panel = Find<ContinuePanel>();
-    EXPECT_EQ(Text(panel->_titleText), "CONTINUE?");
-    EXPECT_EQ(Text(panel->_scoreText), "40");
-    EXPECT_EQ(Text(panel->_bestText), "75");
-    EXPECT_EQ(Text(panel->_decadeText), "1");
-    EXPECT_EQ(Text(panel->_unitText), "0");
-    EXPECT_EQ(Text(panel->_descText),
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_titleText")), "CONTINUE?");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_scoreText")), "40");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_bestText")), "75");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_decadeText")), "1");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_unitText")), "0");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_descText")),
               "REWARDS WILL BE RESET \n\n WHETHER THEY ARE COLLECTED \n\n OR NOT");
     // A chain still merging behind the panel scores on.
     GameData::GetInstance()->CurrentScore(90);
     GameData::GetInstance()->BestScore(90);
     RunFrames(1);
-    EXPECT_EQ(Text(panel->_scoreText), "90");
-    EXPECT_EQ(Text(panel->_bestText), "90");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_scoreText")), "90");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_bestText")), "90");
     RunFrames(59);
-    EXPECT_EQ(Text(panel->_decadeText), "0");
-    EXPECT_EQ(Text(panel->_unitText), "9");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_decadeText")), "0");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_unitText")), "9");
     EXPECT_EQ(engine::Audio::OneShotCount(), ticksBefore) << "no tick above five";
     RunFrames(60 * 9);
-    EXPECT_EQ(Text(panel->_unitText), "0");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_unitText")), "0");
     EXPECT_EQ(engine::Audio::OneShotCount() - ticksBefore, 6u) << "ticks at 05 .. 00";
     (void)play;
 }
@@ -142,12 +148,12 @@ TEST_F(GameFlowTest, RunningOutOfTimeEndsTheGameAndItsSummaryStartsANewOne) {
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     RunFrames(60 * 11 + 5);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}));
-    EXPECT_EQ(Text(Find<GameOverPanel>()->_scoreText), "40");
-    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
+    EXPECT_EQ(Text(Part<engine::Text>(*Find<GameOverPanel>(), "_scoreText")), "40");
+    Part<engine::Button>(*Find<GameOverPanel>(), "_newGameBtn")->onClick.Invoke();
     RunFrames(1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
-    EXPECT_FALSE(play->isGameOver);
+    EXPECT_FALSE(play->IsGameOver());
     RunFrames(10);
     EXPECT_EQ(play->ChipValues().size(), 5u) << "a fresh container";
 }
@@ -157,7 +163,7 @@ TEST_F(GameFlowTest, YesContinuesOnceThenTheNextGameOverEndsTheGame) {
     GameData::GetInstance()->CurrentScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     RunFrames(120);
-    Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
+    Part<engine::Button>(*Find<ContinuePanel>(), "_yesBtn")->onClick.Invoke();
     RunFrames(1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 40);
@@ -170,16 +176,17 @@ TEST_F(GameFlowTest, YesContinuesOnceThenTheNextGameOverEndsTheGame) {
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}))
         << "no second continue is offered";
     GameOverPanel* panel = Find<GameOverPanel>();
-    EXPECT_EQ(Text(panel->_scoreText), "52");
-    EXPECT_EQ(Text(panel->_bestText), "BEST 60");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_scoreText")), "52");
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_bestText")), "BEST 60");
     GameData::GetInstance()->CurrentScore(64);
     GameData::GetInstance()->BestScore(64);
     RunFrames(1);
-    EXPECT_EQ(Text(panel->_scoreText), "52") << "the summary is of the game as it ended";
+    EXPECT_EQ(Text(Part<engine::Text>(*panel, "_scoreText")), "52")
+        << "the summary is of the game as it ended";
     RunFrames(60 * 12);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}))
         << "the summary waits for its button";
-    panel->_newGameBtn->onClick.Invoke();
+    Part<engine::Button>(*panel, "_newGameBtn")->onClick.Invoke();
     RunFrames(5);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
@@ -188,8 +195,8 @@ TEST_F(GameFlowTest, YesContinuesOnceThenTheNextGameOverEndsTheGame) {
 
 TEST_F(GameFlowTest, YesClearsTheUpperHalfOfTheRoomUnderTheDeadLine) {
     GameingPanel* play = Play();
-    ObjectPool& pool = *play->gameObjectItemPool;
-    const float lineY = play->_deadLine->GetTransform().Position().y;
+    ObjectPool& pool = *play->ChipPool();
+    const float lineY = Part<engine::SceneObject>(*play, "_deadLine")->GetTransform().Position().y;
     // One chip just under the dead line and one in the middle of the container.
     for (float y : {lineY - 60, lineY - 500}) {
         engine::SceneObject* chip = pool.GetObject();
@@ -197,7 +204,7 @@ TEST_F(GameFlowTest, YesClearsTheUpperHalfOfTheRoomUnderTheDeadLine) {
         chip->GetComponent<GameObjectItem>()->InitGameItem(0, false, "GameObjectItem");
     }
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
-    Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
+    Part<engine::Button>(*Find<ContinuePanel>(), "_yesBtn")->onClick.Invoke();
     RunFrames(1);
     EXPECT_EQ(play->ChipValues().size(), 6u) << "the five starting chips and the low one stay";
 }
@@ -206,8 +213,8 @@ TEST_F(GameFlowTest, YesClearsTheUpperHalfOfTheRoomUnderTheDeadLine) {
 // after another where they lay, the highest first, over about half a second.
 TEST_F(GameFlowTest, YesPopsTheChipsItClearsOneAfterAnother) {
     GameingPanel* play = Play();
-    ObjectPool& pool = *play->gameObjectItemPool;
-    const float lineY = play->_deadLine->GetTransform().Position().y;
+    ObjectPool& pool = *play->ChipPool();
+    const float lineY = Part<engine::SceneObject>(*play, "_deadLine")->GetTransform().Position().y;
     const std::vector<engine::Vec3> places = {
         {-200, lineY - 40, 0}, {0, lineY - 80, 0}, {200, lineY - 120, 0}};
     engine::SceneObject* content = nullptr;
@@ -219,7 +226,7 @@ TEST_F(GameFlowTest, YesPopsTheChipsItClearsOneAfterAnother) {
     }
     ASSERT_NE(content, nullptr);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
-    Find<ContinuePanel>()->_yesBtn->onClick.Invoke();
+    Part<engine::Button>(*Find<ContinuePanel>(), "_yesBtn")->onClick.Invoke();
     EXPECT_EQ(play->ChipValues().size(), 5u) << "cleared before any frame";
 
     struct Pop {
@@ -256,62 +263,66 @@ TEST_F(GameFlowTest, NoEndsTheGameAndTheSummaryStartsAFreshOne) {
     GameData::GetInstance()->CurrentScore(40);
     GameData::GetInstance()->BestScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
-    Find<ContinuePanel>()->_noBtn->onClick.Invoke();
+    Part<engine::Button>(*Find<ContinuePanel>(), "_noBtn")->onClick.Invoke();
     RunFrames(5);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "GameOverPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 40) << "the game stands until NEW GAME";
-    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
+    Part<engine::Button>(*Find<GameOverPanel>(), "_newGameBtn")->onClick.Invoke();
     RunFrames(5);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
     EXPECT_EQ(GameData::GetInstance()->CurrentScore(), 0);
     EXPECT_EQ(GameData::GetInstance()->BestScore(), 40) << "the best score is kept";
     EXPECT_EQ(play->ChipValues().size(), 5u);
-    EXPECT_TRUE(play->isReady);
+    EXPECT_TRUE(play->HoldsChip());
 }
 
 TEST_F(GameFlowTest, AGameGoesIntoTheRecordOnceAtItsEndAndTheStatsPanelShowsIt) {
     GameingPanel* play = Play();
     GameData::GetInstance()->CurrentScore(52);
-    play->hasContinued = true;
+    // The game's continue spent first, as a player spends it.
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    Part<engine::Button>(*Find<ContinuePanel>(), "_yesBtn")->onClick.Invoke();
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     EXPECT_EQ(PlayerRecordStore::Load().gamesPlayed, 1) << "counted as its summary shows";
     play->EndGame();
-    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
+    Part<engine::Button>(*Find<GameOverPanel>(), "_newGameBtn")->onClick.Invoke();
     RunFrames(5);
     GameData::GetInstance()->CurrentScore(40);
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     EXPECT_EQ(PlayerRecordStore::Load().gamesPlayed, 1) << "a game at its continue goes on";
-    Find<ContinuePanel>()->_noBtn->onClick.Invoke();
+    Part<engine::Button>(*Find<ContinuePanel>(), "_noBtn")->onClick.Invoke();
     RunFrames(5);
     const PlayerRecord record = PlayerRecordStore::Load();
     EXPECT_EQ(record.gamesPlayed, 2);
     EXPECT_EQ(record.lastScores, (std::vector<std::int32_t>{52, 40}));
 
-    Find<GameOverPanel>()->_newGameBtn->onClick.Invoke();
+    Part<engine::Button>(*Find<GameOverPanel>(), "_newGameBtn")->onClick.Invoke();
     RunFrames(5);
     Valtrane::UI::UIMgr::CloseUI();
     Valtrane::UI::UIMgr::OpenUI("NatureInfoPanel");
-    Find<NatureInfoPanel>()->_stats->onClick.Invoke();
+    Part<engine::Button>(*Find<NatureInfoPanel>(), "_stats")->onClick.Invoke();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"NatureInfoPanel", "StatsPanel"}));
     StatsPanel* stats = Find<StatsPanel>();
-    EXPECT_EQ(Text(stats->_gamesText), "2");
-    const auto& bars = stats->_chart->Bars();
+    EXPECT_EQ(Text(Part<engine::Text>(*stats, "_gamesText")), "2");
+    const auto& bars = Part<ScoreChart>(*stats, "_chart")->Bars();
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_FLOAT_EQ(bars[0]->Layout()->Height() / bars[1]->Layout()->Height(), 52.0f / 40.0f)
         << "each bar as tall as its score";
-    EXPECT_FALSE(stats->_chart->_emptyText->Owner().ActiveSelf());
-    stats->_close->onClick.Invoke();
+    EXPECT_FALSE(Part<engine::Text>(*Part<ScoreChart>(*stats, "_chart"), "_emptyText")
+                     ->Owner()
+                     .ActiveSelf());
+    Part<engine::Button>(*stats, "_close")->onClick.Invoke();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"NatureInfoPanel"}));
 }
 
 TEST_F(GameFlowTest, SettingSwitchesAreStoredAtOnceAndMuteOnlyTheMusic) {
     GameingPanel* play = Play();
-    play->_setting->onClick.Invoke();
+    Part<engine::Button>(*play, "_setting")->onClick.Invoke();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "SettingPanel"}));
     SettingPanel* settings = Find<SettingPanel>();
-    EXPECT_TRUE(settings->_audioToggle->IsOn());
-    settings->_audioToggle->SetIsOn(false);
-    settings->_vibrationToggle->SetIsOn(false);
+    EXPECT_TRUE(Part<engine::Toggle>(*settings, "_audioToggle")->IsOn());
+    Part<engine::Toggle>(*settings, "_audioToggle")->SetIsOn(false);
+    Part<engine::Toggle>(*settings, "_vibrationToggle")->SetIsOn(false);
     EXPECT_EQ(engine::Preferences::Store().GetString("AudioValueKey"), "off");
     EXPECT_EQ(engine::Preferences::Store().GetString("VibrationValueKey"), "off");
     EXPECT_TRUE(AudioService::MusicSource()->Mute());
@@ -319,11 +330,11 @@ TEST_F(GameFlowTest, SettingSwitchesAreStoredAtOnceAndMuteOnlyTheMusic) {
     const std::size_t before = engine::Audio::OneShotCount();
     AudioService::PlayMusic_Clip("pop");
     EXPECT_EQ(engine::Audio::OneShotCount(), before + 1) << "effects still sound";
-    settings->_close->onClick.Invoke();
+    Part<engine::Button>(*settings, "_close")->onClick.Invoke();
     RunFrames(1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel"}));
-    play->_setting->onClick.Invoke();
-    EXPECT_FALSE(Find<SettingPanel>()->_audioToggle->IsOn());
+    Part<engine::Button>(*play, "_setting")->onClick.Invoke();
+    EXPECT_FALSE(Part<engine::Toggle>(*Find<SettingPanel>(), "_audioToggle")->IsOn());
     EXPECT_TRUE(AudioService::MusicSource()->Mute());
 }
 

@@ -30,6 +30,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -89,7 +92,7 @@ protected:
             RunFrames(1);
             ++frames;
         }
-        EXPECT_TRUE(play.isReady);
+        EXPECT_TRUE(play.HoldsChip());
         return frames;
     }
 };
@@ -97,8 +100,8 @@ protected:
 TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     NatureInfoPanel* info = LaunchWith(AGame());
     ASSERT_NE(info, nullptr);
-    ASSERT_TRUE(info->_resume->Owner().ActiveSelf());
-    info->_resume->onClick.Invoke();
+    ASSERT_TRUE(Part<engine::Button>(*info, "_resume")->Owner().ActiveSelf());
+    Part<engine::Button>(*info, "_resume")->onClick.Invoke();
     GameingPanel* play = Find<GameingPanel>();
     ASSERT_NE(play, nullptr);
 
@@ -107,12 +110,14 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     EXPECT_EQ(back.score, 120);
     EXPECT_EQ(back.goalChip, 64);
     EXPECT_EQ(back.goalReward, 16);
-    EXPECT_EQ(play->_top->_goalText->GetText(), "+16");
+    EXPECT_EQ(Part<engine::Text>(*Part<GameingTop>(*play, "_top"), "_goalText")->GetText(), "+16");
     EXPECT_EQ(back.lastMerged, 32);
     EXPECT_TRUE(back.continueUsed);
     EXPECT_EQ(back.held, saved.held);
     EXPECT_EQ(back.next, 16);
-    EXPECT_EQ(play->_top->_nextIcon->GetSprite()->Name(), "16");
+    EXPECT_EQ(
+        Part<engine::UiImage>(*Part<GameingTop>(*play, "_top"), "_nextIcon")->GetSprite()->Name(),
+        "16");
     ASSERT_EQ(back.chips.size(), saved.chips.size());
     for (std::size_t i = 0; i < saved.chips.size(); ++i) {
         const SavedChip& want = saved.chips[i];
@@ -128,8 +133,11 @@ TEST_F(GameInProgressTest, ResumePutsEveryChipBackWithItsClocksAndPlayGoesOn) {
     EXPECT_EQ(back.chips[1].vx, 40);
     EXPECT_EQ(back.chips[1].vy, -300);
     EXPECT_EQ(back.chips[1].spin, 2);
-    EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "120");
-    EXPECT_TRUE(play->isReady);
+    EXPECT_EQ(Part<engine::Text>(
+                  *Part<TextAnimation>(*Part<GameingTop>(*play, "_top"), "_scoreText"), "_text")
+                  ->GetText(),
+              "120");
+    EXPECT_TRUE(play->HoldsChip());
 
     // The line's clock goes on from 45 of 50: game over within a tenth of a second or so, and
     // the continue was used before the save.
@@ -149,7 +157,7 @@ TEST_F(GameInProgressTest, TheSummaryCountsOnFromTheResumedGame) {
     game.continueUsed = false;
     game.chips.pop_back();  // nothing on the line
     game.tally = {30, 12, 3, 64, 95.5f};
-    LaunchWith(game)->_resume->onClick.Invoke();
+    Part<engine::Button>(*LaunchWith(game), "_resume")->onClick.Invoke();
     GameingPanel* play = Find<GameingPanel>();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(GameInProgress::Capture(*play).tally.drops, 30);
@@ -162,17 +170,18 @@ TEST_F(GameInProgressTest, TheSummaryCountsOnFromTheResumedGame) {
     EXPECT_LT(saved->tally.seconds, 95.5f + 12) << "the time the game lay saved is not counted";
 
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
-    Find<ContinuePanel>()->_noBtn->onClick.Invoke();
+    Part<engine::Button>(*Find<ContinuePanel>(), "_noBtn")->onClick.Invoke();
     GameOverPanel* summary = Find<GameOverPanel>();
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->Tally().drops, 31);
     EXPECT_GE(summary->Tally().merges, 12);
     EXPECT_GE(summary->Tally().longestChain, 3);
-    EXPECT_EQ(summary->_dropsText->GetText(), "31");
-    EXPECT_EQ(summary->_highestText->GetText(), "64");
-    EXPECT_EQ(summary->_timeText->GetText(), GameOverPanel::Clock(summary->Tally().seconds));
+    EXPECT_EQ(Part<engine::Text>(*summary, "_dropsText")->GetText(), "31");
+    EXPECT_EQ(Part<engine::Text>(*summary, "_highestText")->GetText(), "64");
+    EXPECT_EQ(Part<engine::Text>(*summary, "_timeText")->GetText(),
+              GameOverPanel::Clock(summary->Tally().seconds));
     EXPECT_FALSE(SavedGameStore::Exists()) << "an ended game is not offered again";
-    summary->_newGameBtn->onClick.Invoke();
+    Part<engine::Button>(*summary, "_newGameBtn")->onClick.Invoke();
     RunFrames(1);
     EXPECT_EQ(play->Tally().drops, 0) << "the next game counts afresh";
     EXPECT_LT(play->Tally().seconds, 0.1f);
@@ -183,32 +192,36 @@ TEST_F(GameInProgressTest, ScoresCountOnFromTheResumedGame) {
     SavedGame game = AGame();
     game.score = 1045;
     engine::Preferences::Store().SetInt("BestScoreKey", 1045);
-    LaunchWith(game)->_resume->onClick.Invoke();
+    Part<engine::Button>(*LaunchWith(game), "_resume")->onClick.Invoke();
     GameingPanel* play = Find<GameingPanel>();
     ASSERT_NE(play, nullptr);
     RunFrames(2);  // the counters start
     Util::GetInstance()->NatureScore(2);
-    GameingTop* top = play->_top.Get();
+    GameingTop* top = Part<GameingTop>(*play, "_top");
     ASSERT_NE(top, nullptr);
     for (int frame = 0; frame < 40; ++frame) {
         RunFrames(1);
-        for (TextAnimation* counter : {top->_scoreText.Get(), top->_bestScoreText.Get()})
-            ASSERT_GE(std::stoi(counter->_text->GetText()), 1045) << "frame " << frame;
+        for (TextAnimation* counter :
+             {Part<TextAnimation>(*top, "_scoreText"), Part<TextAnimation>(*top, "_bestScoreText")})
+            ASSERT_GE(std::stoi(Part<engine::Text>(*counter, "_text")->GetText()), 1045)
+                << "frame " << frame;
     }
-    EXPECT_EQ(top->_scoreText->_text->GetText(), "1047");
-    EXPECT_EQ(top->_bestScoreText->_text->GetText(), "1047");
+    EXPECT_EQ(Part<engine::Text>(*Part<TextAnimation>(*top, "_scoreText"), "_text")->GetText(),
+              "1047");
+    EXPECT_EQ(Part<engine::Text>(*Part<TextAnimation>(*top, "_bestScoreText"), "_text")->GetText(),
+              "1047");
 }
 
 TEST_F(GameInProgressTest, AFinishedDropAsksForTheNextChipAtOnce) {
     SavedGame game = AGame();
     game.held.reset();
     game.chips[1].sinceDrop = 0.55f;
-    LaunchWith(game)->_resume->onClick.Invoke();
+    Part<engine::Button>(*LaunchWith(game), "_resume")->onClick.Invoke();
     GameingPanel* play = Find<GameingPanel>();
-    EXPECT_FALSE(play->isReady);
+    EXPECT_FALSE(play->HoldsChip());
     RunFrames(8);
-    EXPECT_TRUE(play->isReady) << "a new hit chip 0.1 s later";
-    EXPECT_EQ(play->_hitItem->chipValue, 16) << "the one shown next";
+    EXPECT_TRUE(play->HoldsChip()) << "a new hit chip 0.1 s later";
+    EXPECT_EQ(play->HitChip()->ChipValue(), 16) << "the one shown next";
 }
 
 // The best score the saved game raced, how the store stands at the resume, and whether a merge
@@ -230,12 +243,13 @@ TEST_P(NewBestAfterResumeTest, ComesOnceAGameAsIfItWereNeverPutAside) {
     SavedGame game = AGame();
     game.bestBefore = race.bestBefore;
     game.newBestShown = race.shown;
-    LaunchWith(game)->_resume->onClick.Invoke();
+    Part<engine::Button>(*LaunchWith(game), "_resume")->onClick.Invoke();
     GameingPanel* play = Find<GameingPanel>();
     ASSERT_NE(play, nullptr);
     Util::GetInstance()->NatureScore(100);
     const std::vector<std::string> sounds = engine::Audio::PlayingOneShots();
-    EXPECT_EQ(play->_top->_newBest->ActiveSelf(), race.banner);
+    EXPECT_EQ(Part<engine::SceneObject>(*Part<GameingTop>(*play, "_top"), "_newBest")->ActiveSelf(),
+              race.banner);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "new"), race.banner ? 1 : 0);
     const SavedGame kept = GameInProgress::Capture(*play);
     EXPECT_EQ(kept.bestBefore, race.bestBefore.value_or(race.storedBest));
@@ -268,9 +282,9 @@ TEST_P(StartPanelTest, OffersOnlyPlayInTheMiddleWithoutAGameToTakeUp) {
     Launch();
     NatureInfoPanel* info = Find<NatureInfoPanel>();
     ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(info->_resume->Owner().ActiveSelf());
-    EXPECT_EQ(info->_btn->Owner().Layout()->AnchoredPosition().x, 0);
-    EXPECT_EQ(info->_scoreText->GetText(), "321");
+    EXPECT_FALSE(Part<engine::Button>(*info, "_resume")->Owner().ActiveSelf());
+    EXPECT_EQ(Part<engine::Button>(*info, "_btn")->Owner().Layout()->AnchoredPosition().x, 0);
+    EXPECT_EQ(Part<engine::Text>(*info, "_scoreText")->GetText(), "321");
     EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), offer.warnings);
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
 }
@@ -302,14 +316,14 @@ TEST_P(HostileSaveTest, IsRefusedInOneLineAndPlayStartsAfresh) {
     Launch();
     NatureInfoPanel* info = Find<NatureInfoPanel>();
     ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(info->_resume->Owner().ActiveSelf());
+    EXPECT_FALSE(Part<engine::Button>(*info, "_resume")->Owner().ActiveSelf());
     const std::vector<std::string> warnings = log.Messages(engine::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("the saved game is ignored"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find(GetParam().said), std::string::npos) << warnings[0];
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
     EXPECT_TRUE(SavedGameStore::Exists()) << "left for another version to read";
-    info->_btn->onClick.Invoke();
+    Part<engine::Button>(*info, "_btn")->onClick.Invoke();
     EXPECT_EQ(Find<GameingPanel>()->ChipValues().size(), 5u);
 }
 
@@ -381,12 +395,16 @@ TEST_F(GameInProgressTest, TheBoundsOfASavedGameAreThoseOfTheContainer) {
 
 TEST_F(GameInProgressTest, PlayBesideResumeStartsAFreshGameAndForgetsTheSavedOne) {
     NatureInfoPanel* info = LaunchWith(AGame());
-    EXPECT_LT(info->_btn->Owner().Layout()->AnchoredPosition().x, 0) << "beside RESUME";
-    info->_btn->onClick.Invoke();
+    EXPECT_LT(Part<engine::Button>(*info, "_btn")->Owner().Layout()->AnchoredPosition().x, 0)
+        << "beside RESUME";
+    Part<engine::Button>(*info, "_btn")->onClick.Invoke();
     EXPECT_FALSE(SavedGameStore::Exists());
     GameingPanel* play = Find<GameingPanel>();
     EXPECT_EQ(play->ChipValues().size(), 5u);
-    EXPECT_EQ(play->_top->_scoreText->_text->GetText(), "0");
+    EXPECT_EQ(Part<engine::Text>(
+                  *Part<TextAnimation>(*Part<GameingTop>(*play, "_top"), "_scoreText"), "_text")
+                  ->GetText(),
+              "0");
 }
 
 TEST_F(GameInProgressTest, ADropIsSavedAsItLeavesTheHandAndAgainAtRestAndGameOverForgetsIt) {
@@ -396,7 +414,7 @@ TEST_F(GameInProgressTest, ADropIsSavedAsItLeavesTheHandAndAgainAtRestAndGameOve
     const SavedGame beforeTheDrop = GameInProgress::Capture(*play);
     Drop();
     RunFrames(3);
-    ASSERT_FALSE(play->isReady);
+    ASSERT_FALSE(play->HoldsChip());
     const std::optional<SavedGame> dropped = SavedGameStore::Load();
     ASSERT_TRUE(dropped && dropped->held) << "saved with the chip still in the hand";
     EXPECT_EQ(dropped->held->value, beforeTheDrop.held->value);
@@ -420,7 +438,9 @@ TEST_F(GameInProgressTest, ADropIsSavedAsItLeavesTheHandAndAgainAtRestAndGameOve
     RunFrames(30);
     DropAndAwaitTheSave(*play, 6);
     ASSERT_TRUE(SavedGameStore::Exists());
-    play->hasContinued = true;
+    // The game's continue spent first, as a player spends it.
+    EventCenter::SendEvent(UIEvent::EventType::GameOver);
+    Part<engine::Button>(*Find<ContinuePanel>(), "_yesBtn")->onClick.Invoke();
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     EXPECT_FALSE(SavedGameStore::Exists());
     play->KeepGame();
@@ -462,7 +482,7 @@ TEST_F(GameInProgressTest, QuickPlayIsSavedThroughoutAndNeverWithAChipSunkIntoAn
     int saves = 0;
     float deepest = 0;
     // 2 s after the last drop.
-    for (int frame = 0; frame < 45 * kDrops + 120 && !play->isGameOver; ++frame) {
+    for (int frame = 0; frame < 45 * kDrops + 120 && !play->IsGameOver(); ++frame) {
         RunFrames(1);
         const std::string text =
             engine::Preferences::Store().GetString(SavedGameStore::SavedGameKey);
@@ -511,27 +531,30 @@ TEST_P(ContinuePanelEndingTest, LeavesTheSaveOfWhatComesAfter) {
 }
 
 void PressYes(GameingPanel&, ContinuePanel& panel) {
-    panel._yesBtn->onClick.Invoke();
+    Part<engine::Button>(panel, "_yesBtn")->onClick.Invoke();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , ContinuePanelEndingTest,
-    ::testing::Values(
-        Ending{"Yes", PressYes, true},
-        Ending{"No", [](GameingPanel&, ContinuePanel& panel) { panel._noBtn->onClick.Invoke(); },
-               false},
-        Ending{"CountdownRunsOut", [](GameingPanel&, ContinuePanel&) { RunFrames(11 * 60); },
-               false},
-        Ending{"NewGameOnceTheContinueIsSpent",
-               [](GameingPanel& play, ContinuePanel& panel) {
-                   PressYes(play, panel);
-                   EventCenter::SendEvent(UIEvent::EventType::GameOver);
-                   GameOverPanel* summary = Valtrane::UI::UIMgr::OpenPanel<GameOverPanel>();
-                   ASSERT_NE(summary, nullptr);
-                   EXPECT_FALSE(SavedGameStore::Exists()) << "the game has ended";
-                   summary->_newGameBtn->onClick.Invoke();
-               },
-               false}),
+    ::testing::Values(Ending{"Yes", PressYes, true},
+                      Ending{"No",
+                             [](GameingPanel&, ContinuePanel& panel) {
+                                 Part<engine::Button>(panel, "_noBtn")->onClick.Invoke();
+                             },
+                             false},
+                      Ending{"CountdownRunsOut",
+                             [](GameingPanel&, ContinuePanel&) { RunFrames(11 * 60); }, false},
+                      Ending{"NewGameOnceTheContinueIsSpent",
+                             [](GameingPanel& play, ContinuePanel& panel) {
+                                 PressYes(play, panel);
+                                 EventCenter::SendEvent(UIEvent::EventType::GameOver);
+                                 GameOverPanel* summary =
+                                     Valtrane::UI::UIMgr::OpenPanel<GameOverPanel>();
+                                 ASSERT_NE(summary, nullptr);
+                                 EXPECT_FALSE(SavedGameStore::Exists()) << "the game has ended";
+                                 Part<engine::Button>(*summary, "_newGameBtn")->onClick.Invoke();
+                             },
+                             false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameInProgressTest, AStillChipSunkIntoAnotherHasNotComeToRestUntilPushedOut) {
@@ -540,15 +563,15 @@ TEST_F(GameInProgressTest, AStillChipSunkIntoAnotherHasNotComeToRestUntilPushedO
     SavedGame game = AGame();
     game.chips = {{2, -200, -418, 0, 0, -7, 0, std::nullopt, 0},
                   {4, -126, -418, 0, 0, -7, 0, std::nullopt, 0}};
-    LaunchWith(game)->_resume->onClick.Invoke();
+    Part<engine::Button>(*LaunchWith(game), "_resume")->onClick.Invoke();
     GameingPanel* play = Find<GameingPanel>();
     ASSERT_NE(play, nullptr);
     RunFrames(1);
     const std::vector<const GameObjectItem*> chips = play->ContainerChips();
     ASSERT_EQ(chips.size(), 2u);
     for (const GameObjectItem* chip : chips) {
-        EXPECT_LT(glm::length(chip->_rigidbody->Velocity()), 1);
-        EXPECT_GT(chip->_rigidbody->DeepestOverlap(), 5);
+        EXPECT_LT(glm::length(chip->Body()->Velocity()), 1);
+        EXPECT_GT(chip->Body()->DeepestOverlap(), 5);
     }
     EXPECT_FALSE(GameInProgress::HasSettled(*play));
     int frames = 0;
@@ -557,23 +580,22 @@ TEST_F(GameInProgressTest, AStillChipSunkIntoAnotherHasNotComeToRestUntilPushedO
         ++frames;
     }
     EXPECT_TRUE(GameInProgress::HasSettled(*play));
-    EXPECT_NEAR(chips[1]->_rectTransform->AnchoredPosition().x -
-                    chips[0]->_rectTransform->AnchoredPosition().x,
-                85, 2)
+    EXPECT_NEAR(chips[1]->Rect()->AnchoredPosition().x - chips[0]->Rect()->AnchoredPosition().x, 85,
+                2)
         << "one chip's width apart";
 }
 
 TEST_F(GameInProgressTest, APanelInFrontAndTheAppLeavingSaveTheGame) {
     ASSERT_TRUE(engine::Platform::Start(true));
     GameingPanel* play = Play();
-    play->_setting->onClick.Invoke();
+    Part<engine::Button>(*play, "_setting")->onClick.Invoke();
     EXPECT_FALSE(SavedGameStore::Exists()) << "nothing to keep before the first drop";
     Valtrane::UI::UIMgr::CloseUI();
     RunFrames(1);
     PlayScript("1 down 360 900\n3 up 360 900\n");
     RunFrames(4);
-    ASSERT_FALSE(play->isReady);
-    play->_setting->onClick.Invoke();
+    ASSERT_FALSE(play->HoldsChip());
+    Part<engine::Button>(*play, "_setting")->onClick.Invoke();
     ASSERT_TRUE(SavedGameStore::Exists());
     EXPECT_FALSE(SavedGameStore::Load()->held) << "saved in the middle of the drop";
     SavedGameStore::Clear();

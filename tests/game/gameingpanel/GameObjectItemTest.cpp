@@ -24,6 +24,9 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -98,10 +101,10 @@ TEST_F(GameObjectItemTest, DroppedChipGrowsAndMergesAgainWhileItIsTheHitChip) {
     EXPECT_EQ(recycled, 2);
     EXPECT_FALSE(eight->Owner().ActiveSelf());
     EXPECT_FALSE(sixteen->Owner().ActiveSelf());
-    EXPECT_EQ(hit->chipValue, 32);
-    EXPECT_EQ(hit->_rectTransform->Width(), 100.0f);
-    EXPECT_EQ(hit->_icon->GetSprite()->Name(), "body_32");
-    EXPECT_EQ(hit->_valueText->GetText(), "32");
+    EXPECT_EQ(hit->ChipValue(), 32);
+    EXPECT_EQ(hit->Rect()->Width(), 100.0f);
+    EXPECT_EQ(Part<engine::UiImage>(*hit, "_icon")->GetSprite()->Name(), "body_32");
+    EXPECT_EQ(Part<engine::Text>(*hit, "_valueText")->GetText(), "32");
     EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 32);
     const PlayerRecord record = PlayerRecordStore::Load();
     EXPECT_EQ(record.totalMerges, 2);
@@ -114,13 +117,13 @@ TEST_F(GameObjectItemTest, TheBodyRollsAndTheNumberStaysUpright) {
     GameObjectItem* eight = Chip(k8, 30, kFloorTop + 95 + 80);
     RunFrames(40);
     const engine::Transform& body = eight->GetTransform();
-    const engine::Transform& number = eight->_valueText->GetTransform();
+    const engine::Transform& number = Part<engine::Text>(*eight, "_valueText")->GetTransform();
     EXPECT_GT(std::abs(glm::roll(body.Rotation())), 0.3f) << "the body has turned";
     EXPECT_NEAR(glm::roll(number.Rotation()), 0.0f, 1e-4f) << "the number has not";
     EXPECT_NEAR(number.Position().x, body.Position().x, 0.01f);
     EXPECT_NEAR(number.Position().y, body.Position().y, 0.01f);
-    EXPECT_EQ(eight->_icon->GetSprite()->Name(), "body_8");
-    EXPECT_EQ(eight->_valueText->GetText(), "8");
+    EXPECT_EQ(Part<engine::UiImage>(*eight, "_icon")->GetSprite()->Name(), "body_8");
+    EXPECT_EQ(Part<engine::Text>(*eight, "_valueText")->GetText(), "8");
 }
 
 TEST_F(GameObjectItemTest, AMergeShowsItsRewardRisingFromTheMergePointThenGone) {
@@ -139,14 +142,14 @@ TEST_F(GameObjectItemTest, AMergeShowsItsRewardRisingFromTheMergePointThenGone) 
     RewardPop& pop = *pops().front();
     const std::int32_t reward = GameData::GetInstance()->CurrentScore();
     ASSERT_GT(reward, 0);
-    EXPECT_EQ(pop._text->GetText(), "+" + std::to_string(reward));
+    EXPECT_EQ(Part<engine::Text>(pop, "_text")->GetText(), "+" + std::to_string(reward));
     const Vec3 start = pop.GetTransform().Position();
-    EXPECT_NEAR(start.x, hit->betweenPos.x, 0.01f);
-    EXPECT_NEAR(start.y, hit->betweenPos.y, 0.01f);
+    EXPECT_NEAR(start.x, hit->MergePoint().x, 0.01f);
+    EXPECT_NEAR(start.y, hit->MergePoint().y, 0.01f);
     RunFrames(30);
     ASSERT_EQ(pops().size(), 1u);
     EXPECT_GT(pop.GetTransform().Position().y, start.y + 30) << "it rises";
-    EXPECT_LT(pop._text->GetColor().a, 1.0f) << "and fades";
+    EXPECT_LT(Part<engine::Text>(pop, "_text")->GetColor().a, 1.0f) << "and fades";
     RunFrames(30);
     EXPECT_TRUE(pops().empty()) << "then it is gone";
 }
@@ -158,18 +161,18 @@ TEST_F(GameObjectItemTest, AChainFromOneDropShowsOneLabelThatGrowsWithIt) {
     RunFrames(10);
     hit->SprayItem(-350);
     std::vector<RewardPop*> shown;
-    for (int frame = 0; frame < 60 && hit->chipValue != 32; ++frame) {
+    for (int frame = 0; frame < 60 && hit->ChipValue() != 32; ++frame) {
         RunFrames(1);
         for (std::size_t i = 0; i < content->ChildCount(); ++i)
             if (auto* pop = content->Child(i)->GetComponent<RewardPop>();
                 pop && std::find(shown.begin(), shown.end(), pop) == shown.end())
                 shown.push_back(pop);
     }
-    ASSERT_EQ(hit->chipValue, 32);
+    ASSERT_EQ(hit->ChipValue(), 32);
     ASSERT_EQ(shown.size(), 1u) << "one label for the chain, not one per merge";
     const std::string total = std::to_string(GameData::GetInstance()->CurrentScore());
-    EXPECT_EQ(shown[0]->_text->GetText(), "CHAIN x2 +" + total);
-    EXPECT_NEAR(shown[0]->GetTransform().Position().x, hit->betweenPos.x, 0.01f)
+    EXPECT_EQ(Part<engine::Text>(*shown[0], "_text")->GetText(), "CHAIN x2 +" + total);
+    EXPECT_NEAR(shown[0]->GetTransform().Position().x, hit->MergePoint().x, 0.01f)
         << "over the last merge";
 }
 
@@ -190,7 +193,7 @@ TEST_F(GameObjectItemTest, MergeEffectsGoBackToTheirPoolsAndStartOverAtTheNextMe
         Resting(k8, x);
         GameObjectItem* hit = Chip(k8, x, kFloorTop + 45 + 95, true);
         hit->SprayItem(-350);
-        for (int frame = 0; frame < 30 && hit->chipValue == 8; ++frame) RunFrames(1);
+        for (int frame = 0; frame < 30 && hit->ChipValue() == 8; ++frame) RunFrames(1);
         return hit;
     };
     merge(-200);
@@ -207,14 +210,14 @@ TEST_F(GameObjectItemTest, MergeEffectsGoBackToTheirPoolsAndStartOverAtTheNextMe
     EXPECT_EQ(content->Child(count - 1), first[1]);
     for (SceneObject* effect : first) {
         EXPECT_TRUE(effect->ActiveSelf());
-        EXPECT_NEAR(effect->GetTransform().Position().x, hit->betweenPos.x, 0.01f);
+        EXPECT_NEAR(effect->GetTransform().Position().x, hit->MergePoint().x, 0.01f);
     }
     RewardPop* pop = first[0]->GetComponent<RewardPop>();
     if (!pop) pop = first[1]->GetComponent<RewardPop>();
     ASSERT_NE(pop, nullptr);
-    EXPECT_EQ(pop->_text->GetText(),
+    EXPECT_EQ(Part<engine::Text>(*pop, "_text")->GetText(),
               "+" + std::to_string(GameData::GetInstance()->CurrentScore() - scoreBefore));
-    EXPECT_EQ(pop->_text->GetColor().a, 1.0f) << "shown again in full";
+    EXPECT_EQ(Part<engine::Text>(*pop, "_text")->GetColor().a, 1.0f) << "shown again in full";
     SceneObject* burst = first[0] == &pop->Owner() ? first[1] : first[0];
     ASSERT_EQ(burst->ChildCount(), 15u);
     EXPECT_LT(burst->Child(0)->GetTransform().LocalScale().x, 0.6f) << "the ring grows again";
@@ -254,8 +257,8 @@ TEST_F(GameObjectItemTest, ARestingChipNoLongerAbsorbs) {
     other->Owner().GetTransform().SetPosition({200 - 90, kFloorTop + 45, 0});
     RunFrames(30);
     EXPECT_EQ(recycled, 0);
-    EXPECT_EQ(dropped->chipValue, 8);
-    EXPECT_EQ(other->chipValue, 8);
+    EXPECT_EQ(dropped->ChipValue(), 8);
+    EXPECT_EQ(other->ChipValue(), 8);
 }
 
 TEST_F(GameObjectItemTest, AChipTakenBackSoonAfterItsDropIsNotRetaggedInItsNextLife) {
@@ -281,7 +284,7 @@ TEST_F(GameObjectItemTest, AChipGivenTheHitRoleAgainAbsorbsWhatItTouches) {
     RunFrames(2);
     EXPECT_EQ(recycled, 1);
     EXPECT_FALSE(eight->Owner().ActiveSelf());
-    EXPECT_EQ(hit->chipValue, 16);
+    EXPECT_EQ(hit->ChipValue(), 16);
 }
 
 // The container's walls as the play panel's template has them: inner faces at -300 and 300,
@@ -338,7 +341,7 @@ TEST_F(HeldChipTest, SweepingOverARestingChipByTheWallMovesItNotAndAbsorbsItOnly
         Sweep(held, -250, 250, resting);
         EXPECT_EQ(recycled - before, c.absorbed ? 1 : 0);
         if (c.absorbed) {
-            EXPECT_EQ(held->chipValue, 32);
+            EXPECT_EQ(held->ChipValue(), 32);
         } else {
             EXPECT_NEAR(leftmost, start, 1) << "the held chip pushed it";
             EXPECT_NEAR(resting->GetTransform().Position().x, start, 1);
@@ -375,7 +378,7 @@ TEST_F(GameObjectItemTest, TwoTopChipsMergeIntoOneThatStaysTheTopValue) {
     hit->SprayItem(-350);
     RunFrames(40);
     EXPECT_EQ(recycled, 1);
-    EXPECT_EQ(hit->chipValue, 1024);
+    EXPECT_EQ(hit->ChipValue(), 1024);
     EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 1024);
     EXPECT_EQ(PlayerRecordStore::Load().totalMerges, 1);
     EXPECT_EQ(PlayerRecordStore::Load().highestChip, 1024);
@@ -386,13 +389,13 @@ TEST_F(GameObjectItemTest, TwoTopChipsMergeIntoOneThatStaysTheTopValue) {
 TEST_F(GameObjectItemTest, AValueOutOfTheChipTableAbsorbsKeepsItsValueAndIsNamed) {
     GameObjectItem* resting = Resting(k8, 0);
     GameObjectItem* hit = Chip(k8, 0, kFloorTop + 90 + 80, true);
-    resting->chipValue = hit->chipValue = 3;
+    for (GameObjectItem* chip : {resting, hit}) testing_support::SetField(*chip, "chipValue", 3);
     engine::LogCapture log;
     hit->SprayItem(-350);
     RunFrames(40);
     EXPECT_EQ(recycled, 1);
-    EXPECT_EQ(hit->chipValue, 3);
-    EXPECT_EQ(hit->_rectTransform->Width(), 90.0f);
+    EXPECT_EQ(hit->ChipValue(), 3);
+    EXPECT_EQ(hit->Rect()->Width(), 90.0f);
     EXPECT_EQ(GameData::GetInstance()->TotalChipValue(), 2) << "the last merged value stays";
     EXPECT_EQ(log.CountStartingWith(engine::LogLevel::Error, "GameObjectItem: chip value 3"), 1u);
 }
@@ -404,7 +407,7 @@ TEST_F(GameObjectItemTest, AChipTouchingTwoEqualChipsAbsorbsOnlyOne) {
     hit->SprayItem(-350);
     RunFrames(40);
     EXPECT_EQ(recycled, 1);
-    EXPECT_EQ(hit->chipValue, 16);
+    EXPECT_EQ(hit->ChipValue(), 16);
     EXPECT_NE(left->Owner().ActiveSelf(), right->Owner().ActiveSelf())
         << "exactly one of them went";
     EXPECT_EQ(ActiveChips(), 2) << "nothing vanishes without a merge";
@@ -413,7 +416,7 @@ TEST_F(GameObjectItemTest, AChipTouchingTwoEqualChipsAbsorbsOnlyOne) {
 TEST_F(GameObjectItemTest, RestingOnTheDeadLineEndsTheGameAfterOneAndAQuarterSeconds) {
     Static("deadline", {0, 0, 0}, {600, 20, 100}, true, "DeadLine");
     GameObjectItem* chip = Chip(k8, 0, 0);
-    chip->_rigidbody->SetUseGravity(false);
+    chip->Body()->SetUseGravity(false);
     RunFrames(72);  // 1.2 s
     EXPECT_EQ(gameOvers, 0);
     RunFrames(6);
@@ -423,7 +426,7 @@ TEST_F(GameObjectItemTest, RestingOnTheDeadLineEndsTheGameAfterOneAndAQuarterSec
 TEST_F(GameObjectItemTest, LeavingTheDeadLineAndComingBackStartsFromZero) {
     Static("deadline", {0, 0, 0}, {600, 20, 100}, true, "DeadLine");
     GameObjectItem* chip = Chip(k8, 0, 0);
-    chip->_rigidbody->SetUseGravity(false);
+    chip->Body()->SetUseGravity(false);
     RunFrames(60);
     chip->Owner().GetTransform().SetPosition({0, 200, 0});
     RunFrames(30);
@@ -437,8 +440,8 @@ TEST_F(GameObjectItemTest, LeavingTheDeadLineAndComingBackStartsFromZero) {
 // A chip held on the line without gravity, as if it rested there.
 GameObjectItem* OnTheLine(GameObjectItem* chip) {
     chip->Owner().GetTransform().SetPosition({0, 0, 0});
-    chip->_rigidbody->SetUseGravity(false);
-    chip->_rigidbody->SetVelocity({0, 0, 0});
+    chip->Body()->SetUseGravity(false);
+    chip->Body()->SetVelocity({0, 0, 0});
     return chip;
 }
 
@@ -462,7 +465,7 @@ TEST_F(GameObjectItemTest, AChipFromThePoolStartsWithItsDeadLineClockAtZero) {
 TEST_F(GameObjectItemTest, ADroppedChipCountsOnTheLineFromItsFirstMomentAtRest) {
     Static("deadline", {0, 0, 0}, {600, 20, 100}, true, "DeadLine");
     GameObjectItem* hit = Chip(k8, 0, 0, true);
-    hit->deadTime = 45;  // time carried from anywhere counts for nothing once it rests
+    hit->ResumeDeadTime(45);  // time carried from anywhere counts for nothing once it rests
     hit->SprayItem(0);
     OnTheLine(hit);
     RunFrames(96);  // past the 1500 ms of a dropped chip
@@ -478,13 +481,14 @@ TEST_F(GameObjectItemTest, ALingeringChipTurnsRedTheLinePulsesAndTheWarningSound
     auto* deadLine = line->AddComponent<DeadLine>();
     SceneObject* glowObject = SceneObject::Create("glow");
     glowObject->SetParent(line, false);
-    deadLine->_glow = glowObject->AddComponent<engine::UiImage>();
+    glowObject->AddComponent<engine::UiImage>();
+    testing_support::SetField(*deadLine, "_glow", "glow");
     SceneObject* solid = SceneObject::Create("solid", line);
     solid->SetActive(false);
-    deadLine->_solid = solid;
+    testing_support::SetField(*deadLine, "_solid", "solid");
     // A teal chip: a tint alone would only have darkened it.
     GameObjectItem* chip = OnTheLine(Chip(k2, 0, 0));
-    engine::UiImage* warning = chip->_warning.Get();
+    engine::UiImage* warning = Part<engine::UiImage>(*chip, "_warning");
     ASSERT_NE(warning, nullptr);
     EXPECT_FALSE(warning->Owner().ActiveSelf()) << "no red off the line";
     const std::size_t sounds = engine::Audio::OneShotCount();
@@ -494,7 +498,8 @@ TEST_F(GameObjectItemTest, ALingeringChipTurnsRedTheLinePulsesAndTheWarningSound
     EXPECT_GT(early.r, 2 * early.g);
     EXPECT_GT(early.r, 2 * early.b);
     EXPECT_GT(early.a, 0);
-    EXPECT_EQ(chip->_icon->GetColor(), (engine::Color{1, 1, 1, 1})) << "the body as it is";
+    EXPECT_EQ(Part<engine::UiImage>(*chip, "_icon")->GetColor(), (engine::Color{1, 1, 1, 1}))
+        << "the body as it is";
     EXPECT_TRUE(glowObject->ActiveSelf());
     EXPECT_EQ(engine::Audio::OneShotCount(), sounds) << "not yet: it may only be passing";
     // Shapes that read without colour: the line solid, a ring round the chip that pulses.
@@ -508,7 +513,7 @@ TEST_F(GameObjectItemTest, ALingeringChipTurnsRedTheLinePulsesAndTheWarningSound
     float smallestRing = 10, largestRing = 0;
     for (int i = 0; i < 60; ++i) {  // up to 1.1 s
         RunFrames(1);
-        const float glow = deadLine->_glow->GetColor().a;
+        const float glow = Part<engine::UiImage>(*deadLine, "_glow")->GetColor().a;
         brightest = std::max(brightest, glow);
         if (glow > last && i > 0) ++pulsesRising;
         last = glow;
@@ -539,14 +544,14 @@ TEST_F(GameObjectItemTest, AimStepsTwoThirdsAtSixtyFramesAndKeepsInsideTheRange)
     GameObjectItem* chip = Chip(4, 0, 300, true);  // a 32: 100 wide
     RunFrames(1);
     chip->SetPosition(90, *range);
-    EXPECT_NEAR(chip->_rectTransform->AnchoredPosition().x, 60, 0.5f);
+    EXPECT_NEAR(chip->Rect()->AnchoredPosition().x, 60, 0.5f);
     for (int i = 0; i < 10; ++i) chip->SetPosition(1000, *range);
-    EXPECT_FLOAT_EQ(chip->_rectTransform->AnchoredPosition().x, 250);
+    EXPECT_FLOAT_EQ(chip->Rect()->AnchoredPosition().x, 250);
     for (int i = 0; i < 10; ++i) chip->SetPosition(-1000, *range);
-    EXPECT_FLOAT_EQ(chip->_rectTransform->AnchoredPosition().x, -250);
+    EXPECT_FLOAT_EQ(chip->Rect()->AnchoredPosition().x, -250);
     RunFrames(1, 0.5f);  // a long stall, counted as the longest frame, lands on the target
     chip->SetPosition(10, *range);
-    EXPECT_NEAR(chip->positionX, 10, 0.01f);
+    EXPECT_NEAR(chip->AimX(), 10, 0.01f);
 }
 
 TEST_F(GameObjectItemTest, AimCoversTheSameWayInTheSameTimeAtAnyFrameRate) {
@@ -557,14 +562,14 @@ TEST_F(GameObjectItemTest, AimCoversTheSameWayInTheSameTimeAtAnyFrameRate) {
     // 50 ms of aiming at 90: three frames of two thirds each at 60 Hz.
     const float expected = 90 * (1 - 1.0f / 27);
     for (int hz : {20, 60, 120, 144, 240}) {
-        chip->_rectTransform->SetAnchoredPosition({0, 300});
+        chip->Rect()->SetAnchoredPosition({0, 300});
         const int frames = hz / 20;
         const float frame = 0.05f / static_cast<float>(frames);
         for (int i = 0; i < frames; ++i) {
             RunFrames(1, frame);
             chip->SetPosition(90, *range);
         }
-        EXPECT_NEAR(chip->positionX, expected, 0.05f) << hz << " Hz";
+        EXPECT_NEAR(chip->AimX(), expected, 0.05f) << hz << " Hz";
     }
 }
 

@@ -15,6 +15,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -37,9 +40,14 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 class HudTest : public testing_support::PlayTest {
 protected:
-    GameingTop& Top() { return *play->_top; }
-    std::string ScoreText() { return Top()._scoreText->_text->GetText(); }
-    std::string BestText() { return Top()._bestScoreText->_text->GetText(); }
+    GameingTop& Top() { return *Part<GameingTop>(*play, "_top"); }
+    std::string ScoreText() {
+        return Part<engine::Text>(*Part<TextAnimation>(Top(), "_scoreText"), "_text")->GetText();
+    }
+    std::string BestText() {
+        return Part<engine::Text>(*Part<TextAnimation>(Top(), "_bestScoreText"), "_text")
+            ->GetText();
+    }
     GameingPanel* play = nullptr;
 };
 
@@ -49,9 +57,11 @@ TEST_F(HudTest, NatureModeStartsAtZeroWithTheStoredBestAndTheChipOfTwo) {
     RunFrames(30);  // the goal icon has shrunk and grown back
     EXPECT_EQ(ScoreText(), "0");
     EXPECT_EQ(BestText(), "123");
-    EXPECT_EQ(Top()._goalText->GetText(), "+0");
-    EXPECT_EQ(Top()._goalIcon->GetSprite()->Name(), "2");
-    EXPECT_FLOAT_EQ(Top()._goalIconRect->Owner().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(Part<engine::Text>(Top(), "_goalText")->GetText(), "+0");
+    EXPECT_EQ(Part<engine::UiImage>(Top(), "_goalIcon")->GetSprite()->Name(), "2");
+    EXPECT_FLOAT_EQ(
+        Part<engine::LayoutRect>(Top(), "_goalIconRect")->Owner().GetTransform().LocalScale().x,
+        1.0f);
 }
 
 TEST_F(HudTest, CountsOverlapAndEndOnTheLastScore) {
@@ -67,7 +77,7 @@ TEST_F(HudTest, CountsOverlapAndEndOnTheLastScore) {
 TEST_F(HudTest, PassingTheBestOfEarlierGamesShowsTheBannerOnceWithItsSound) {
     engine::Preferences::Store().SetInt("BestScoreKey", 10);
     play = Play();
-    engine::SceneObject& banner = *Top()._newBest;
+    engine::SceneObject& banner = *Part<engine::SceneObject>(Top(), "_newBest");
     EXPECT_FALSE(banner.ActiveSelf());
     const auto newSounds = [] {
         const std::vector<std::string> playing = engine::Audio::PlayingOneShots();
@@ -95,16 +105,16 @@ TEST_F(HudTest, PassingTheBestOfEarlierGamesShowsTheBannerOnceWithItsSound) {
 TEST_F(HudTest, TheNewBestBannerNeverCoversTheHeldChip) {
     engine::Preferences::Store().SetInt("BestScoreKey", 10);
     play = Play();
-    GameObjectItem& held = *play->_hitItem;
+    GameObjectItem& held = *play->HitChip();
     // The largest chip, held at either side of its range and in the middle.
     held.InitGameItem(static_cast<std::int32_t>(GameData::GetInstance()->itemRadii.size()) - 1,
                       false, "HitObjectItem");
     Util::GetInstance()->NatureScore(11);
     RunFrames(30);  // the banner at its full size
-    const engine::Rect banner = WorldRect(*Top()._newBest);
-    const float range = play->_contentColliderRange->Width() / 2;
+    const engine::Rect banner = WorldRect(*Part<engine::SceneObject>(Top(), "_newBest"));
+    const float range = play->AimRange()->Width() / 2;
     for (float x : {-range, 0.0f, range}) {
-        held._rectTransform->SetAnchoredPosition({x, held._rectTransform->AnchoredPosition().y});
+        held.Rect()->SetAnchoredPosition({x, held.Rect()->AnchoredPosition().y});
         EXPECT_FALSE(Overlap(banner, WorldRect(held.Owner()))) << x;
     }
 }
@@ -113,7 +123,7 @@ TEST_F(HudTest, AFirstGameSetsItsBestWithoutABanner) {
     play = Play();
     Util::GetInstance()->NatureScore(4);
     EXPECT_EQ(GameData::GetInstance()->BestScore(), 4);
-    EXPECT_FALSE(Top()._newBest->ActiveSelf());
+    EXPECT_FALSE(Part<engine::SceneObject>(Top(), "_newBest")->ActiveSelf());
 }
 
 TEST_F(HudTest, TheGoalIconEndsWithTheSpriteOfTheLastGoal) {
@@ -122,8 +132,10 @@ TEST_F(HudTest, TheGoalIconEndsWithTheSpriteOfTheLastGoal) {
     RunFrames(6);
     Util::GetInstance()->SetGoalChip(64);
     RunFrames(40);
-    EXPECT_EQ(Top()._goalIcon->GetSprite()->Name(), "64");
-    EXPECT_FLOAT_EQ(Top()._goalIconRect->Owner().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(Part<engine::UiImage>(Top(), "_goalIcon")->GetSprite()->Name(), "64");
+    EXPECT_FLOAT_EQ(
+        Part<engine::LayoutRect>(Top(), "_goalIconRect")->Owner().GetTransform().LocalScale().x,
+        1.0f);
 }
 
 // The reward reads as the goal's: centred under its ring, within the bar's rim and clear of
@@ -132,13 +144,14 @@ TEST_F(HudTest, TheGoalRewardSitsUnderTheGoalRingInsideTheBar) {
     constexpr float kBarRim = 8;
     play = Play();
     const engine::SceneObject& top = Top().Owner();
-    const engine::Rect reward = WorldRect(Top()._goalText->Owner());
+    const engine::Rect reward = WorldRect(Part<engine::Text>(Top(), "_goalText")->Owner());
     const engine::Rect ring = WorldRect(*top.FindChild("GoalSlot"));
     const engine::Rect bar = WorldRect(*top.FindChild("Bar"));
     EXPECT_NEAR(reward.x + reward.width / 2, ring.x + ring.width / 2, 0.5f);
     EXPECT_LE(reward.y + reward.height, ring.y) << "under the ring";
     EXPECT_GE(reward.y, bar.y + kBarRim) << "above the bar's lower rim";
-    EXPECT_GE(reward.height, static_cast<float>(Top()._goalText->FontSize())) << "readable";
+    EXPECT_GE(reward.height, static_cast<float>(Part<engine::Text>(Top(), "_goalText")->FontSize()))
+        << "readable";
     for (const char* other : {"Natrue/ScoreLabel", "Natrue/Score", "Natrue/BestLabel",
                               "Natrue/Best", "GoalIcon", "GoalLabel", "Next", "Setting"})
         EXPECT_FALSE(Overlap(reward, WorldRect(*top.FindChild(other)))) << other;
@@ -164,7 +177,7 @@ TEST_F(HudTest, TheGoalIsNamedOverItsRingAndItsRewardReadsAsPoints) {
     const std::int32_t reward =
         ConfigData::GetInstance()->instanceData().configData.at(64).goalMin / 100;
     Util::GetInstance()->GetChip(64);
-    EXPECT_EQ(Top()._goalText->GetText(), "+" + std::to_string(reward));
+    EXPECT_EQ(Part<engine::Text>(Top(), "_goalText")->GetText(), "+" + std::to_string(reward));
 }
 
 TEST_F(HudTest, OutsideNatureModeScoresAreNotListenedTo) {
@@ -175,17 +188,18 @@ TEST_F(HudTest, OutsideNatureModeScoresAreNotListenedTo) {
     EventCenter::SendEvent(EventType::NatureScore, 50);
     RunFrames(30);
     EXPECT_EQ(ScoreText(), before);
-    EXPECT_FALSE(Top()._natrue->ActiveSelf());
-    EXPECT_TRUE(Top()._notNatrue->ActiveSelf());
+    EXPECT_FALSE(Part<engine::SceneObject>(Top(), "_natrue")->ActiveSelf());
+    EXPECT_TRUE(Part<engine::SceneObject>(Top(), "_notNatrue")->ActiveSelf());
 }
 
 TEST_F(HudTest, BottomButtonsDoNothing) {
     engine::Preferences::Store().SetString("IsNatureKey", "n");
     Launch();
     play = Find<GameingPanel>();
-    GameingBottom& bottom = *play->_bottom;
+    GameingBottom& bottom = *Part<GameingBottom>(*play, "_bottom");
     for (auto* button :
-         {bottom._wild.Get(), bottom._amazon.Get(), bottom._paypal.Get(), bottom._phone.Get()}) {
+         {Part<engine::Button>(bottom, "_wild"), Part<engine::Button>(bottom, "_amazon"),
+          Part<engine::Button>(bottom, "_paypal"), Part<engine::Button>(bottom, "_phone")}) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->onClick.ListenerCount(), 1u);
         button->onClick.Invoke();

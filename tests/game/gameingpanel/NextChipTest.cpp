@@ -7,6 +7,9 @@
 #include "Valtrane/Framework/Event/EventCenter.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -27,8 +30,12 @@ protected:
         WriteGoalTable(kTable);
         play = Play();
     }
-    std::int32_t Held() { return play->_hitItem->chipValue; }
-    std::string Shown() { return play->_top->_nextIcon->GetSprite()->Name(); }
+    std::int32_t Held() { return play->HitChip()->ChipValue(); }
+    std::string Shown() {
+        return Part<engine::UiImage>(*Part<GameingTop>(*play, "_top"), "_nextIcon")
+            ->GetSprite()
+            ->Name();
+    }
     // The next hit chip, as after a drop has settled.
     void NextHitChip() {
         play->isReady = false;

@@ -14,6 +14,9 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/Text.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -26,9 +29,9 @@ protected:
         PlayTest::SetUp();
         play = Play();
         ASSERT_NE(play, nullptr);
-        held = play->_hitItem.Get();
+        held = play->HitChip();
         ASSERT_NE(held, nullptr);
-        heldIndex = IndexOf(held->chipValue);
+        heldIndex = IndexOf(held->ChipValue());
     }
     static int IndexOf(std::int32_t value) {
         const auto& radii = GameData::GetInstance()->itemRadii;
@@ -39,7 +42,7 @@ protected:
     // A chip of the table step `index` at (x, y) in the world, tagged as resting; without
     // gravity it stays put.
     GameObjectItem& RestingAt(int index, float x, float y, bool falls = false) {
-        engine::SceneObject* chip = play->gameObjectItemPool->GetObject();
+        engine::SceneObject* chip = play->ChipPool()->GetObject();
         chip->GetTransform().SetPosition({x, y, 0});
         auto* item = chip->GetComponent<GameObjectItem>();
         item->InitGameItem(index, falls, "GameObjectItem");
@@ -53,20 +56,20 @@ protected:
         RunFrames(2);
     }
     engine::Vec3 HeldAt() const { return held->GetTransform().Position(); }
-    bool GuideLit() const { return play->_guide->AtTwin(); }
+    bool GuideLit() const { return Part<DropGuide>(*play, "_guide")->AtTwin(); }
     GameingPanel* play = nullptr;
     GameObjectItem* held = nullptr;
     int heldIndex = 0;
 };
 
 TEST_F(PlayCuesTest, TheFirstGameTellsTheRuleUntilItsFirstMergeAndTheStoreRemembers) {
-    engine::SceneObject& hint = play->_hint->Owner();
+    engine::SceneObject& hint = Part<MergeHint>(*play, "_hint")->Owner();
     EXPECT_TRUE(hint.ActiveSelf());
     EXPECT_EQ(hint.GetComponent<engine::Text>()->GetText(), "Drop a chip onto its twin to merge");
     // Held, the hit chip absorbs a twin it overlaps.
     RestingAt(heldIndex, HeldAt().x, HeldAt().y, true);
     RunFrames(3);
-    ASSERT_EQ(held->chipValue, GameData::GetInstance()->itemRadii[heldIndex + 1].chipValue);
+    ASSERT_EQ(held->ChipValue(), GameData::GetInstance()->itemRadii[heldIndex + 1].chipValue);
     EXPECT_FALSE(hint.ActiveSelf()) << "gone at the first merge";
     EXPECT_TRUE(GameData::GetInstance()->MergeLearned());
     play->NewGame();
@@ -79,8 +82,9 @@ TEST_F(PlayCuesTest, TheLoadingTipTellsTheSameRule) {
     bool found = false;
     const auto search = [&](const engine::SceneObject& object, auto& self) -> void {
         if (const auto* text = object.GetComponent<engine::Text>())
-            found =
-                found || text->GetText() == play->_hint->GetComponent<engine::Text>()->GetText();
+            found = found ||
+                    text->GetText() ==
+                        Part<MergeHint>(*play, "_hint")->GetComponent<engine::Text>()->GetText();
         for (std::size_t i = 0; i < object.ChildCount(); ++i) self(*object.Child(i), self);
     };
     search(*launch->Root(), search);
@@ -96,7 +100,8 @@ TEST_F(PlayCuesTest, TheGuideLightsOnlyOverATwinThatIsTheFirstChipUnderIt) {
     RunFrames(1);
     EXPECT_TRUE(GuideLit()) << "its twin under it";
     const engine::Vec3 plainScale{1, 1, 1};
-    EXPECT_NE(play->_guide->GetTransform().LocalScale(), plainScale) << "wider, not only brighter";
+    EXPECT_NE(Part<DropGuide>(*play, "_guide")->GetTransform().LocalScale(), plainScale)
+        << "wider, not only brighter";
     GameObjectItem& other = RestingAt((heldIndex + 1) % 5, x - 10, below + 120);
     RunFrames(1);
     EXPECT_FALSE(GuideLit()) << "another chip lies between";
@@ -106,16 +111,17 @@ TEST_F(PlayCuesTest, TheGuideLightsOnlyOverATwinThatIsTheFirstChipUnderIt) {
     twin.Owner().GetTransform().SetPosition({x + 150, below, 0});
     RunFrames(1);
     EXPECT_FALSE(GuideLit()) << "a twin beside the guide is not under it";
-    EXPECT_EQ(play->_guide->GetTransform().LocalScale(), plainScale);
+    EXPECT_EQ(Part<DropGuide>(*play, "_guide")->GetTransform().LocalScale(), plainScale);
 }
 
 TEST_F(PlayCuesTest, TheDeadLineShowsItselfOnceThePileIsWithinAChipOfIt) {
     NoTwinInThePile();
-    const engine::SceneObject& line = *play->_deadLine;
-    const engine::SceneObject& glow = line.GetComponent<DeadLine>()->_glow->Owner();
+    const engine::SceneObject& line = *Part<engine::SceneObject>(*play, "_deadLine");
+    const engine::SceneObject& glow =
+        Part<engine::UiImage>(*line.GetComponent<DeadLine>(), "_glow")->Owner();
     EXPECT_FALSE(glow.ActiveSelf()) << "a low pile";
     const float lineBottom = line.GetTransform().Position().y - line.Layout()->Height() / 2;
-    const float chip = held->_rectTransform->Height();
+    const float chip = held->Rect()->Height();
     const int index = (heldIndex + 1) % 5;
     const float radius = GameData::GetInstance()->itemRadii[index].size / 2;
     GameObjectItem& top = RestingAt(index, -200, lineBottom - chip - radius - 5);
@@ -127,11 +133,14 @@ TEST_F(PlayCuesTest, TheDeadLineShowsItselfOnceThePileIsWithinAChipOfIt) {
     float strongest = 0;
     for (int frame = 0; frame < 120; ++frame) {
         RunFrames(1);
-        strongest = std::max(strongest, line.GetComponent<DeadLine>()->_glow->GetColor().a);
+        strongest =
+            std::max(strongest,
+                     Part<engine::UiImage>(*line.GetComponent<DeadLine>(), "_glow")->GetColor().a);
     }
     EXPECT_GT(strongest, 0.2f);
     EXPECT_LT(strongest, 0.8f) << "gently: it is not yet the lingering warning";
-    EXPECT_FALSE(line.GetComponent<DeadLine>()->_solid->ActiveSelf()) << "still dashed";
+    EXPECT_FALSE(Part<engine::SceneObject>(*line.GetComponent<DeadLine>(), "_solid")->ActiveSelf())
+        << "still dashed";
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "engine/render/Display.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -42,7 +45,7 @@ protected:
         ASSERT_TRUE(script) << error;
         engine::Input::PlayScript(std::move(*script));
     }
-    float HitX() { return play->_hitItem->_rectTransform->AnchoredPosition().x; }
+    float HitX() { return play->HitChip()->Rect()->AnchoredPosition().x; }
     void Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
         SDL_Event event{};
         event.type = type;
@@ -85,7 +88,8 @@ class ScreenMappingTest : public TouchControlTest, public ::testing::WithParamIn
 TEST_P(ScreenMappingTest, ScreenXMapsToTheContainersLayoutX) {
     const Mapping c = GetParam();
     Open(c.width, 1920);
-    play->_contentColliderRange->SetSizeDelta({4000, 10});  // no clamp here
+    Part<engine::LayoutRect>(*play, "_contentColliderRange")
+        ->SetSizeDelta({4000, 10});  // no clamp here
     Script("1 down " + std::to_string(static_cast<int>(c.x)) + " 1100\n");
     RunFrames(2, kLongFrame);
     EXPECT_NEAR(HitX(), c.layoutX, 0.01f);
@@ -104,20 +108,21 @@ TEST_F(TouchControlTest, AMovingTouchAimsAndTheReleaseDrops) {
     Script("1 down 360 900\n2 move 500 900\n3 move 600 900\n4 up 600 900\n");
     RunFrames(3, kLongFrame);
     EXPECT_NEAR(HitX(), 240, 0.01f) << "following the finger, inside the walls";
-    GameObjectItem* dropped = play->_hitItem.Get();
+    GameObjectItem* dropped = play->HitChip();
     RunFrames(1);
-    EXPECT_FALSE(play->isReady);
-    EXPECT_FALSE(play->_line->Owner().ActiveSelf()) << "the aim line hides from the drop";
+    EXPECT_FALSE(play->HoldsChip());
+    EXPECT_FALSE(Part<engine::LayoutRect>(*play, "_line")->Owner().ActiveSelf())
+        << "the aim line hides from the drop";
     // Touches are not read until the next hit chip: this drag moves nothing.
     Script("1 down 100 900\n5 move 150 900\n");
     RunFrames(20);  // 0.33 s
-    EXPECT_FALSE(play->isReady);
+    EXPECT_FALSE(play->HoldsChip());
     RunFrames(13);  // 0.55 s after the release
-    EXPECT_FALSE(play->isReady);
+    EXPECT_FALSE(play->HoldsChip());
     RunFrames(6);  // 0.65 s
-    EXPECT_TRUE(play->isReady);
-    EXPECT_NE(play->_hitItem.Get(), dropped);
-    EXPECT_TRUE(play->_line->Owner().ActiveSelf());
+    EXPECT_TRUE(play->HoldsChip());
+    EXPECT_NE(play->HitChip(), dropped);
+    EXPECT_TRUE(Part<engine::LayoutRect>(*play, "_line")->Owner().ActiveSelf());
 }
 
 struct StillFinger {
@@ -135,10 +140,10 @@ TEST_P(StillFingerTest, TheChipDropsUnderAFingerThatStopped) {
     Script("1 down 360 900\n2 move 500 900\n" + std::to_string(3 + c.heldFrames) + " up 500 900\n");
     const float frame = 1.0f / static_cast<float>(c.hz);
     RunFrames(2 + c.heldFrames, frame);
-    GameObjectItem* held = play->_hitItem.Get();
+    GameObjectItem* held = play->HitChip();
     RunFrames(1, frame);
-    ASSERT_FALSE(play->isReady) << "released";
-    EXPECT_NEAR(held->_rectTransform->AnchoredPosition().x, 140, 2.0f);
+    ASSERT_FALSE(play->HoldsChip()) << "released";
+    EXPECT_NEAR(held->Rect()->AnchoredPosition().x, 140, 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, StillFingerTest,
@@ -157,7 +162,7 @@ TEST_F(TouchControlTest, TwoFingersAimNothingUntilOneIsLifted) {
     EXPECT_FLOAT_EQ(HitX(), start);
     Finger(SDL_FINGERUP, 2, 0.9f, 0.7f);
     RunFrames(2, kLongFrame);
-    EXPECT_TRUE(play->isReady) << "a lifted second finger drops nothing";
+    EXPECT_TRUE(play->HoldsChip()) << "a lifted second finger drops nothing";
 }
 
 // A browser's player: PLAY clicked with the mouse, then a chip dragged and dropped by a finger
@@ -183,7 +188,8 @@ TEST_P(EarlyDropTest, IsTakenAndSoAreTheDropsAndTapsAfterIt) {
     engine::Preferences::Store().SetString("IsNatureKey", "y");
     Launch();
     RunFrames(60);
-    const engine::Vec2 playButton = CentreOf(Find<NatureInfoPanel>()->_btn->Owner());
+    const engine::Vec2 playButton =
+        CentreOf(Part<engine::Button>(*Find<NatureInfoPanel>(), "_btn")->Owner());
     Mouse(SDL_MOUSEBUTTONDOWN, playButton);
     RunFrames(1);
     Mouse(SDL_MOUSEBUTTONUP, playButton);
@@ -195,15 +201,15 @@ TEST_P(EarlyDropTest, IsTakenAndSoAreTheDropsAndTapsAfterIt) {
     RunFrames(3);
     play = Find<GameingPanel>();
     ASSERT_NE(play, nullptr);
-    EXPECT_FALSE(play->isReady) << "the early drop is taken";
+    EXPECT_FALSE(play->HoldsChip()) << "the early drop is taken";
     RunFrames(60);
-    ASSERT_TRUE(play->isReady);
+    ASSERT_TRUE(play->HoldsChip());
     EXPECT_EQ(engine::Input::TouchCount(), 0) << "no touch is left behind";
     Tap({216, 768});
     RunFrames(1);
-    EXPECT_FALSE(play->isReady) << "the next drop is taken";
+    EXPECT_FALSE(play->HoldsChip()) << "the next drop is taken";
     RunFrames(60);
-    Tap(CentreOf(play->_setting->Owner()));
+    Tap(CentreOf(Part<engine::Button>(*play, "_setting")->Owner()));
     EXPECT_EQ(Stack(), (std::vector<std::string>{"GameingPanel", "SettingPanel"}));
 }
 

@@ -10,6 +10,9 @@
 #include "Valtrane/Framework/Tool/Replay.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -20,7 +23,8 @@ protected:
         PlayTest::TearDown();
     }
     static bool Offered(const NatureInfoPanel& start) {
-        return start._watch && start._watch->Owner().ActiveSelf();
+        return Part<engine::Button>(start, "_watch") &&
+               Part<engine::Button>(start, "_watch")->Owner().ActiveSelf();
     }
 };
 
@@ -63,7 +67,7 @@ TEST_F(BestReplayTest, TheStartScreenOffersAPlayableBestReplayAndAsksToWatchIt) 
     NatureInfoPanel* start = Find<NatureInfoPanel>();
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(Offered(*start));
-    start->_watch->onClick.Invoke();
+    Part<engine::Button>(*start, "_watch")->onClick.Invoke();
     const std::optional<Replay> asked = Replays::TakeAskedToWatch();
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(asked->ToText(), best.ToText());

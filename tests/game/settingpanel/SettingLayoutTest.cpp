@@ -15,6 +15,9 @@
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/TemplatePart.h"
+
+using testing_support::Part;
 
 namespace {
 
@@ -74,7 +77,7 @@ protected:
 TEST_F(SettingLayoutTest, EveryLabelStandsWholeAtOneSizeClearOfItsSwitch) {
     ASSERT_TRUE(engine::Platform::Start(true));
     ASSERT_TRUE(engine::Display::Open(true));
-    Play()->_setting->onClick.Invoke();
+    Part<engine::Button>(*Play(), "_setting")->onClick.Invoke();
     RunFrames(60);
     SettingPanel* panel = Find<SettingPanel>();
     ASSERT_NE(panel, nullptr);
@@ -104,14 +107,14 @@ TEST_F(SettingLayoutTest, EveryLineOfTheTermsIsLegibleAndWholeAtTheSmallestWindo
     ASSERT_TRUE(engine::Platform::Start(true));
     engine::Display::SetOffscreenSize(360, 640);
     ASSERT_TRUE(engine::Display::Open(true));
-    Play()->_setting->onClick.Invoke();
-    Find<SettingPanel>()->_term->onClick.Invoke();
+    Part<engine::Button>(*Play(), "_setting")->onClick.Invoke();
+    Part<engine::Button>(*Find<SettingPanel>(), "_term")->onClick.Invoke();
     RunFrames(60);
     TermsPanel* terms = Find<TermsPanel>();
     ASSERT_NE(terms, nullptr);
-    DragScroll& notices = *terms->_notices.Get();
-    const PixelBox box = OnScreen(notices._text->Owner());
-    const auto visible = static_cast<std::size_t>(notices.visibleLines);
+    DragScroll& notices = *Part<DragScroll>(*terms, "_notices");
+    const PixelBox box = OnScreen(Part<engine::Text>(notices, "_text")->Owner());
+    const auto visible = static_cast<std::size_t>(notices.VisibleLines());
     for (std::size_t first = 0; first < notices.LineCount(); first += visible) {
         notices.ScrollTo(first);
         RunFrames(1);

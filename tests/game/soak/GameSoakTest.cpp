@@ -128,7 +128,7 @@ protected:
         framesAnswering_ = 0;
         if (++framesIntoGame_ == kFramesIntoAGame)
             gameStarts_.push_back({frame, ResidentBytes(), HeapBytes(), SceneObjects()});
-        if (++framesSinceDrop_ >= kFramesBetweenDrops && play.isReady) {
+        if (++framesSinceDrop_ >= kFramesBetweenDrops && play.HoldsChip()) {
             PlayScript(DropScript(random_));
             framesSinceDrop_ = 0;
         }
@@ -157,12 +157,12 @@ TEST_F(GameSoakTest, BotPlayKeepsMemoryAndTheSceneFlatAndThePoolAtItsSize) {
     engine::Random::Seed(11);
     GameingPanel* play = Play();
     ASSERT_NE(play, nullptr);
-    ASSERT_NE(play->gameObjectItemPool, nullptr);
+    ASSERT_NE(play->ChipPool(), nullptr);
     const long long frames = SoakFrames();
     for (long long frame = 1; frame <= frames; ++frame) {
         ASSERT_NO_FATAL_FAILURE(Act(*play, frame));
         testing_support::RunFrames(1);
-        ASSERT_NO_FATAL_FAILURE(WatchThePool(*play->gameObjectItemPool));
+        ASSERT_NO_FATAL_FAILURE(WatchThePool(*play->ChipPool()));
     }
     // The first game over loads what only game over needs: later games start like the second.
     ASSERT_GE(gameStarts_.size(), 3u) << "at least two games ended and the no button started "
@@ -179,7 +179,7 @@ TEST_F(GameSoakTest, BotPlayKeepsMemoryAndTheSceneFlatAndThePoolAtItsSize) {
             << "at frame " << start.frame;
     }
     std::printf("soak: %lld frames, %d new games, pool %zu, at most %zu chips active\n", frames,
-                newGames_, play->gameObjectItemPool->objPool.size(), mostActive_);
+                newGames_, play->ChipPool()->objPool.size(), mostActive_);
 }
 
 }  // namespace
