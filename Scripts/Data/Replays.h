@@ -29,7 +29,7 @@ public:
     static bool Play(const Replay& replay, std::string& error);
 
     // Keeps the run so far in the store as the best game's replay, to be watched from `from`.
-    static void KeepBest(std::uint32_t from);
+    static void SaveBest(std::uint32_t from);
     static std::optional<Replay> Best();
 
     // A replay the player asked to watch, for the program's loop to take.

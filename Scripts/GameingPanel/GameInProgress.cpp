@@ -79,11 +79,11 @@ SaveLists& Kept() {
 
 }  // namespace
 
-void GameInProgress::KeepRoomFor(std::size_t chips) {
+void GameInProgress::Reserve(std::size_t chips) {
     SaveLists& kept = Kept();
     kept.items.reserve(chips);
     kept.game.chips.reserve(chips);
-    SavedGameStore::KeepRoomFor(chips);
+    SavedGameStore::Reserve(chips);
 }
 
 SavedGame GameInProgress::Capture(const GameingPanel& play) {
@@ -122,7 +122,7 @@ void GameInProgress::CaptureInto(SavedGame& game, const GameingPanel& play) {
     for (const GameObjectItem* item : items) game.chips.push_back(CaptureChip(*item));
 }
 
-void GameInProgress::Keep(const GameingPanel& play) {
+void GameInProgress::Save(const GameingPanel& play) {
     SavedGame& game = Kept().game;
     CaptureInto(game, play);
     long long worth = 0;
@@ -133,7 +133,7 @@ void GameInProgress::Keep(const GameingPanel& play) {
     SavedGameStore::Save(game);
 }
 
-void GameInProgress::PutBackScore(const SavedGame& game) {
+void GameInProgress::ResumeScore(const SavedGame& game) {
     GameData& data = Data();
     data.CurrentScore(game.score);
     data.CurrentGoalChipValue(game.goalChip);
@@ -141,7 +141,7 @@ void GameInProgress::PutBackScore(const SavedGame& game) {
     data.tally = game.tally;
 }
 
-void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
+void GameInProgress::Resume(GameingPanel& play, const SavedGame& game) {
     play.hasContinued = game.continueUsed;
     bool nextAskedFor = false;
     for (const SavedChip& chip : game.chips) {
@@ -173,7 +173,7 @@ void GameInProgress::PutBack(GameingPanel& play, const SavedGame& game) {
     if (!game.held && !nextAskedFor) play.SprayFinish();
 }
 
-bool GameInProgress::TakesUpExactly(const GameingPanel& play) {
+bool GameInProgress::ResumesExactly(const GameingPanel& play) {
     // Box2D finds a changed chip's contacts at the step after the change: two steps must have run.
     constexpr double kSlack = 1e-9;
     return engine::Time::FixedTime() - play.chipsChangedAt_ >=
@@ -191,5 +191,5 @@ bool GameInProgress::HasSettled(const GameingPanel& play) {
         return !body || body->IsSleeping() ||
                engine::StableMath::Hypot(body->Velocity().x, body->Velocity().y) <
                    Tunables::RestingSpeed;
-    }) && TakesUpExactly(play);
+    }) && ResumesExactly(play);
 }

@@ -36,7 +36,7 @@ public:
     // aims no more, and the game is saved as it stands.
     void PauseState() override {
         isOnContent = false;
-        KeepGame();
+        SaveGame();
     }
     void ResumeState() override {}
     // Back during play opens the setting panel, which pauses the game.
@@ -63,14 +63,14 @@ public:
     std::optional<engine::Rect> ContainerArea() const;
     // Keeps the run's replay as the best game's when this game raised the best score, to be
     // watched from this game's start; at a game's end, in the background and at exit.
-    void KeepBestReplay();
+    void SaveBestReplay();
 
     // Saves the game in progress, in nature mode, once it has had a drop or was taken up from
     // a saved game: as each chip leaves the hand, after each merge, once the container has come
     // to rest after a drop, after a continue, when a panel comes in front, when the app goes to
     // the background and at exit. Caught with a chip sunk into another, which would jump once
     // put back, the game is saved at the first frame in which none is.
-    void KeepGame();
+    void SaveGame();
 
     // Whether every chip in the container (the held hit chip left out) passes the test; nothing is
     // listed (it runs every frame while a drop waits for the pile to rest).
@@ -108,7 +108,7 @@ private:
     friend class GameInProgress;
 
     void Init();
-    void KeepRoomForPool();
+    void ReservePool();
     void RegisterEffectPools();
     void AddEventListener();
     void RemoveAllEventListener();

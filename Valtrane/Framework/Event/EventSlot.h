@@ -11,8 +11,8 @@
 // signature is erased so that events of every signature share one table.
 class EventSlot {
 public:
-    bool HoldsCallBack() const { return callBack_.has_value(); }
-    bool HoldsCallBackOf(const CallBackSignature& signature) const {
+    bool HasCallBack() const { return callBack_.has_value(); }
+    bool HasCallBackOf(const CallBackSignature& signature) const {
         return callBack_.type() == *signature.type;
     }
     // The signature of the callback held; empty when none is.
@@ -27,7 +27,7 @@ public:
 
     // Holding an empty callback is holding none.
     template <class... Args>
-    void Hold(CallBack<Args...> callBack) {
+    void Set(CallBack<Args...> callBack) {
         if (callBack.Empty()) {
             callBack_.reset();
             signatureName_ = {};
