@@ -69,7 +69,7 @@ bool OpenScreen(const Options& options, bool playsReplay) {
                             ? engine::Display::Open(true)
                             : engine::Display::OpenWindow(PlacementFor(options, playsReplay));
     if (!opened) return false;
-    // Kept as it changes too: a game that is killed says no goodbye.
+    // Saved as it changes too: a game that is killed says no goodbye.
     engine::Display::OnPlacementSettled(WindowMemory::Remember);
     return true;
 }

@@ -63,7 +63,7 @@ constexpr GameNumber kGameNumbers[] = {
     {"lastMerged", &SavedGame::lastMerged, kIntMin},
 };
 
-// The whole numbers of a game's tally, none below 0; a save from before they were kept has none,
+// The whole numbers of a game's tally, none below 0; a save from before they were saved has none,
 // and they read as 0.
 struct TallyNumber {
     const char* name;
@@ -231,7 +231,7 @@ SavedGame DecodeGame(const Json& json) {
     for (const GameNumber& number : kGameNumbers)
         game.*number.field = ReadInt(json, number.name, number.lo, kIntMax);
     game.continueUsed = ReadBool(json, "continueUsed");
-    // Kept since the first games were saved: absent in those, which stay readable.
+    // Saved only by later versions: absent in the first saves, which stay readable.
     if (json.contains("bestBefore")) game.bestBefore = ReadInt(json, "bestBefore", 0, kIntMax);
     if (json.contains("newBestShown")) game.newBestShown = ReadBool(json, "newBestShown");
     if (const Json& held = Member(json, "held"); !held.is_null()) game.held = DecodeChip(held);
@@ -401,7 +401,7 @@ void SavedGameStore::Reserve(std::size_t chips) {
 }
 
 void SavedGameStore::Save(const SavedGame& game) {
-    // A game that would not be taken up again is not written over the one before.
+    // A game that would not be resumed is not written over the one before.
     if (const char* name = Unreadable(game))
         return engine::Log::Error(std::string("the game in progress is not saved: its \"") + name +
                                   "\" would not be read back");

@@ -53,7 +53,7 @@ std::optional<std::int32_t> StepOf(std::int32_t value) {
     return step;
 }
 
-// A chip that was at rest is put back asleep, as it was, until something falls on it: woken
+// A chip that was at rest is resumed asleep, as it was, until something falls on it: woken
 // at once it would settle anew, a unit or so lower, its contacts' history being lost.
 void Place(GameObjectItem& item, const SavedChip& chip) {
     if (engine::LayoutRect* rect = item._rectTransform.Get())

@@ -22,11 +22,11 @@ public:
     // The chips of a saved game into the empty container of a play panel, each where it was
     // with its turn, speeds and clocks, and the held chip at the top; play goes on from there.
     static void Resume(GameingPanel& play, const SavedGame& game);
-    // Whether the game would be taken up exactly as it stands: no chip in the container is
+    // Whether the game would be resumed exactly as it stands: no chip in the container is
     // deeper in another than a pile resting under its own weight holds them, as found by a
-    // step since a chip last changed. Put back so, a chip would be pushed out with a jump.
+    // step since a chip last changed. Resumed so, a chip would be pushed out with a jump.
     static bool ResumesExactly(const GameingPanel& play);
     // Whether every chip in the container has come to rest: asleep, or slow, and the game
-    // would be taken up exactly.
+    // would be resumed exactly.
     static bool HasSettled(const GameingPanel& play);
 };

@@ -239,7 +239,7 @@ void GameingPanel::SaveGame() {
     // Nothing to save before the first drop, before the panel made its pool, or in the other
     // mode, which saves no game.
     if (!played_ || !gameObjectItemPool || !Data().IsNature()) return;
-    // An ended game leaves nothing to take up.
+    // An ended game leaves nothing to resume.
     if (ended_) return SavedGameStore::Clear();
     saveDue_ = !GameInProgress::ResumesExactly(*this);
     if (!saveDue_) GameInProgress::Save(*this);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Desktop comforts on the real binary: --window sizes the window, the window comes back where
-# and as big as it was left (a place off every screen is not taken; a move is kept once it
+# and as big as it was left (a place off every screen is not taken; a move is saved once it
 # ends, so a killed game keeps it too), and --reset clears the
 # best score only after a yes. Window cases run under a virtual X server when there is one.
 set -u
@@ -26,13 +26,13 @@ if command -v xvfb-run >/dev/null; then
   windowed --window 500x700
   [ "$(png_size "$work/window.png")" = "500 700" ] || fail "--window 500x700 makes a window of that size"
   [[ "$(stored WindowPlacementKey)" =~ ^-?[0-9]+\ -?[0-9]+\ 500\ 700$ ]] ||
-    fail "the window's place and size are kept: '$(stored WindowPlacementKey)'"
+    fail "the window's place and size are saved: '$(stored WindowPlacementKey)'"
 
   sqlite3 "$store" "UPDATE entries SET value = '100 80 400 600' WHERE key = 'WindowPlacementKey'"
   windowed
-  [ "$(png_size "$work/window.png")" = "400 600" ] || fail "the kept size comes back"
+  [ "$(png_size "$work/window.png")" = "400 600" ] || fail "the saved size comes back"
   [ "$(stored WindowPlacementKey)" = "100 80 400 600" ] ||
-    fail "the kept place comes back: '$(stored WindowPlacementKey)'"
+    fail "the saved place comes back: '$(stored WindowPlacementKey)'"
 
   sqlite3 "$store" "UPDATE entries SET value = '9000 9000 400 600' WHERE key = 'WindowPlacementKey'"
   windowed
@@ -46,7 +46,7 @@ if command -v xvfb-run >/dev/null; then
     windowed
     read -r x y w h <<<"$(stored WindowPlacementKey)"
     [ "$x" -ge 0 ] && [ "$x" -lt 1280 ] && [ "$y" -ge 0 ] && [ "$y" -lt 1024 ] ||
-      fail "'$place' opens the window on the screen and is not kept: $x $y"
+      fail "'$place' opens the window on the screen and is not saved: $x $y"
     [ "$(grep -c "^\[warning\] 'WindowPlacementKey'.*'$place'" "$err")" -eq 1 ] ||
       fail "'$place' is one warning naming the key"
   done
@@ -57,7 +57,7 @@ if command -v xvfb-run >/dev/null; then
   grep -q "^\[warning\] 'WindowPlacementKey'.*'not a place'" "$err" ||
     fail "a damaged placement is one warning naming the key"
 
-  # A move kept once it ends, though the game is killed afterwards without a word.
+  # A move saved once it ends, though the game is killed afterwards without a word.
   SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$1" --store "$2" >"$4" 2>&1 &
     game=$!
@@ -71,7 +71,7 @@ if command -v xvfb-run >/dev/null; then
     wait "$game" 2>/dev/null
     exit 0' _ "$binary" "$store" "$here" "$err"
   [ "$(stored WindowPlacementKey)" = "120 90 420 640" ] ||
-    fail "a move is kept once it ends: '$(stored WindowPlacementKey)'"
+    fail "a move is saved once it ends: '$(stored WindowPlacementKey)'"
 else
   echo "window cases skipped: xvfb-run is not installed"
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The player's record on the real binary: a game goes into it once it ends (no, the countdown
-# running out, the second game over), with its score, also when it was put aside at its
-# continue and taken up in the next run, or when the program quits on its summary; and the
+# running out, the second game over), with its score, also when it was saved at its
+# continue and resumed in the next run, or when the program quits on its summary; and the
 # STATS panel opens from the start screen.
 set -u
 binary=$1
@@ -33,10 +33,10 @@ for ending in "no|500|430 tap ContinuePanel._noBtn" "countdown|1070|" "back|500|
   check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "$name: the summary follows"
   [ "$(stored GamesPlayedKey)" = 1 ] || fail "$name: one game played, not '$(stored GamesPlayedKey)'"
   [[ "$(stored LastScoresKey)" =~ ^[0-9]+$ ]] || fail "$name: its score is the one kept: '$(stored LastScoresKey)'"
-  [ -z "$(stored SavedGameKey)" ] || fail "$name: nothing is left to take up"
+  [ -z "$(stored SavedGameKey)" ] || fail "$name: nothing is left to resume"
 done
 
-# Put aside at its continue, the game is taken up in the next run and counted when it ends there.
+# Saved at its continue, the game is resumed in the next run and counted when it ends there.
 rm -f "$store"
 run 460 "$dropped"
 check 'r["panels"] == ["GameingPanel", "ContinuePanel"]' "the game is over, its continue offered"
