@@ -69,7 +69,7 @@ bool OpenScreen(const Options& options, bool playsReplay) {
                             ? engine::Display::Open(true)
                             : engine::Display::OpenWindow(PlacementFor(options, playsReplay));
     if (!opened) return false;
-    // Kept as it changes too: a game that is killed says no goodbye.
+    // Saved as it changes too: a game that is killed says no goodbye.
     engine::Display::OnPlacementSettled(WindowMemory::Remember);
     return true;
 }
@@ -104,12 +104,12 @@ long long RunReplayFrames() {
 
 }  // namespace
 
-void KeepGameInProgress() {
+void SaveGameInProgress() {
     if (!Valtrane::UI::UIManager::IsVaildate()) return;
     for (Valtrane::UI::UIBase* panel : Valtrane::UI::UIManager::GetInstance()->OpenPanels())
         if (auto* play = dynamic_cast<GameingPanel*>(panel)) {
-            play->KeepGame();
-            play->KeepBestReplay();
+            play->SaveGame();
+            play->SaveBestReplay();
         }
 }
 
@@ -214,7 +214,7 @@ int RunGame(const Options& asked) {
     bool written = !options.screenshot || engine::Display::SaveScreenshot(*options.screenshot);
     if (reported) std::cout << RunReport(*reported) << std::endl;
     if (options.record) written = ReplayFile::WriteRecording(*options.record, options) && written;
-    KeepGameInProgress();
+    SaveGameInProgress();
     StopGame();
     return written ? 0 : 1;
 }

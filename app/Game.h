@@ -18,7 +18,7 @@ void StopGame();
 
 // Saves the game in progress and, if it set the best score, its replay: at exit, and when the
 // page is hidden.
-void KeepGameInProgress();
+void SaveGameInProgress();
 
 // The options a run plays with: those asked for, or, with --replay, the replay's over them
 // (read into `replay`). None, with one line on standard error, when the replay cannot be read.

@@ -12,11 +12,11 @@ void ReplayControls::Steer() {
     for (const auto& [key, speed] : {std::pair{engine::Key::One, 1}, std::pair{engine::Key::Two, 2},
                                      std::pair{engine::Key::Four, 4}})
         if (engine::Input::KeyPressed(key)) speed_ = speed;
-    engine::FrameLoop::HoldTicks(paused_);
+    engine::FrameLoop::PauseTicks(paused_);
     if (engine::Text* label = label_.Get())
         label->SetText(paused_ ? "REPLAY PAUSED" : "REPLAY x" + std::to_string(speed_));
 }
 
 void ReplayControls::Release() {
-    engine::FrameLoop::HoldTicks(false);
+    engine::FrameLoop::PauseTicks(false);
 }

@@ -25,11 +25,11 @@ bool OnSomeDesktop(int coordinate) {
     return coordinate >= -kFarthest && coordinate <= kFarthest;
 }
 
-// The kept placement, or none (with one warning) when its text is damaged or out of bounds.
-std::optional<engine::WindowPlacement> Kept(const std::string& text) {
-    std::istringstream kept(text);
+// The saved placement, or none (with one warning) when its text is damaged or out of bounds.
+std::optional<engine::WindowPlacement> SavedPlacement(const std::string& text) {
+    std::istringstream saved(text);
     int x = 0, y = 0, width = 0, height = 0;
-    if (kept >> x >> y >> width >> height && (kept >> std::ws).eof() && Plausible(width) &&
+    if (saved >> x >> y >> width >> height && (saved >> std::ws).eof() && Plausible(width) &&
         Plausible(height) && OnSomeDesktop(x) && OnSomeDesktop(y))
         return engine::WindowPlacement{width, height, true, x, y};
     engine::Log::Warning("'" + WindowPlacementKey + "' in the player's store holds '" + text +
@@ -46,7 +46,7 @@ engine::WindowPlacement Recall(const Options& options) {
     engine::WindowPlacement placement{engine::Display::DefaultWindowWidth,
                                       engine::Display::DefaultWindowHeight};
     const std::string text = engine::Preferences::Store().GetString(WindowPlacementKey);
-    if (!text.empty()) placement = Kept(text).value_or(placement);
+    if (!text.empty()) placement = SavedPlacement(text).value_or(placement);
     if (options.window) {
         placement.width = options.window->first;
         placement.height = options.window->second;

@@ -3,13 +3,13 @@
 #include "app/CommandLine.h"
 #include "engine/render/Display.h"
 
-// The window comes back where and as big as the player left it, kept in the player's store
+// The window comes back where and as big as the player left it, saved in the player's store
 // under "WindowPlacementKey" as "X Y WIDTH HEIGHT" in points.
 namespace WindowMemory {
 
 // The remembered placement with the size of --window over it; the default window at first.
 engine::WindowPlacement Recall(const Options& options);
-// Keeps the open window's placement (out of full screen); nothing without a window. Called at
+// Saves the open window's placement (out of full screen); nothing without a window. Called at
 // exit and whenever the placement settles.
 void Remember();
 

@@ -57,7 +57,7 @@ public:
         const std::optional<std::int32_t> step = StepOf(value);
         return step ? &Steps[static_cast<std::size_t>(*step)] : nullptr;
     }
-    static constexpr bool Holds(std::int32_t value) { return Find(value) != nullptr; }
+    static constexpr bool Contains(std::int32_t value) { return Find(value) != nullptr; }
     // What a merge of two chips of `value` makes: the next step's value, or at the top the top
     // value again with nothing to grow into. None for a value that is no chip's.
     static std::optional<ChipMerge> AfterMerge(std::int32_t value);

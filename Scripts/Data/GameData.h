@@ -81,7 +81,7 @@ public:
     // Width of the reference layout in layout units.
     float commonW;
     std::vector<ItemRadius> itemRadii;
-    // A saved game that the play panel takes up at its next opening, in place of a fresh one.
+    // A saved game that the play panel resumes at its next opening, in place of a fresh one.
     std::optional<SavedGame> gameToResume;
 
 private:

@@ -56,7 +56,7 @@ bool IsAScoreOfTheTable(std::int32_t score) {
 }
 
 bool CheckTableValues(const SavedGame& game, std::string& problem) {
-    if (!ChipTable::Holds(game.lastMerged)) {
+    if (!ChipTable::Contains(game.lastMerged)) {
         problem = "\"lastMerged\" " + std::to_string(game.lastMerged) + " is no chip value";
         return false;
     }

@@ -5,7 +5,7 @@
 #include "Scripts/Data/SavedGame.h"
 
 // What play can make of a game, which a saved game is held to when it is read and when it is
-// written: a game that no play could have reached is not taken up, and none is written.
+// written: a game that no play could have reached is not resumed, and none is written.
 class PlayableGame {
 public:
     // The container of the play panel, in layout units from its centre: the inner faces of its

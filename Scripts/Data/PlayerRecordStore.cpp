@@ -32,7 +32,7 @@ std::int32_t ReadCount(const std::string& key) {
 }
 
 bool IsChipValue(std::int32_t value) {
-    return ChipTable::Holds(value);
+    return ChipTable::Contains(value);
 }
 
 std::int32_t ReadHighestChip() {

@@ -111,7 +111,7 @@ bool Replays::Play(const Replay& replay, std::string& error) {
     return true;
 }
 
-void Replays::KeepBest(std::uint32_t from) {
+void Replays::SaveBest(std::uint32_t from) {
     if (!Recording()) return;
     Replay best = Recorded();
     best.from = from;

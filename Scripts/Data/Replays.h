@@ -6,7 +6,7 @@
 
 #include "Valtrane/Framework/Tool/Replay.h"
 
-// The run's replay as it is made, the best game's replay kept in the store, and a replay asked
+// The run's replay as it is made, the best game's replay saved in the store, and a replay asked
 // to be watched. A run is recorded from its first tick: its replay holds what the store held of
 // the game then (the best score, the last merged value, the mode and the saved game), the seed
 // and the screen, and so plays the same run again anywhere.
@@ -28,8 +28,8 @@ public:
     // holds what the recorded run's did and its input plays from the next tick.
     static bool Play(const Replay& replay, std::string& error);
 
-    // Keeps the run so far in the store as the best game's replay, to be watched from `from`.
-    static void KeepBest(std::uint32_t from);
+    // Saves the run so far in the store as the best game's replay, to be watched from `from`.
+    static void SaveBest(std::uint32_t from);
     static std::optional<Replay> Best();
 
     // A replay the player asked to watch, for the program's loop to take.

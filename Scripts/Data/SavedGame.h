@@ -36,8 +36,8 @@ struct SavedGame {
     std::int32_t lastMerged = 2;
     bool continueUsed = false;
     // The best score of the games before this one, which the game races, and whether it has
-    // passed it ("NEW BEST!" has shown): the banner comes once a game, put aside or not. No best
-    // in a save from before they were kept: the stored best stands in, as it did then.
+    // passed it ("NEW BEST!" has shown): the banner comes once a game, resumed or not. No best
+    // in a save from before they were saved: the stored best stands in, as it did then.
     std::optional<std::int32_t> bestBefore;
     bool newBestShown = false;
     // The chip held at the top, waiting to be dropped; none between a drop and the next one.
@@ -46,7 +46,7 @@ struct SavedGame {
     std::optional<std::int32_t> next;
     std::vector<SavedChip> chips;
     // Drops, merges, the longest chain, the highest chip and the time played so far; all 0 in a
-    // save from before they were kept.
+    // save from before they were saved.
     GameTally tally;
 
     friend bool operator==(const SavedGame&, const SavedGame&) = default;

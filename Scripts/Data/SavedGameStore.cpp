@@ -63,7 +63,7 @@ constexpr GameNumber kGameNumbers[] = {
     {"lastMerged", &SavedGame::lastMerged, kIntMin},
 };
 
-// The whole numbers of a game's tally, none below 0; a save from before they were kept has none,
+// The whole numbers of a game's tally, none below 0; a save from before they were saved has none,
 // and they read as 0.
 struct TallyNumber {
     const char* name;
@@ -124,7 +124,7 @@ bool ReadBool(const Json& object, const char* name) {
 
 std::int32_t ReadChipValue(const Json& object, const char* name) {
     const std::int32_t value = ReadInt(object, name);
-    if (!ChipTable::Holds(value))
+    if (!ChipTable::Contains(value))
         throw Damage("chip value " + std::to_string(value) + " is not in the chip table");
     return value;
 }
@@ -231,7 +231,7 @@ SavedGame DecodeGame(const Json& json) {
     for (const GameNumber& number : kGameNumbers)
         game.*number.field = ReadInt(json, number.name, number.lo, kIntMax);
     game.continueUsed = ReadBool(json, "continueUsed");
-    // Kept since the first games were saved: absent in those, which stay readable.
+    // Saved only by later versions: absent in the first saves, which stay readable.
     if (json.contains("bestBefore")) game.bestBefore = ReadInt(json, "bestBefore", 0, kIntMax);
     if (json.contains("newBestShown")) game.newBestShown = ReadBool(json, "newBestShown");
     if (const Json& held = Member(json, "held"); !held.is_null()) game.held = DecodeChip(held);
@@ -253,7 +253,7 @@ bool Within(double value, double lo, double hi) {
 
 // The name of a number of the chip that the reader would refuse; nullptr when it takes them all.
 const char* Unreadable(const SavedChip& chip) {
-    if (!ChipTable::Holds(chip.value)) return "value";
+    if (!ChipTable::Contains(chip.value)) return "value";
     for (const ChipNumber& number : kChipNumbers)
         if (!Within(chip.*number.field, number.lo, number.hi)) return number.name;
     if (chip.sinceDrop && !Within(*chip.sinceDrop, 0, PlayableGame::LongestDrop))
@@ -268,7 +268,7 @@ const char* Unreadable(const SavedGame& game) {
     for (const TallyNumber& number : kTallyNumbers)
         if (game.tally.*number.field < 0) return number.name;
     if (!Within(game.tally.seconds, 0, kLongestPlay)) return "seconds";
-    if (game.next && !ChipTable::Holds(*game.next)) return "next";
+    if (game.next && !ChipTable::Contains(*game.next)) return "next";
     if (game.chips.size() > kMostChips) return "chips";
     if (const char* name = game.held ? Unreadable(*game.held) : nullptr) return name;
     for (const SavedChip& chip : game.chips)
@@ -395,13 +395,13 @@ std::string SavedGameStore::GoalTableHash(const InstanceData& table) {
     return text;
 }
 
-void SavedGameStore::KeepRoomFor(std::size_t chips) {
+void SavedGameStore::Reserve(std::size_t chips) {
     // The held chip, and the game's own fields.
     SavedText().reserve((chips + 2) * kMostChipText);
 }
 
 void SavedGameStore::Save(const SavedGame& game) {
-    // A game that would not be taken up again is not written over the one before.
+    // A game that would not be resumed is not written over the one before.
     if (const char* name = Unreadable(game))
         return engine::Log::Error(std::string("the game in progress is not saved: its \"") + name +
                                   "\" would not be read back");

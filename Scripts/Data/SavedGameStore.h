@@ -21,7 +21,7 @@ public:
     // stays.
     static void Save(const SavedGame& game);
     // Room for the text of a game of that many chips, so that saving one takes no allocation.
-    static void KeepRoomFor(std::size_t chips);
+    static void Reserve(std::size_t chips);
     // The saved game, or none: none saved, or one that cannot be picked up (damaged, of
     // another version or goal table), which is reported in one warning line and left alone.
     static std::optional<SavedGame> Load();

@@ -29,7 +29,7 @@ public:
     static constexpr float RestingSpeed = 6;
     // How deep a slow chip may be in another and count as at rest, layout units. One sunk
     // deeper is still being pushed out, with no speed to show for it, and a pile saved so would
-    // move once taken up again. The steps leave touching chips one slop deep, and a full
+    // move once resumed. The steps leave touching chips one slop deep, and a full
     // container resting under its own weight up to four: 2 units, beside chips 85 and more
     // across.
     static constexpr float SunkAtRest = 4 * engine::PhysicsWorld::ContactSlop;

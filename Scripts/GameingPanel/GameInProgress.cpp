@@ -51,7 +51,7 @@ std::optional<std::int32_t> StepOf(std::int32_t value) {
     return step;
 }
 
-// A chip that was at rest is put back asleep, as it was, until something falls on it: woken
+// A chip that was at rest is resumed asleep, as it was, until something falls on it: woken
 // at once it would settle anew, a unit or so lower, its contacts' history being lost.
 void Place(GameObjectItem& item, const SavedChip& chip) {
     if (engine::LayoutRect* rect = item.Rect()) rect->SetAnchoredPosition({chip.x, chip.y});
@@ -76,11 +76,11 @@ SaveLists& Kept() {
 
 }  // namespace
 
-void GameInProgress::KeepRoomFor(std::size_t chips) {
+void GameInProgress::Reserve(std::size_t chips) {
     SaveLists& kept = Kept();
     kept.items.reserve(chips);
     kept.game.chips.reserve(chips);
-    SavedGameStore::KeepRoomFor(chips);
+    SavedGameStore::Reserve(chips);
 }
 
 SavedGame GameInProgress::Capture(const SaveablePlay& play) {
@@ -109,7 +109,7 @@ void GameInProgress::CaptureInto(SavedGame& game, const SaveablePlay& play) {
     for (const GameObjectItem* item : items) game.chips.push_back(CaptureChip(*item));
 }
 
-void GameInProgress::Keep(const SaveablePlay& play) {
+void GameInProgress::Save(const SaveablePlay& play) {
     SavedGame& game = Kept().game;
     CaptureInto(game, play);
     long long worth = 0;
@@ -120,7 +120,7 @@ void GameInProgress::Keep(const SaveablePlay& play) {
     SavedGameStore::Save(game);
 }
 
-void GameInProgress::PutBackScore(const SavedGame& game) {
+void GameInProgress::ResumeScore(const SavedGame& game) {
     GameData& data = Data();
     data.CurrentScore(game.score);
     data.CurrentGoalChipValue(game.goalChip);
@@ -128,7 +128,7 @@ void GameInProgress::PutBackScore(const SavedGame& game) {
     data.tally = game.tally;
 }
 
-void GameInProgress::PutBack(SaveablePlay& play, const SavedGame& game) {
+void GameInProgress::Resume(SaveablePlay& play, const SavedGame& game) {
     bool nextAskedFor = false;
     for (const SavedChip& chip : game.chips) {
         const std::optional<std::int32_t> step = StepOf(chip.value);
@@ -148,11 +148,11 @@ void GameInProgress::PutBack(SaveablePlay& play, const SavedGame& game) {
         }
     }
     // Without its step the next chip is drawn anew.
-    play.TakeUpFigures(game, game.next ? StepOf(*game.next).value_or(-1) : -1);
+    play.ResumeFigures(game, game.next ? StepOf(*game.next).value_or(-1) : -1);
     if (!game.held && !nextAskedFor) play.SprayFinish();
 }
 
-bool GameInProgress::TakesUpExactly(const SaveablePlay& play) {
+bool GameInProgress::ResumesExactly(const SaveablePlay& play) {
     // Box2D finds a changed chip's contacts at the step after the change: two steps must have run.
     constexpr double kSlack = 1e-9;
     return engine::Time::FixedTime() - play.ChipsChangedAt() >=
@@ -170,5 +170,5 @@ bool GameInProgress::HasSettled(const SaveablePlay& play) {
         return !body || body->IsSleeping() ||
                engine::StableMath::Hypot(body->Velocity().x, body->Velocity().y) <
                    Tunables::RestingSpeed;
-    }) && TakesUpExactly(play);
+    }) && ResumesExactly(play);
 }

@@ -155,7 +155,7 @@ std::optional<float> GameObjectItem::SecondsSinceDrop() const {
 
 void GameObjectItem::ResumeDeadTime(float value) {
     deadTime = value;
-    // The first physics step after the chip is put back reports its overlaps as entries.
+    // The first physics step after the chip is resumed reports its overlaps as entries.
     deadTimeKeptUntil_ = engine::Time::GameTime() + 2 * engine::Time::FixedDeltaTime;
 }
 

@@ -42,7 +42,7 @@ public:
     bool ResumeDrop(float seconds);
     // Seconds since the drop while the chip is still the dropped hit chip; none otherwise.
     std::optional<float> SecondsSinceDrop() const;
-    // Sets the dead-line clock of a chip put back where it was: the line it may already be on
+    // Sets the dead-line clock of a chip resumed where it was: the line it may already be on
     // is not taken as newly entered.
     void ResumeDeadTime(float value);
     // One smoothing step of the aim towards x, kept inside `transform`'s width.

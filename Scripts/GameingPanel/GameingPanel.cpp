@@ -81,7 +81,7 @@ void GameingPanel::Init() {
     const bool nature = Data().IsNature();
     const std::optional<SavedGame> resumed = std::exchange(Data().gameToResume, std::nullopt);
     if (resumed)
-        GameInProgress::PutBackScore(*resumed);
+        GameInProgress::ResumeScore(*resumed);
     else
         Data().tally = {};
     if (GameingBottom* bottom = _bottom.Get()) {
@@ -100,24 +100,24 @@ void GameingPanel::Init() {
         return;
     }
     gameObjectItemPool = util.GetObjectPool(PoolName);
-    KeepRoomForPool();
+    ReservePool();
     RegisterEffectPools();
     BeginGame();
     if (!resumed) return InceptionGameObj();
-    GameInProgress::PutBack(*this, *resumed);
+    GameInProgress::Resume(*this, *resumed);
     played_ = true;
 }
 
 // What a game of as many chips as the pool holds needs is made room for as the pool is made,
 // so that play takes no allocation when a list first reaches a size it never had.
-void GameingPanel::KeepRoomForPool() {
+void GameingPanel::ReservePool() {
     const std::vector<engine::Ref<engine::SceneObject>>& copies = gameObjectItemPool->objPool;
     const std::size_t chips = copies.size();
     // A chip waits on at most one rest task, and a drop on the next chip.
-    Timer::KeepRoomForTimeTasks(chips + 1);
+    Timer::ReserveTimeTasks(chips + 1);
     if (!copies.empty() && copies.front().Get())
-        engine::Collider::KeepRoomFor(chips * CollidersIn(*copies.front().Get()));
-    GameInProgress::KeepRoomFor(chips);
+        engine::Collider::Reserve(chips * CollidersIn(*copies.front().Get()));
+    GameInProgress::Reserve(chips);
 }
 
 // A merge's effects go back to their pools when they end, so that merges make no new objects.
@@ -151,8 +151,8 @@ void GameingPanel::AddEventListener() {
     if (GameingTop* top = _top.Get()) top->AddEventListener();
     engine::Platform::OnBackground([self = engine::Ref<GameingPanel>(this)] {
         if (GameingPanel* play = self.Get()) {
-            play->KeepGame();
-            play->KeepBestReplay();
+            play->SaveGame();
+            play->SaveBestReplay();
         }
     });
 }
@@ -226,23 +226,23 @@ void GameingPanel::OnStep() {
 
 void GameingPanel::OnFrame() {
     ShowCues();
-    if (saveDue_) KeepGame();
+    if (saveDue_) SaveGame();
     // Saved again once the pile has come to rest under the next hit chip, as it will stay.
     if (awaitingRest_ && isReady && GameInProgress::HasSettled(*this)) {
         awaitingRest_ = false;
-        KeepGame();
+        SaveGame();
     }
 }
 
-void GameingPanel::KeepGame() {
+void GameingPanel::SaveGame() {
     saveDue_ = false;
     // Nothing to save before the first drop, before the panel made its pool, or in the other
     // mode, which saves no game.
     if (!played_ || !gameObjectItemPool || !Data().IsNature()) return;
-    // An ended game leaves nothing to take up.
+    // An ended game leaves nothing to resume.
     if (ended_) return SavedGameStore::Clear();
-    saveDue_ = !GameInProgress::TakesUpExactly(*this);
-    if (!saveDue_) GameInProgress::Keep(*this);
+    saveDue_ = !GameInProgress::ResumesExactly(*this);
+    if (!saveDue_) GameInProgress::Save(*this);
 }
 
 void GameingPanel::TouchControl() {
@@ -302,7 +302,7 @@ void GameingPanel::Spray() {
     if (!chip || !chip->Owner().CompareTag(DefaultConst::HitObjectItem) || !isReady) return;
     // Saved with the chip still in the hand: a kill while it falls takes back this drop alone.
     played_ = true;
-    KeepGame();
+    SaveGame();
     isReady = false;
     ShowLine(false);
     chip->SprayItem(Data()._forcePower);
@@ -354,7 +354,7 @@ void GameingPanel::GameOver() {
 void GameingPanel::EndGame() {
     if (ended_) return;
     ended_ = true;
-    KeepBestReplay();
+    SaveBestReplay();
     SavedGameStore::Clear();
     PlayerRecordStore::AddGame(Data().CurrentScore());
     Valtrane::UI::UIMgr::OpenUI(UIPanel::GameOverPanel);
@@ -521,7 +521,7 @@ void GameingPanel::ContinueGame() {
     hasContinued = true;
     isGameOver = false;
     played_ = true;
-    KeepGame();
+    SaveGame();
     // The save from before would hand the continue out again.
     if (saveDue_) SavedGameStore::Clear();
 }
@@ -559,7 +559,7 @@ void GameingPanel::FiguresInto(SavedGame& game) const {
     if (nextItemID >= 0) game.next = ChipTable::At(nextItemID).value;
 }
 
-void GameingPanel::TakeUpFigures(const SavedGame& game, std::int32_t nextStep) {
+void GameingPanel::ResumeFigures(const SavedGame& game, std::int32_t nextStep) {
     hasContinued = game.continueUsed;
     if (GameingTop* top = _top.Get()) {
         top->GoalReward(game.goalReward);
@@ -594,15 +594,15 @@ void GameingPanel::BeginGame() {
     playedFrom_ = engine::Time::GameTime();
 }
 
-void GameingPanel::KeepBestReplay() {
+void GameingPanel::SaveBestReplay() {
     // The top bar knows the best before this game, a resumed one's too.
     const GameingTop* top = _top.Get();
     if (Data().IsNature() && top && Data().BestScore() > top->BestBeforeGame())
-        Replays::KeepBest(gameBegan_);
+        Replays::SaveBest(gameBegan_);
 }
 
 void GameingPanel::NewGame() {
-    KeepBestReplay();
+    SaveBestReplay();
     BeginGame();
     StopRoutine(nextHitChip_);
     RecycleChips([](engine::SceneObject&) { return false; });

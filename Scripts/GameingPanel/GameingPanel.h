@@ -37,7 +37,7 @@ public:
     // aims no more, and the game is saved as it stands.
     void PauseState() override {
         isOnContent = false;
-        KeepGame();
+        SaveGame();
     }
     void ResumeState() override {}
     // Back during play opens the setting panel, which pauses the game.
@@ -62,16 +62,16 @@ public:
     GameTally Tally() const;
     // The container (walls and floor inside it) in the canvas's layout units; none without one.
     std::optional<engine::Rect> ContainerArea() const;
-    // Keeps the run's replay as the best game's when this game raised the best score, to be
+    // Saves the run's replay as the best game's when this game raised the best score, to be
     // watched from this game's start; at a game's end, in the background and at exit.
-    void KeepBestReplay();
+    void SaveBestReplay();
 
-    // Saves the game in progress, in nature mode, once it has had a drop or was taken up from
+    // Saves the game in progress, in nature mode, once it has had a drop or was resumed from
     // a saved game: as each chip leaves the hand, after each merge, once the container has come
     // to rest after a drop, after a continue, when a panel comes in front, when the app goes to
     // the background and at exit. Caught with a chip sunk into another, which would jump once
-    // put back, the game is saved at the first frame in which none is.
-    void KeepGame();
+    // resumed, the game is saved at the first frame in which none is.
+    void SaveGame();
 
     // Whether every chip in the container (the held hit chip left out) passes the test; nothing is
     // listed (it runs every frame while a drop waits for the pile to rest).
@@ -113,11 +113,11 @@ private:
     GameObjectItem* TakeChip(engine::Vec3 worldPosition) override;
     GameObjectItem* HoldChip(std::int32_t id) override;
     void LineUnderHitChip() override;
-    void TakeUpFigures(const SavedGame& game, std::int32_t nextStep) override;
+    void ResumeFigures(const SavedGame& game, std::int32_t nextStep) override;
     void SprayFinish() override;
 
     void Init();
-    void KeepRoomForPool();
+    void ReservePool();
     void RegisterEffectPools();
     void AddEventListener();
     void RemoveAllEventListener();
@@ -194,7 +194,7 @@ private:
     // A drop or a saved game was played in this game: there is something to save.
     bool played_ = false;
     // Where the game began in the run's replay, and in game time (a resumed game: where it
-    // was taken up).
+    // was resumed).
     void BeginGame();
     std::uint32_t gameBegan_ = 0;
     double playedFrom_ = 0;

@@ -30,7 +30,7 @@ void GameingTop::Init() {
     if (engine::SceneObject* group = _notNatrue.Get()) group->SetActive(!nature);
     if (engine::SceneObject* group = _natrue.Get()) group->SetActive(nature);
     if (nature) {
-        // A game taken up again, and the best, go on counting from what they show.
+        // A resumed game, and the best, go on counting from what they show.
         if (TextAnimation* score = _scoreText.Get()) {
             score->Init(GameData::GetInstance()->currentScore);
             score->CountFrom(GameData::GetInstance()->currentScore);

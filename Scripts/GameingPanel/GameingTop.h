@@ -34,7 +34,7 @@ public:
     void RemoveAllEventListener();
     std::int32_t BestBeforeGame() const { return bestBeforeGame; }
     bool NewBestShown() const { return newBestShown; }
-    // A game taken up again races the best it raced before, its banner shown or not.
+    // A resumed game races the best it raced before, its banner shown or not.
     void ResumeNewBest(std::int32_t bestBefore, bool shown);
 
 private:

@@ -29,9 +29,9 @@ public:
 
 private:
     engine::Ref<engine::Button> _btn;
-    // Shown only while there is a saved game to take up.
+    // Shown only while there is a saved game to resume.
     engine::Ref<engine::Button> _resume;
-    // Shown only while the best game's replay is kept.
+    // Shown only while the best game's replay is saved.
     engine::Ref<engine::Button> _watch;
     // Opens the player's record.
     engine::Ref<engine::Button> _stats;

@@ -32,9 +32,9 @@ public:
     virtual GameObjectItem* HoldChip(std::int32_t id) = 0;
     // Puts the drop line under the held chip where it now is.
     virtual void LineUnderHitChip() = 0;
-    // Takes up the figures of `game` (as FiguresInto writes them); `nextStep` is the chip-table
+    // Resumes the figures of `game` (as FiguresInto writes them); `nextStep` is the chip-table
     // step of its next chip, -1 for none.
-    virtual void TakeUpFigures(const SavedGame& game, std::int32_t nextStep) = 0;
+    virtual void ResumeFigures(const SavedGame& game, std::int32_t nextStep) = 0;
     // A drop has run its course: the next hit chip is made after the usual wait.
     virtual void SprayFinish() = 0;
 

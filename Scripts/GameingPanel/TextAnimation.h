@@ -23,7 +23,7 @@ private:
     engine::Ref<engine::Text> _text;
 
     // Where the next count starts: 0 until it is set, even before the component starts, so
-    // that a game taken up again counts on from the score it shows.
+    // that a resumed game counts on from the score it shows.
     std::int32_t oldValue = 0;
     engine::Sequence valueAnimationSequence;
 };

@@ -147,7 +147,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tumbrelix_replay_end() {
 // (so nothing more is written) until the page is shown.
 extern "C" EMSCRIPTEN_KEEPALIVE void tumbrelix_page_hidden() {
     if (StoreTaken()) return;
-    if (!PageReplay::Watching()) KeepGameInProgress();
+    if (!PageReplay::Watching()) SaveGameInProgress();
     emscripten_pause_main_loop();
 }
 
@@ -165,7 +165,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tumbrelix_page_shown() {
 extern "C" EMSCRIPTEN_KEEPALIVE void tumbrelix_store_taken() {
     if (StoreTaken()) return;
     StoreTaken() = true;
-    if (!PageReplay::Watching()) KeepGameInProgress();
+    if (!PageReplay::Watching()) SaveGameInProgress();
     emscripten_pause_main_loop();
 }
 

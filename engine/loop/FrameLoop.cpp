@@ -21,7 +21,7 @@ struct LoopState final : RunningPart<LoopState> {
     std::vector<FrameSystem*> before, beforeStep, fixed, after, draw;
     // Kept in double, so that frames of any rate owe their steps at the same game times.
     double fixedTimeOwed = 0;
-    bool ticksHeld = false;
+    bool ticksPaused = false;
 };
 
 LoopState& TheLoop() {
@@ -64,7 +64,7 @@ double ScaledFrame(double unscaledDeltaSeconds) {
 
 void RunTicks(double unscaledDeltaSeconds) {
     LoopState& loop = TheLoop();
-    if (loop.ticksHeld) return;
+    if (loop.ticksPaused) return;
     if (ClockStopped()) {
         loop.fixedTimeOwed = 0;
         return RunTick(false);
@@ -109,8 +109,8 @@ void FrameLoop::RunFrame(double unscaledDeltaSeconds) {
     ForEachSystem(loop.draw, [](FrameSystem& system) { system.Render(); });
 }
 
-void FrameLoop::HoldTicks(bool held) {
-    TheLoop().ticksHeld = held;
+void FrameLoop::PauseTicks(bool paused) {
+    TheLoop().ticksPaused = paused;
 }
 
 void FrameLoop::AddSystem(FrameSystem& system, unsigned phases) {

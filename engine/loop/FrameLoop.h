@@ -44,8 +44,8 @@ public:
     static constexpr int MaxFixedStepsPerFrame = 8;
 
     static void RunFrame(double unscaledDeltaSeconds);
-    // While held, frames run no tick: the game stands still and is drawn (a paused replay).
-    static void HoldTicks(bool held);
+    // While paused, frames run no tick: the game stands still and is drawn (a paused replay).
+    static void PauseTicks(bool paused);
     // Systems are called in the order they were added; the caller keeps them alive, and a
     // system stays in the loop of the running engine only. A system of a final type is called
     // only in the phases its type defines.

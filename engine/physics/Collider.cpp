@@ -48,8 +48,8 @@ void Collider::Rebuild() {
     if (link_) Attach();
 }
 
-void Collider::KeepRoomFor(std::size_t colliders) {
-    FixtureLink::KeepRoomFor(colliders);
+void Collider::Reserve(std::size_t colliders) {
+    FixtureLink::Reserve(colliders);
 }
 
 void Collider::Attach() {

@@ -43,7 +43,7 @@ public:
     void OnDisable() override;
 
     // Room for that many colliders to join the world later without allocating.
-    static void KeepRoomFor(std::size_t colliders);
+    static void Reserve(std::size_t colliders);
 
 protected:
     Collider();

@@ -63,11 +63,11 @@ TEST_F(SaveAllocationTest, AFullPoolsGameSavesWithoutAllocatingInTheFirstGameAnd
     EXPECT_EQ(AllocationsOf([&] { SavedGameStore::Save(full); }), 0);
     EXPECT_EQ(SavedGameStore::Load(), full) << "written, not refused";
 
-    GameInProgress::Keep(*play);
-    EXPECT_EQ(AllocationsOf([&] { GameInProgress::Keep(*play); }), 0);
+    GameInProgress::Save(*play);
+    EXPECT_EQ(AllocationsOf([&] { GameInProgress::Save(*play); }), 0);
     play->NewGame();
     testing_support::RunFrames(30);
-    EXPECT_EQ(AllocationsOf([&] { GameInProgress::Keep(*play); }), 0) << "the next game";
+    EXPECT_EQ(AllocationsOf([&] { GameInProgress::Save(*play); }), 0) << "the next game";
     EXPECT_EQ(AllocationsOf([&] { SavedGameStore::Save(full); }), 0) << "the next game";
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Kills at known moments of play lose at most the chip in flight: four quick drops and a kill
-# 2 s after the last, or 0.2 s after it; and a kill right after YES takes up a game whose
+# 2 s after the last, or 0.2 s after it; and a kill right after YES resumes a game whose
 # continue is spent.
 set -u
 binary=$1

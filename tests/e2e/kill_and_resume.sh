@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game in progress survives SIGKILL: scripted games are killed at random moments and taken
-# up again with RESUME, which must put back the last game the killed run saved. KILLS (third
+# The game in progress survives SIGKILL: scripted games are killed at random moments and
+# resumed with RESUME, which must bring back the last game the killed run saved. KILLS (third
 # argument, default 4) sets how many kills; tools/kills.sh runs 100.
 set -u
 binary=$1

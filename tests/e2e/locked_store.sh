@@ -30,7 +30,7 @@ sys.exit(code)
 PY
 }
 
-kept() { # store, key
+stored() { # store, key
   sqlite3 "$1" "SELECT value FROM entries WHERE key = '$2'"
 }
 best_in_report() {
@@ -51,14 +51,14 @@ for mode in released held; do
   if [ "$mode" = released ]; then
     [ "$errors" -eq 1 ] || fail "released: one error line, saw $errors"
     grep -q "can be written again" "$err" || fail "released: the write-back is told"
-    [ "$(kept "$store" BestScoreKey)" = "$best" ] ||
-      fail "released: the run's best $best reached the file: $(kept "$store" BestScoreKey)"
-    [ -n "$(kept "$store" SavedGameKey)" ] || fail "released: the game in progress reached the file"
+    [ "$(stored "$store" BestScoreKey)" = "$best" ] ||
+      fail "released: the run's best $best reached the file: $(stored "$store" BestScoreKey)"
+    [ -n "$(stored "$store" SavedGameKey)" ] || fail "released: the game in progress reached the file"
   else
     [ "$errors" -eq 2 ] || fail "held: two error lines, saw $errors"
     grep -q "^\[error\] KeyValueStore: could not write .*'BestScoreKey'.* at exit" "$err" ||
       fail "held: the exit names what the file never took"
-    [ "$(kept "$store" BestScoreKey)" = 3 ] || fail "held: the file is left as it was"
+    [ "$(stored "$store" BestScoreKey)" = 3 ] || fail "held: the file is left as it was"
   fi
 done
 finish

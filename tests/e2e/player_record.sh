@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The player's record on the real binary: a game goes into it once it ends (no, the countdown
-# running out, the second game over), with its score, also when it was put aside at its
-# continue and taken up in the next run, or when the program quits on its summary; and the
+# running out, the second game over), with its score, also when it was saved at its
+# continue and resumed in the next run, or when the program quits on its summary; and the
 # STATS panel opens from the start screen.
 set -u
 binary=$1
@@ -11,7 +11,7 @@ source "$here/lib.bash"
 
 python3 "$here/fixtures/low_dead_line.py" "$source_dir/assets/Resources" "$work/mod"
 store="$work/store.sqlite"
-kept() { # KEY
+stored() { # KEY
   sqlite3 "$store" "SELECT value FROM entries WHERE key = '$1'"
 }
 run() { # FRAMES SCRIPT-TEXT -> the closing report in $report
@@ -31,28 +31,28 @@ for ending in "no|500|430 tap ContinuePanel._noBtn" "countdown|1070|" "back|500|
   rm -f "$store"
   run "$frames" "$dropped$lines\n"
   check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "$name: the summary follows"
-  [ "$(kept GamesPlayedKey)" = 1 ] || fail "$name: one game played, not '$(kept GamesPlayedKey)'"
-  [[ "$(kept LastScoresKey)" =~ ^[0-9]+$ ]] || fail "$name: its score is the one kept: '$(kept LastScoresKey)'"
-  [ -z "$(kept SavedGameKey)" ] || fail "$name: nothing is left to take up"
+  [ "$(stored GamesPlayedKey)" = 1 ] || fail "$name: one game played, not '$(stored GamesPlayedKey)'"
+  [[ "$(stored LastScoresKey)" =~ ^[0-9]+$ ]] || fail "$name: its score is the one kept: '$(stored LastScoresKey)'"
+  [ -z "$(stored SavedGameKey)" ] || fail "$name: nothing is left to resume"
 done
 
-# Put aside at its continue, the game is taken up in the next run and counted when it ends there.
+# Saved at its continue, the game is resumed in the next run and counted when it ends there.
 rm -f "$store"
 run 460 "$dropped"
 check 'r["panels"] == ["GameingPanel", "ContinuePanel"]' "the game is over, its continue offered"
-[ -n "$(kept SavedGameKey)" ] || fail "the game at its continue is kept"
-[ -z "$(kept GamesPlayedKey)" ] || fail "a game at its continue has not ended"
+[ -n "$(stored SavedGameKey)" ] || fail "the game at its continue is kept"
+[ -z "$(stored GamesPlayedKey)" ] || fail "a game at its continue has not ended"
 run 505 "290 tap NatureInfoPanel._resume\n 500 tap ContinuePanel._noBtn\n"
 check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "the resumed game ends, its summary follows"
-[ "$(kept GamesPlayedKey)" = 1 ] || fail "the resumed game counts once: '$(kept GamesPlayedKey)'"
+[ "$(stored GamesPlayedKey)" = 1 ] || fail "the resumed game counts once: '$(stored GamesPlayedKey)'"
 
 # Quitting on the summary: the game is counted, not offered again, and not counted again.
 rm -f "$store"
 run 1300 "$dropped 430 tap ContinuePanel._yesBtn\n 440 tap PlayArea\n"
 check 'r["panels"] == ["GameingPanel", "GameOverPanel"]' "the summary shows"
-[ "$(kept GamesPlayedKey)" = 1 ] || fail "a game on its summary has ended: '$(kept GamesPlayedKey)'"
-[ -z "$(kept SavedGameKey)" ] || fail "a game on its summary is not kept"
+[ "$(stored GamesPlayedKey)" = 1 ] || fail "a game on its summary has ended: '$(stored GamesPlayedKey)'"
+[ -z "$(stored SavedGameKey)" ] || fail "a game on its summary is not kept"
 run 340 "300 tap NatureInfoPanel._stats\n"
 check 'r["panels"] == ["NatureInfoPanel", "StatsPanel"]' "STATS opens over the start screen"
-[ "$(kept GamesPlayedKey)" = 1 ] || fail "still one game: '$(kept GamesPlayedKey)'"
+[ "$(stored GamesPlayedKey)" = 1 ] || fail "still one game: '$(stored GamesPlayedKey)'"
 finish

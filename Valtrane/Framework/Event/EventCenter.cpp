@@ -36,7 +36,7 @@ void EventCenter::Clear() {
 
 EventSlot& EventCenter::Add(EventType type, const CallBackSignature& signature) {
     EventSlot& slot = EventDic[type];
-    if (slot.HoldsCallBack() && !slot.HoldsCallBackOf(signature)) {
+    if (slot.HasCallBack() && !slot.HasCallBackOf(signature)) {
         throw Failure("尝试为事件{0}添加不同类型的委托，要添加的类型{1}和类型{2}不一致，添加失败",
                       type, signature.name, slot.SignatureName());
     }
@@ -47,8 +47,8 @@ EventSlot* EventCenter::Remove(EventType type, const CallBackSignature& signatur
     const auto found = EventDic.find(type);
     if (found == EventDic.end()) return nullptr;
     EventSlot& slot = found->second;
-    if (!slot.HoldsCallBack()) throw Failure("移除监听错误，事件{0}没有对应的委托", type);
-    if (!slot.HoldsCallBackOf(signature)) {
+    if (!slot.HasCallBack()) throw Failure("移除监听错误，事件{0}没有对应的委托", type);
+    if (!slot.HasCallBackOf(signature)) {
         throw Failure(
             "移除监听错误，尝试为事件{0}移除不同类型的委托，当前委托为：{1},移除的类型为{2}", type,
             slot.SignatureName(), signature.name);
@@ -58,13 +58,13 @@ EventSlot* EventCenter::Remove(EventType type, const CallBackSignature& signatur
 
 void EventCenter::Remove(EventType type) {
     const auto found = EventDic.find(type);
-    if (found != EventDic.end() && !found->second.HoldsCallBack()) EventDic.erase(found);
+    if (found != EventDic.end() && !found->second.HasCallBack()) EventDic.erase(found);
 }
 
 const EventSlot* EventCenter::Send(EventType type, const CallBackSignature& signature) {
     const auto found = EventDic.find(type);
     if (found == EventDic.end()) return nullptr;
-    if (!found->second.HoldsCallBackOf(signature)) {
+    if (!found->second.HasCallBackOf(signature)) {
         throw Failure("广播失败，尝试为事件{0}进行广播", type);
     }
     return &found->second;

@@ -23,7 +23,7 @@ public:
         EventSlot& slot = Add(type, CallBack<Args...>::Signature());
         CallBack<Args...> combined = slot.Current<Args...>();
         combined += callBack;
-        slot.Hold(std::move(combined));
+        slot.Set(std::move(combined));
     }
 
     // Removes the last occurrence of the callback's targets; an event left without listeners
@@ -35,7 +35,7 @@ public:
         if (slot == nullptr) return;
         CallBack<Args...> remaining = slot->Current<Args...>();
         remaining -= callBack;
-        slot->Hold(std::move(remaining));
+        slot->Set(std::move(remaining));
         Remove(type);
     }
 

@@ -55,13 +55,13 @@ engine::SceneObject* ObjectPool::GetObject() {
     return grown;
 }
 
-bool ObjectPool::Holds(const engine::SceneObject* go) const {
+bool ObjectPool::Contains(const engine::SceneObject* go) const {
     return go && std::any_of(objPool.begin(), objPool.end(),
                              [go](const auto& copy) { return copy.Get() == go; });
 }
 
 void ObjectPool::RecycleObject(engine::SceneObject* go) {
-    if (Holds(go)) go->SetActive(false);
+    if (Contains(go)) go->SetActive(false);
 }
 
 void ObjectPool::RecycleAllObject() {

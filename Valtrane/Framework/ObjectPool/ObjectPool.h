@@ -30,7 +30,7 @@ public:
     // Deactivates the copy where it is; ignores objects this pool did not make.
     void RecycleObject(engine::SceneObject* go);
     void RecycleAllObject();
-    bool Holds(const engine::SceneObject* go) const;
+    bool Contains(const engine::SceneObject* go) const;
 
     // Every copy made, in order; never shrinks except by UnInitialize.
     std::vector<engine::Ref<engine::SceneObject>> objPool;

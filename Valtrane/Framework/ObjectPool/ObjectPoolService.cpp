@@ -54,7 +54,7 @@ ObjectPool* ObjectPoolService::GetObjectPool(const std::string& poolName) {
 
 ObjectPool* ObjectPoolService::GetObjectPool(const engine::SceneObject* go) {
     for (const auto& [key, pool] : poolDic)
-        if (pool->Holds(go)) return pool.get();
+        if (pool->Contains(go)) return pool.get();
     return nullptr;
 }
 

@@ -8,12 +8,13 @@
 
 namespace {
 
-bool Holds(const std::vector<std::shared_ptr<CSingleton>>& list, const CSingleton* instance) {
+bool Contains(const std::vector<std::shared_ptr<CSingleton>>& list, const CSingleton* instance) {
     return std::any_of(list.begin(), list.end(),
                        [instance](const auto& entry) { return entry.get() == instance; });
 }
 
-bool Holds(const std::vector<engine::Ref<CMonoSingleton>>& list, const CMonoSingleton* instance) {
+bool Contains(const std::vector<engine::Ref<CMonoSingleton>>& list,
+              const CMonoSingleton* instance) {
     return std::any_of(list.begin(), list.end(),
                        [instance](const auto& entry) { return entry.Get() == instance; });
 }
@@ -31,7 +32,7 @@ engine::SceneObject& SingleManager::MonoSingletonGo() {
 
 template <class List, class Instance>
 bool SingleManager::Register(List& list, Instance& instance) {
-    if (!instance || Holds(list, &*instance)) return false;
+    if (!instance || Contains(list, &*instance)) return false;
     instance->SingletonState = SingletonStateEnum::Creating;
     if (!instance->Initialize()) {
         instance->SingletonState = SingletonStateEnum::Undefine;

@@ -18,7 +18,5 @@ public:
     static bool RemoveTimerTask(std::int32_t id) {
         return TimerCenter::GetInstance()->RemoveTimerTask(id);
     }
-    static void KeepRoomForTimeTasks(std::size_t tasks) {
-        TimerCenter::KeepRoomForTimeTasks(tasks);
-    }
+    static void ReserveTimeTasks(std::size_t tasks) { TimerCenter::ReserveTimeTasks(tasks); }
 };

@@ -16,7 +16,7 @@ std::string Formatted(const char* pattern, std::string_view name) {
 
 }  // namespace
 
-void TimerCenter::KeepRoomForTimeTasks(std::size_t tasks) {
+void TimerCenter::ReserveTimeTasks(std::size_t tasks) {
     sTimeTaskRoom = std::max(sTimeTaskRoom, tasks);
     if (IsVaildate())
         if (TimerCenter* center = GetInstance()) center->mTimeTasks.reserve(sTimeTaskRoom);

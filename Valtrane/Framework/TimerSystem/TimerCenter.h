@@ -21,7 +21,7 @@ public:
     // Room for that many time tasks at once, in the center and in one made later, so that
     // adding them takes no allocation. It does not make the center: when the center is made
     // decides where its frame call comes among the others.
-    static void KeepRoomForTimeTasks(std::size_t tasks);
+    static void ReserveTimeTasks(std::size_t tasks);
 
     bool Initialize() override;
     void UnInitialize() override;

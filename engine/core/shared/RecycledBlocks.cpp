@@ -54,7 +54,7 @@ void RecycledBlocks::GiveBack(void* block, std::size_t size) noexcept {
     first = new (block) FreeBlock{first};
 }
 
-void RecycledBlocks::KeepFree(std::size_t size, std::size_t count) {
+void RecycledBlocks::Reserve(std::size_t size, std::size_t count) {
     if (!kRecycles || size == 0 || size > kLargestKept) return;
     std::size_t kept = 0;
     for (FreeBlock* block = TheShelves().first[ShelfOf(size)]; block; block = block->next) ++kept;

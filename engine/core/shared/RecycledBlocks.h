@@ -14,7 +14,7 @@ void* Take(std::size_t size);
 void GiveBack(void* block, std::size_t size) noexcept;
 // Tops this thread's kept blocks of that size up to `count`, so that as many objects can be
 // made later without allocating.
-void KeepFree(std::size_t size, std::size_t count);
+void Reserve(std::size_t size, std::size_t count);
 }  // namespace RecycledBlocks
 
 }  // namespace engine

@@ -35,8 +35,8 @@ void FixtureLink::operator delete(void* link, std::size_t size) noexcept {
     RecycledBlocks::GiveBack(link, size);
 }
 
-void FixtureLink::KeepRoomFor(std::size_t links) {
-    RecycledBlocks::KeepFree(sizeof(FixtureLink), links);
+void FixtureLink::Reserve(std::size_t links) {
+    RecycledBlocks::Reserve(sizeof(FixtureLink), links);
 }
 
 PhysicsBody* FixtureLink::FindHost(SceneObject& object) {

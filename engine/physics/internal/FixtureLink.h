@@ -25,7 +25,7 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* link, std::size_t size) noexcept;
     // Room for that many links to be made later without allocating.
-    static void KeepRoomFor(std::size_t links);
+    static void Reserve(std::size_t links);
 
     // The body that carries the collider; null when it is static.
     PhysicsBody* Host() const { return host_; }

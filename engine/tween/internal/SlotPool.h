@@ -30,7 +30,7 @@ public:
         if (free_.empty()) {
             slot = static_cast<std::uint32_t>(slots_.size());
             slots_.emplace_back();
-            KeepRoomForEverySlot();
+            ReserveEverySlot();
         } else {
             slot = free_.back();
             free_.pop_back();
@@ -81,7 +81,7 @@ private:
 
     // The free and removed lists never hold more slots than there are: grown with the slots,
     // they take no allocation in the frames that only reuse slots.
-    void KeepRoomForEverySlot() {
+    void ReserveEverySlot() {
         if (free_.capacity() >= slots_.size()) return;
         free_.reserve(2 * slots_.size());
         removed_.reserve(2 * slots_.size());

@@ -34,7 +34,7 @@ TEST(ChipTableTest, LooksUpValuesBothWaysAndSaysSoOnAMiss) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(ChipTable::StepOf(c.value), c.step);
-        EXPECT_EQ(ChipTable::Holds(c.value), c.step.has_value());
+        EXPECT_EQ(ChipTable::Contains(c.value), c.step.has_value());
         const ChipStep* row = ChipTable::Find(c.value);
         ASSERT_EQ(row != nullptr, c.step.has_value());
         if (!row) continue;

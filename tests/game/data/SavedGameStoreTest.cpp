@@ -79,7 +79,7 @@ TEST_F(SavedGameStoreTest, AGameReadBackIsSavedInTheSameText) {
     EXPECT_EQ(SavedGameStore::Encode(*back, Table()), text);
 }
 
-TEST_F(SavedGameStoreTest, AGameSavedBeforeItsRaceWasKeptReadsAsNoBannerShown) {
+TEST_F(SavedGameStoreTest, AGameSavedWithoutItsRaceReadsAsNoBannerShown) {
     Json json = Encoded();
     json.erase("bestBefore");
     json.erase("newBestShown");
@@ -90,7 +90,7 @@ TEST_F(SavedGameStoreTest, AGameSavedBeforeItsRaceWasKeptReadsAsNoBannerShown) {
     EXPECT_EQ(SavedGameStore::Load(), old);
 }
 
-TEST_F(SavedGameStoreTest, AGameSavedBeforeItsTallyWasKeptReadsAsNoneDoneYet) {
+TEST_F(SavedGameStoreTest, AGameSavedWithoutItsTallyReadsAsNoneDoneYet) {
     Json json = Encoded();
     for (const char* name : {"drops", "merges", "longestChain", "highestChip", "seconds"})
         ASSERT_EQ(json.erase(name), 1u) << name;
@@ -345,7 +345,7 @@ TEST_F(PlayedGameTest, AScoreIsASumOfTheTablesRewards) {
 }
 
 // What play leaves at the edges of the bounds is read back.
-TEST_F(PlayedGameTest, AGameAtTheEdgesOfPlayIsTakenUp) {
+TEST_F(PlayedGameTest, AGameAtTheEdgesOfPlayIsResumed) {
     SavedGame game = AGame();
     game.held.reset();
     // A full floor of touching chips against both walls, the last two a slop deep.

@@ -261,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(, NewBestAfterResumeTest,
                          ::testing::Values(Race{"PassedBeforeTheSave", 120, 100, true, false},
                                            Race{"AFirstGame", 120, 0, false, false},
                                            Race{"NotPassedYet", 200, 200, false, true},
-                                           Race{"SavedBeforeTheRaceWasKept", 200, std::nullopt,
-                                                false, true}),
+                                           Race{"SavedWithoutTheRace", 200, std::nullopt, false,
+                                                true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Offer {
@@ -273,7 +273,7 @@ struct Offer {
 
 class StartPanelTest : public GameInProgressTest, public ::testing::WithParamInterface<Offer> {};
 
-TEST_P(StartPanelTest, OffersOnlyPlayInTheMiddleWithoutAGameToTakeUp) {
+TEST_P(StartPanelTest, OffersOnlyPlayInTheMiddleWithoutAGameToResume) {
     const Offer& offer = GetParam();
     engine::Preferences::Store().SetInt("BestScoreKey", 321);
     if (offer.stored)
@@ -443,7 +443,7 @@ TEST_F(GameInProgressTest, ADropIsSavedAsItLeavesTheHandAndAgainAtRestAndGameOve
     Part<engine::Button>(*Find<ContinuePanel>(), "_yesBtn")->onClick.Invoke();
     EventCenter::SendEvent(UIEvent::EventType::GameOver);
     EXPECT_FALSE(SavedGameStore::Exists());
-    play->KeepGame();
+    play->SaveGame();
     EXPECT_FALSE(SavedGameStore::Exists());
 }
 
@@ -614,7 +614,7 @@ TEST_F(GameInProgressTest, OutsideNatureModeNothingIsSaved) {
     RunFrames(30);
     PlayScript("1 down 360 900\n3 up 360 900\n");
     RunFrames(300);
-    play->KeepGame();
+    play->SaveGame();
     EXPECT_FALSE(SavedGameStore::Exists());
 }
 

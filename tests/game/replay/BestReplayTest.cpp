@@ -30,7 +30,7 @@ protected:
 
 // A game that raises the best score leaves its replay, to be watched from where it began; one
 // that does not leaves the one kept before.
-TEST_F(BestReplayTest, AGameThatSetsTheBestKeepsItsReplayFromItsStart) {
+TEST_F(BestReplayTest, AGameThatSetsTheBestSavesItsReplayFromItsStart) {
     Replays::StartRecording(7);
     GameingPanel* play = Play();
     ASSERT_NE(play, nullptr);
