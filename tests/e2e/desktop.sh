@@ -16,11 +16,11 @@ png_size() { # FILE: WIDTH HEIGHT
   python3 -c 'import struct, sys; d = open(sys.argv[1], "rb").read(24); print(*struct.unpack(">II", d[16:24]))' "$1"
 }
 
-if command -v xvfb-run >/dev/null; then
+if command -v Xvfb >/dev/null; then
   export SDL_RENDER_DRIVER=software
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   windowed() { # OPTIONS...
-    SDL_VIDEODRIVER=x11 expect_exit 0 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    SDL_VIDEODRIVER=x11 expect_exit 0 own_x_server 1280x1024x24 \
       "$binary" --frames 20 --store "$store" --screenshot "$work/window.png" "$@"
   }
   windowed --window 500x700
@@ -58,7 +58,7 @@ if command -v xvfb-run >/dev/null; then
     fail "a damaged placement is one warning naming the key"
 
   # A move saved once it ends, though the game is killed afterwards without a word.
-  SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  SDL_VIDEODRIVER=x11 own_x_server 1280x1024x24 bash -c '
     "$1" --store "$2" >"$4" 2>&1 &
     game=$!
     python3 "$3/move_window.py" Tumbrelix 120 90 420 640
@@ -73,7 +73,7 @@ if command -v xvfb-run >/dev/null; then
   [ "$(stored WindowPlacementKey)" = "120 90 420 640" ] ||
     fail "a move is saved once it ends: '$(stored WindowPlacementKey)'"
 else
-  echo "window cases skipped: xvfb-run is not installed"
+  echo "window cases skipped: Xvfb is not installed"
 fi
 
 # --reset: no, the end of the input and anything else clear nothing; yes clears.

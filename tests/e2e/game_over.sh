@@ -13,11 +13,11 @@ source "$here/lib.bash"
 python3 "$here/fixtures/low_dead_line.py" "$source_dir/assets/Resources" "$work/mod"
 run=("$binary" --headless)
 if [ "$mode" = window ]; then
-  command -v xvfb-run >/dev/null || { echo "skipped: xvfb-run is not installed"; exit 0; }
+  command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed"; exit 0; }
   export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software
   # As in play_window.sh: X11 and D-Bus libraries' own allocations are not checked here.
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-  run=(xvfb-run -a -s "-screen 0 600x900x24" "$binary")
+  run=(own_x_server 600x900x24 "$binary")
 fi
 
 play() { # FRAMES SCRIPT-TEXT -> the closing report in $report

@@ -71,7 +71,7 @@ for size in 720x1280:640x1044:480:700 360x640:320x522:240:350; do
 done
 
 # In a window under Xvfb the picture goes on the clipboard too, where xclip is installed.
-if command -v xvfb-run >/dev/null && command -v xclip >/dev/null; then
+if command -v Xvfb >/dev/null && command -v xclip >/dev/null; then
   fresh
   printf '%b' "$start$(drop_at 300 467)$no 460 tap GameOverPanel._shareBtn\n" >"$work/script"
   cat >"$work/window.sh" <<WINDOW
@@ -80,12 +80,12 @@ SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software ASAN_OPTIONS=\${ASAN_OPTIONS:+\$A
   --script "$work/script" --window 450x800 >"$out" 2>"$err"
 timeout 5 xclip -selection clipboard -t image/png -o >"$work/clipboard.png"
 WINDOW
-  timeout 120 xvfb-run -a -s "-screen 0 600x900x24" bash "$work/window.sh"
+  own_x_server 600x900x24 timeout 120 bash "$work/window.sh"
   grep -q "and copied to the clipboard (xclip)" "$err" || fail "the picture is copied in a window"
   cmp -s "$work/clipboard.png" "$work/store/tumbrelix-2.png" ||
     fail "the clipboard holds the saved picture"
 else
-  echo "the clipboard is not tried: xvfb-run or xclip is not installed"
+  echo "the clipboard is not tried: Xvfb or xclip is not installed"
 fi
 
 # Saved at exit after one drop and merge, resumed, and ended by NO: the figures go on.

@@ -6,8 +6,8 @@ binary=$1
 here=$(dirname "$0")
 source "$here/lib.bash"
 
-if ! command -v xvfb-run >/dev/null; then
-  echo "skipped: xvfb-run is not installed"
+if ! command -v Xvfb >/dev/null; then
+  echo "skipped: Xvfb is not installed"
   exit 0
 fi
 # The window is 450 x 800 points: the script's screen pixels are scaled to it.
@@ -22,7 +22,7 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software
 # X11 and D-Bus client libraries keep allocations that the leak checker cannot tell from
 # ours (some from libraries loaded and unloaded at run time); headless runs check leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-expect_exit 0 xvfb-run -a -s "-screen 0 600x900x24" \
+expect_exit 0 own_x_server 600x900x24 \
   "$binary" --frames 720 --seed 3 --store "$work/store.sqlite" \
   --script "$work/window.script" --screenshot "$work/window.png"
 cp "$work/window.png" /tmp/tumbrelix-window.png 2>/dev/null

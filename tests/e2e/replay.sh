@@ -65,11 +65,11 @@ size=$(wc -c <"$work/simulated/game-0.replay")
 [ "$size" -lt 40000 ] || fail "a simulated game's replay is a few bytes a drop ($size bytes)"
 
 # In a window the replay is watched from its game's last moments, with its badge.
-if command -v xvfb-run >/dev/null; then
+if command -v Xvfb >/dev/null; then
   ticks=$(sed -n 's/^input T\([0-9]*\).*/\1/p' "$work/best.replay")
   sed "s/^from .*/from $((ticks - 20))/" "$work/best.replay" >"$work/end.replay"
   SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    expect_exit 0 xvfb-run -a -s "-screen 0 1280x1024x24" "$binary" --replay "$work/end.replay" \
+    expect_exit 0 own_x_server 1280x1024x24 "$binary" --replay "$work/end.replay" \
     --window 450x800 --screenshot "$work/watched.png"
   # The badge's gold label under the container, where the background is blue.
   read -r red green blue _ < <(python3 "$here/png_regions.py" "$work/watched.png" 170 766 280 782)

@@ -14,33 +14,12 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software
 # As in play_window.sh: X11 and D-Bus libraries' own allocations are not checked here.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-# COMMAND...: runs COMMAND on an X server of its own. The server picks a free display itself
-# (-displayfd): two tests choosing one by its lock files at once can share a display, and a
-# second window manager there gives up.
-own_x_server() {
-  local number="$work/display" display status
-  : >"$number"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" 2>>"$err" &
-  local server=$!
-  for _ in $(seq 200); do [ -s "$number" ] && break; sleep 0.05; done
-  display=$(head -n 1 "$number")
-  if [ -z "$display" ]; then
-    kill "$server" 2>/dev/null
-    return 1
-  fi
-  DISPLAY=":$display" "$@"
-  status=$?
-  kill "$server"
-  wait "$server" 2>/dev/null
-  return "$status"
-}
-
 # In one X server under Openbox: with "move", a run whose window is moved to 160 120 as a drag
 # would and then closed; five launches of a second and a half (time for the manager to tell the
 # frame's size, as a player's session always has), each printing the place kept when it closed
 # ("kept X Y W H"); then one more printing where the X server has the window's own area.
 windowed_runs() { # MOVE
-  own_x_server bash -c '
+  own_x_server 1280x1024x24 bash -c '
     binary=$1 store=$2 here=$3 log=$4 move=$5
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
