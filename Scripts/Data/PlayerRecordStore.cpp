@@ -31,13 +31,9 @@ std::int32_t ReadCount(const std::string& key) {
     return 0;
 }
 
-bool IsChipValue(std::int32_t value) {
-    return ChipTable::Contains(value);
-}
-
 std::int32_t ReadHighestChip() {
     const std::int32_t chip = Store().GetInt(PlayerRecordStore::HighestChipKey, 0);
-    if (chip == 0 || IsChipValue(chip)) return chip;
+    if (chip == 0 || ChipTable::Contains(chip)) return chip;
     if (chip != kUnreadable)
         WarnDamaged(PlayerRecordStore::HighestChipKey, std::to_string(chip), "chip value");
     return 0;
@@ -103,7 +99,7 @@ void PlayerRecordStore::AddGame(std::int32_t score) {
 
 void PlayerRecordStore::AddMerge(std::int32_t chipValue) {
     Store().SetInt(TotalMergesKey, OneMore(ReadCount(TotalMergesKey)));
-    if (IsChipValue(chipValue) && chipValue > ReadHighestChip())
+    if (ChipTable::Contains(chipValue) && chipValue > ReadHighestChip())
         Store().SetInt(HighestChipKey, chipValue);
 }
 
